@@ -1,0 +1,90 @@
+#include "platform/textreader.h"
+
+#include <cstring>
+
+#include "platform/paths.h"
+
+namespace zuv::platform {
+
+namespace {
+constexpr int kCtrlZ = 26;
+}
+
+TextReader::~TextReader() {
+  close();
+  delete[] buf_;
+}
+
+bool TextReader::open(const std::string& path) {
+  close();
+  if (!isReadableFile(path)) return false;
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) return false;
+  if (!buf_) buf_ = new char[kBufSize];
+  pos_ = len_ = 0;
+  eof_ = failed_ = false;
+  return true;
+}
+
+void TextReader::close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  pos_ = len_ = 0;
+  eof_ = true;
+}
+
+// Keeps the unread tail and appends more of the file behind it.
+bool TextReader::fill() {
+  if (eof_ || !file_) return false;
+  if (pos_ > 0) {
+    std::memmove(buf_, buf_ + pos_, len_ - pos_);
+    len_ -= pos_;
+    pos_ = 0;
+  }
+  const size_t got = std::fread(buf_ + len_, 1, kBufSize - len_, file_);
+  if (got == 0) {
+    if (std::ferror(file_)) failed_ = true;
+    eof_ = true;
+    return false;
+  }
+  len_ += got;
+  return true;
+}
+
+int TextReader::peek(size_t ahead) {
+  while (pos_ + ahead >= len_) {
+    if (!fill()) return -1;
+  }
+  return static_cast<unsigned char>(buf_[pos_ + ahead]);
+}
+
+bool TextReader::atFileEnd() {
+  const int c = peek();
+  return c < 0 || c == kCtrlZ;
+}
+
+bool TextReader::atLineEnd() {
+  const int c = peek();
+  if (c < 0 || c == kCtrlZ || c == '\n') return true;
+  return c == '\r' && peek(1) == '\n';
+}
+
+int TextReader::skipLineEnd() {
+  const int c = peek();
+  if (c == '\n') {
+    ++pos_;
+    return 1;
+  }
+  if (c == '\r' && peek(1) == '\n') {
+    pos_ += 2;
+    return 2;
+  }
+  return 0;
+}
+
+char TextReader::read() {
+  if (peek() < 0) return '\0';
+  return buf_[pos_++];
+}
+
+}  // namespace zuv::platform

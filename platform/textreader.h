@@ -1,0 +1,49 @@
+// Sequential reading of a source text with the host's line ends: CR LF or a lone LF ends
+// a line, and a Ctrl-Z (or the physical end) ends the file. The reader keeps only a small
+// buffer, so a source of any size is read in constant memory.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace zuv::platform {
+
+class TextReader {
+ public:
+  TextReader() = default;
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // Opens the file for reading; false when it is missing, not a regular file or unreadable.
+  bool open(const std::string& path);
+  void close();
+  bool isOpen() const { return file_ != nullptr; }
+
+  // The next character is Ctrl-Z or there is none.
+  bool atFileEnd();
+  // The next character starts a line end (LF, or CR LF), or the file is at its end.
+  bool atLineEnd();
+  // Moves past the line end that follows; returns the characters it had (2 for CR LF, 1 for
+  // LF, 0 when there was none).
+  int skipLineEnd();
+  // Reads the next character; only call when not at the file's end.
+  char read();
+
+  // A read from the file failed (not its end): what was read so far stays valid.
+  bool failed() const { return failed_; }
+
+ private:
+  int peek(size_t ahead = 0);
+  bool fill();
+
+  std::FILE* file_ = nullptr;
+  static constexpr size_t kBufSize = 1 << 16;
+  char* buf_ = nullptr;
+  size_t pos_ = 0;  // next unread byte in buf_
+  size_t len_ = 0;  // bytes valid in buf_
+  bool eof_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace zuv::platform

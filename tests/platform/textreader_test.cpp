@@ -1,0 +1,61 @@
+#include "platform/textreader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/files.h"
+
+namespace zuv::platform {
+namespace {
+
+std::string tempWith(const std::string& text) {
+  const std::string path = makeTempFile("zuv-reader");
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// Reads the whole text back as characters and line-end markers: "<2>" for CR LF, "<1>" for LF.
+std::string walk(const std::string& text) {
+  const std::string path = tempWith(text);
+  TextReader r;
+  EXPECT_TRUE(r.open(path));
+  std::string out;
+  while (!r.atFileEnd()) {
+    if (r.atLineEnd()) {
+      out += "<" + std::to_string(r.skipLineEnd()) + ">";
+    } else {
+      out += r.read();
+    }
+  }
+  removeFile(path);
+  return out;
+}
+
+TEST(TextReader, LineEndsCountTheCharactersTheyHave) {
+  EXPECT_EQ(walk("ab\r\ncd\nef"), "ab<2>cd<1>ef");
+  EXPECT_EQ(walk("a\rb\r\n"), "a\rb<2>");  // a lone CR is an ordinary character
+  EXPECT_EQ(walk(""), "");
+}
+
+TEST(TextReader, CtrlZEndsTheFile) {
+  EXPECT_EQ(walk("ab\x1a" "cd"), "ab");
+}
+
+TEST(TextReader, LongTextCrossesBufferBoundaries) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += "line\r\n";
+  std::string expect;
+  for (int i = 0; i < 100000; ++i) expect += "line<2>";
+  EXPECT_EQ(walk(text), expect);
+}
+
+TEST(TextReader, DirectoryAndMissingFileDoNotOpen) {
+  TextReader r;
+  EXPECT_FALSE(r.open("/tmp"));
+  EXPECT_FALSE(r.open("/nonexistent/zuv"));
+  EXPECT_TRUE(r.atFileEnd());
+}
+
+}  // namespace
+}  // namespace zuv::platform

@@ -1,0 +1,104 @@
+// Golden compiles: every tests/golden/<case>.z is compiled as a main source titled
+// <case>.z, with the golden folder as the current directory, inc/ as the interface
+// directory and lib/ as the library directory. <case>.asm holds the complete expected output
+// (its lines; the output must end every line with CR LF), or <case>.err the expected error
+// as "LINE:COL: error NNN: MESSAGE".
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support.h"
+
+namespace zuv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream ss(text);
+  std::string line;
+  while (std::getline(ss, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// A readable line diff: the first difference with a little context.
+std::string diff(const std::vector<std::string>& want, const std::vector<std::string>& got) {
+  size_t i = 0;
+  while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
+  std::ostringstream os;
+  os << "first difference at line " << (i + 1) << "\n";
+  const size_t from = i >= 3 ? i - 3 : 0;
+  for (size_t k = from; k < std::max(want.size(), got.size()) && k < i + 6; ++k) {
+    const bool same = k < want.size() && k < got.size() && want[k] == got[k];
+    if (same) {
+      os << "  " << want[k] << "\n";
+      continue;
+    }
+    if (k < want.size()) os << "- " << want[k] << "\n";
+    if (k < got.size()) os << "+ " << got[k] << "\n";
+  }
+  return os.str();
+}
+
+std::vector<std::string> goldenCases() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(ZUV_GOLDEN_DIR)) {
+    if (e.path().extension() == ".z") names.push_back(e.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class Golden : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Golden, CompilesToTheExpectedOutput) {
+  const fs::path dir = ZUV_GOLDEN_DIR;
+  const std::string name = GetParam();
+  const fs::path asmPath = dir / (name + ".asm");
+  const fs::path errPath = dir / (name + ".err");
+  ASSERT_TRUE(fs::exists(asmPath) != fs::exists(errPath))
+      << name << " needs exactly one of .asm and .err";
+
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir);
+  Settings settings;
+  settings.Incdir = "inc/";
+  settings.Libdir = "lib/";
+  const CompileResult r = compileText(slurp(dir / (name + ".z")), name + ".z", settings);
+  fs::current_path(previous);
+
+  if (fs::exists(errPath)) {
+    ASSERT_FALSE(r.ok) << "expected an error, got:\n" << r.asmText;
+    std::ostringstream got;
+    got << r.err.bufferline << ":" << r.err.buffercolumn << ": error " << r.err.ErrorCode << ": "
+        << r.err.ErrorMsg;
+    EXPECT_EQ(splitLines(slurp(errPath)).at(0), got.str());
+    return;
+  }
+  ASSERT_TRUE(r.ok) << "error " << r.err.ErrorCode << " at line " << r.err.bufferline << ": "
+                    << r.err.ErrorMsg;
+  const std::vector<std::string> want = splitLines(slurp(asmPath));
+  const std::vector<std::string> got = asmLines(r.asmText);
+  EXPECT_EQ(want, got) << diff(want, got);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(goldenCases()),
+                         [](const auto& param) { return param.param; });
+
+}  // namespace
+}  // namespace zuv::test

@@ -100,6 +100,8 @@ class Translator {
   bool flag_func = false;      // it contains "("
   std::int64_t labelnum = 0;   // number of the last label made; never wraps
 
+  // ===== xutils: statement rewriting (bracket check, SetCodeFlags) ===================
+
   // ===== xutils: literals and the constant pool =====================================
   struct FloatItem_ {
     std::string _name;      // the constant's label in the data segment
@@ -110,6 +112,10 @@ class Translator {
   void Data_Float();
 
   std::vector<FloatItem_> FloatList;  // floating and string constants, in insertion order
+
+  // ===== xutils: symbol tables and queries ==========================================
+
+  // ===== xutils: expression typing ==================================================
 
   // ===== xequals: the dispatchers ===================================================
   // The top-level dispatcher: directives, block ends, control statements, and the rest
@@ -124,6 +130,24 @@ class Translator {
   std::string stack_seg = "4096";  // the stack segment's size text
   bool main_decl = false;      // START has been defined
   std::int64_t sp = 0;         // bytes between BP and SP at the code being written
+
+  // ===== xequals: function definitions and prototypes ==============================
+
+  // ===== xequals: global variables ==================================================
+
+  // ===== xequals: local variables ===================================================
+
+  // ===== xequals: expression evaluation and calls ===================================
+
+  // ===== xequals: assignment ========================================================
+
+  // ===== xconv_: type conversions ===================================================
+
+  // ===== xif_: if statements and conditions =========================================
+
+  // ===== xloop_: loops ==============================================================
+
+  // ===== end-of-translation checks ==================================================
 
   // ===== xStackOb: block stacks =====================================================
   hakeList Hake_List;      // deferred text of every open "{" in a function body

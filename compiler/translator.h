@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,8 +102,43 @@ class Translator {
   std::int64_t labelnum = 0;   // number of the last label made; never wraps
 
   // ===== xutils: statement rewriting (bracket check, SetCodeFlags) ===================
+  // Bracket balance of the whole statement: errors 132, 133, 134, 135, the first that applies.
+  void checkexpression();
+  // The rewriting pass: "+" "=" and "-" "=" merged, casts, arithmetic, then the four flags.
+  void SetCodeFlags();
+  // Rewrites `< left c right >` around the operator at p into `cT ( left , right )`.
+  void rewriteoperation(int p, char c);
+  // Rewrites every cast `( type ) operand` into `conv@type ( operand )`.
+  void checkconv();
+  // Token n is the text of a string literal (between its two quote tokens): opaque to scans
+  // for operators, brackets and separators.
+  bool isStringText(int n) const;
+  // For every token of Code, whether it is string-literal text (as isStringText).
+  std::vector<bool> stringTextMask() const;
+
+ private:
+  // From `from` towards `step` (+1 or -1), the first `bracket` not paired by a `partner`
+  // met on the way; string text is skipped. -1 when there is none.
+  int findUnpaired(int from, int step, const std::string& bracket, const std::string& partner,
+                   const std::vector<bool>& text) const;
+
+ public:
 
   // ===== xutils: literals and the constant pool =====================================
+  // A decimal integer literal: digits, optionally after one leading "-" ("-" alone is not).
+  static bool isdec(std::string_view s);
+  // A hexadecimal literal: a leading decimal digit, hex digits, a lower-case "h", 32 bits.
+  static bool ishex(std::string_view s);
+  // A binary literal: an optional "-", one or more of "0" and "1", a lower-case "b".
+  static bool isbin(std::string_view s);
+  // isdec, ishex or isbin; a floating literal is not a number in this sense.
+  static bool isnum(std::string_view s);
+  // A floating literal: digits, "E", "-", "." only, at least one ".", not starting with "E".
+  static bool isfloat(std::string_view s);
+  // The pool label of a floating literal used with a data directive ("dd", "dq", "dt").
+  static std::string ConvFloat(const std::string& text, const std::string& directive);
+  // Enters the literal in FloatList under its label, once per label.
+  void Definefloat(const std::string& directive, const std::string& text);
   struct FloatItem_ {
     std::string _name;      // the constant's label in the data segment
     std::string _type;      // its data directive: "dd", "dq", "dt", or "db" for strings
@@ -114,8 +150,126 @@ class Translator {
   std::vector<FloatItem_> FloatList;  // floating and string constants, in insertion order
 
   // ===== xutils: symbol tables and queries ==========================================
+  // One type: its name and its size in bytes as decimal text.
+  struct definetype {
+    definetype(std::string name, std::string bytes);
+    std::string _name;   // the type's name as written in source
+    std::string _bytes;  // its size in bytes, decimal text
+  };
+  // One named value: variable, parameter, register, label or constant.
+  struct definevar {
+    // The arguments in the order of the record's constructor: kind, type, name, operand,
+    // owning function, size.
+    definevar(std::string decltype_, std::string type, std::string name, std::string operat,
+              std::string func, std::string bytes);
+    std::string _name;      // the name as written in source
+    std::string _type;      // type name; empty for labels and constants
+    std::string _func;      // owning function; empty at program level
+    std::string _bytes;     // size in bytes as decimal text (not consulted by the queries)
+    std::string _operator;  // the operand text in the output (a bare depth for a local)
+    bool _used;             // true exactly for constants
+    std::string _decltype;  // "", "const", "label" (or "_import" for an imported global)
+  };
+  // One function, declared by a prototype or by the definition of START.
+  struct definefunc {
+    // name, assembler label, distance, qualifier text, return type, parameter list (copied).
+    definefunc(std::string name, std::string operat, int dist, std::string decltype_,
+               std::string ret, const std::vector<Item_>& args);
+    std::vector<Item_> _Args;  // "type name" per parameter; "_none" for an empty list
+    std::string _name;         // the function's name as written in source
+    std::string _operator;     // its label: "_" + name, or the bare name when _clean
+    int _dist;                 // 1 = near, 2 = far
+    std::string _return;       // return type name, or "none"
+    bool _defined;             // the body was translated, or the function is imported
+    std::string _decltype;     // "import", " interrupt", " nopax" in that order, as present
+    bool _used = false;        // a call to the function has been generated
+  };
+
+  // The seven types, then the register pseudo-variables.
+  void Initlists();
+  // The 42 comparison functions, declared through Define_Func's prototype path.
+  void initconditions();
+
+  // Some type has the name.
+  bool istype(const std::string& name) const;
+  // The type's size text; "" for no type; "1" reads "2" inside a function (stack words).
+  std::string gettypebyte(const std::string& type) const;
+  // The name is a variable: visible, or any entry at program level.
+  bool isvar(const std::string& name) const;
+  // Type of the visible entry; "int" for a constant; "" when none.
+  std::string getvartype(const std::string& name) const;
+  // Operand of the visible entry; a local's depth N becomes "KEYWORD ptr [bp-N]".
+  std::string getvaroperat(const std::string& name) const;
+  // Some entry of the name is a constant (scope ignored).
+  bool isdeclasdefine(const std::string& name) const;
+  // Some entry of the name is a label (scope ignored).
+  bool islabel(const std::string& name) const;
+  // Some function has the name or the label, or the name is a built-in operation.
+  bool isfunc(const std::string& name, const std::string& label) const;
+  // Some function has the name, or the name is a built-in operation.
+  bool isfunc_eo(const std::string& name) const;
+  // The function of that name has been defined (or is imported).
+  bool isfuncdefined(const std::string& name) const;
+  // The function's qualifiers contain "import".
+  bool isfuncimport(const std::string& name) const;
+  // The function's qualifiers contain "interrupt".
+  bool isfuncinterrupt(const std::string& name) const;
+  // 1 when the function is an interrupt function that keeps AX (returns in AX/EAX), else 0.
+  int getisr_push_ax(const std::string& name) const;
+  // "near" for a near function, "far" otherwise (also for an unknown name).
+  std::string isfunc_near_or_far(const std::string& name) const;
+  // The function's assembler label; "" when unknown.
+  std::string getfuncoperat(const std::string& name) const;
+  // The function's own parameter list (not a copy); nullptr when unknown.
+  const std::vector<Item_>* getfuncargs(const std::string& name) const;
+  // The type a name yields: variable type, return type, built-in type, or "# #".
+  std::string getfuncreturn(const std::string& name) const;
+  // 2 for an arithmetic built-in; else the number of parameter items ("_none" counts 1).
+  int getfuncnumofargs(const std::string& name) const;
+  // "0" for a conversion; else the sum of the parameters' gettypebyte, as decimal text.
+  std::string getfuncargbytes(const std::string& name) const;
+  // Marks every function of the name defined.
+  void setfuncdefined(const std::string& name);
+  // Marks every function of the name used (called).
+  void setfuncused(const std::string& name);
+  // The name may be declared as a "var" or a "func" (kind).
+  bool isnameallowed(const std::string& name, const std::string& kind) const;
+  // The token is one of the twenty punctuation tokens.
+  static bool issymbol(const std::string& token);
+  // Appends a copy of every item of source to dest.
+  static void copycollection(const std::vector<Item_>& source, std::vector<Item_>& dest);
+  // Same number of items and the same texts position by position.
+  static bool comparecollection(const std::vector<Item_>& a, const std::vector<Item_>& b);
+  // The type an arithmetic or conversion name yields ("+xi" -> "lint"); "" for other names.
+  static std::string builtintype(const std::string& name);
+  // The name is one of the 22 arithmetic operation names.
+  static bool isarithmetic(const std::string& name);
+
+  std::deque<definetype> TypeList;  // the seven types
+  std::deque<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
+  std::deque<definefunc> FuncList;  // prototypes, START and the comparison functions
 
   // ===== xutils: expression typing ==================================================
+  // The type code of `< left op right >` from its operand tokens: "i", "xi", "f", "xf",
+  // "xxf", or "_" after an error (104, 120, 123).
+  std::string get_the_type(int left, int right);
+  // The type code of a comparison's operands: also "c" and "p"; "_" after an error.
+  std::string xget_the_type(int left, int right);
+  // The token is one of the seven conversion names.
+  static bool isconv(const std::string& token);
+
+ private:
+  // The operand class of token n for arithmetic ("int_num", "float_num", "?", a type name),
+  // or "_" after an error.
+  std::string classifyArithmetic(int n);
+  // The same for a comparison, which also knows one-character strings and pointer constants.
+  std::string classifyComparison(int n);
+  // Variable, `name.type`, function or operation, "<": true and the class when one applies.
+  bool classifyName(const std::string& token, std::string& cls);
+  // Classifies both operands and combines their classes (comparisons add "c" and "p").
+  std::string typeOperands(int left, int right, bool comparison);
+
+ public:
 
   // ===== xequals: the dispatchers ===================================================
   // The top-level dispatcher: directives, block ends, control statements, and the rest
@@ -132,6 +286,26 @@ class Translator {
   std::int64_t sp = 0;         // bytes between BP and SP at the code being written
 
   // ===== xequals: function definitions and prototypes ==============================
+  // A prototype or a definition statement (the predefined comparisons come this way too).
+  void Define_Func();
+  // Reads the parameter list from the token at `first` (just after "(") into args; mode
+  // 'h' (prototype) also refuses duplicate parameter names.
+  void parseargs(int first, std::vector<Item_>& args, char mode);
+  // Enters the parameters of a function of the distance (1 near, 2 far) in VarList.
+  void declareargs(const std::vector<Item_>& args, const std::string& name, int dist);
+
+ private:
+  void prototypeSteps(std::vector<Item_>& args);
+  void definitionSteps(std::vector<Item_>& args);
+  // The deferred epilogue of the function; `resetSp` puts SP below the saved registers first.
+  void pushEpilogue(const std::string& name, bool resetSp);
+  // After a statement of an interrupt function's body: once locals lie below the saved
+  // registers, the epilogue resets SP before it pops them.
+  void isrLocalsCheck();
+  std::int64_t isr_saved = 0;  // bytes of registers the open interrupt function saved; 0 else
+  bool isr_reset = false;      // its epilogue already resets SP
+
+ public:
 
   // ===== xequals: global variables ==================================================
 

@@ -62,8 +62,12 @@ void Translator::xTranslate() {
 }
 
 void Translator::_Translate_() {
-  // The bracket check and the rewriting come with the token buffer's rewriting pass.
+  checkexpression();
+  if (Error()) return;
+  SetCodeFlags();
+  if (Error()) return;
   MainLeader();
+  if (!Error()) isrLocalsCheck();
 }
 
 // Skips the line ends ahead of the reader, counting each one.

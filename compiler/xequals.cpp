@@ -22,6 +22,8 @@ void Translator::MainLeader() {
 
 void Translator::CodeLeader() {
   // Declarations, definitions, assignments and calls reach their translators from here.
+  // PLACEHOLDER until the dispatcher lands: function prototypes and definitions only.
+  if (flag_define && flag_func && !flag_equal) Define_Func();
 }
 
 // Copies the source text after "{" up to the next "}" into the output unchanged, keeping

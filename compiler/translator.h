@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <initializer_list>
 #include <vector>
 
 #include "compiler/errors.h"
@@ -285,6 +286,59 @@ class Translator {
   bool main_decl = false;      // START has been defined
   std::int64_t sp = 0;         // bytes between BP and SP at the code being written
 
+ private:
+  // One statement form of MainLeader: true when the form took the statement (translated
+  // it, or recorded its error); false lets the next form try.
+  using MainForm = bool (Translator::*)();
+  // The forms in the order MainLeader tries them.
+  static const MainForm kMainForms[];
+  bool conditionalElse();     // ? else ;
+  bool conditionalEndif();    // ? endif ;
+  bool conditionalSkip();     // any statement while if_def is 1
+  bool constFlag();           // const NAME ;
+  bool constValue();          // const NAME = NUMBER ;
+  bool conditionalIfdef();    // ? ifdef NAME ;
+  bool conditionalIfndef();   // ? ifndef NAME ;
+  bool useFile();             // use FILE ;   use < FILE > ;
+  bool includeFile();         // include " NAME " ;
+  bool linkLibrary();         // link FILE ;   link < FILE > ;
+  bool codesegName();         // ! CODESEG = NAME ;
+  bool stackSize();           // ! STACK = NUMBER ;
+  bool asmStatement();        // asm { ... }   asm TOKENS ;
+  bool blockEnd();            // }
+  bool ifStatement();         // if ( ... ) {   if {
+  bool ifBranch();            // ( ... ) {
+  bool loopStatement();       // while ...   dowhile ...   for ...
+  bool returnStatement();     // return ;   return EXPRESSION ;
+  bool jumpStatement();       // jump NAME ;
+  bool labelStatement();      // label NAME ;
+  bool breakStatement();      // break ;
+  bool continueStatement();   // continue ;
+  bool otherStatement();      // everything else: CodeLeader
+  // The increments of CodeLeader: += NAME ;  -= NAME ;
+  bool incrementStatement();
+  // The entry the name reaches in this scope is a constant.
+  bool isVisibleConst(const std::string& name) const;
+  // Token n is the text s.
+  bool codeIs(int n, std::string_view s) const { return Codeat(n) == s; }
+  // The tokens from 0 on are the pattern's texts; an empty text matches any token.
+  bool codeMatches(std::initializer_list<std::string_view> pattern) const;
+  // The code segment is open: a function body is being translated.
+  bool inCode() const { return seg == "CODE"; }
+  // Both constant directives once the operand is known: the entry and its equate line.
+  bool declareConst(const std::string& operand, const std::string& value);
+  // The file a use or link statement names: `dir` for the "<...>" form, the name tokens
+  // joined, `ext` added when the name's last component has no "."; "\" becomes "/" when
+  // `hostSeparators` (use opens the file here; link writes it for the DOS linker).
+  std::string directivePath(const std::string& dir, const std::string& ext,
+                            bool hostSeparators) const;
+  // The break and continue statements: the jump on top of `list`, else the error.
+  bool loopJump(const char* keyword, hakeList& list, const char* message, int number);
+  // Enters a label or a constant: visible in every function, without type or size.
+  void enterProgramSymbol(const std::string& kind, const std::string& name,
+                          const std::string& operand);
+ public:
+
   // ===== xequals: function definitions and prototypes ==============================
   // A prototype or a definition statement (the predefined comparisons come this way too).
   void Define_Func();
@@ -308,6 +362,39 @@ class Translator {
  public:
 
   // ===== xequals: global variables ==================================================
+  // A declaration outside every function body: its VarList entry, its public line and its
+  // one data line in the data segment; `_import TYPE NAME ;` only enters an imported global.
+  void Static_vars();
+  // A string's text as the operand of a "db" directive, without the enclosing quotes:
+  // "|0", "|n" and "||" are its escapes, any other "|" (or one standing last) is error 121.
+  std::string formatstring(const std::string& text);
+  // The same for the text followed by its zero byte ("|0" appended); a lone "|" at the end
+  // of the text itself is error 121 and does not swallow the zero byte.
+  std::string formatstringz(const std::string& text);
+  // The value of an integer literal (decimal, hexadecimal or binary) read in its radix; a
+  // value beyond the 16-bit signed range reads as 32768 or -32768 at the most, never wrapped.
+  std::int64_t integerValue(const std::string& text) const;
+
+ private:
+  // formatstring's scan: appends the operand text to `data`; false after error 121.
+  bool formatEscapes(const std::string& text, std::string& data);
+  // The name may be declared as a global: errors 115 and 102 otherwise.
+  bool globalNameFree(const std::string& name);
+  void importedGlobal();        // _import TYPE NAME ;
+  void globalUninitialised();   // TYPE NAME ;   TYPE NAME [ COUNT ] ;
+  void globalInteger();         // int NAME = VALUE ;   int NAME [ ] = VALUE , ... ;
+  void globalFloating();        // float NAME = LITERAL ;   float NAME [ ] = LITERAL , ... ;
+  void globalPointer();         // point NAME = SEG:OFF ;   point NAME [ ] = SEG:OFF , ... ;
+  void globalChar();            // char NAME = NUMBER ;   = " C " ;   [ ] = " TEXT " ;
+  // TYPE NAME [ ] = ...: the shape of an initialised array.
+  bool isGlobalArray() const;
+  // The element list of an initialised array from token 5, each element appended to the
+  // data line by `element` (false after it recorded an error).
+  void globalElements(bool (Translator::*element)(const std::string&, std::string&));
+  bool integerInitialiser(const std::string& value, std::string& text);
+  bool floatingInitialiser(const std::string& value, std::string& text);
+  bool pointerInitialiser(const std::string& value, std::string& text);
+ public:
 
   // ===== xequals: local variables ===================================================
 

@@ -544,10 +544,9 @@ class Translator {
  private:
   // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
   void pushloopblocks(const std::string& next, const std::string& exitLabel);
-  // The head of a for statement has the form `for ( ... , ... , ... ) {`.
-  bool forheadok() const;
-  // Positions of the two commas that separate INIT, CONDITION and STEP; false past 1000.
-  bool forcommas(int& first, int& second) const;
+  // The head has the form `for ( ... , ... , ... ) {` with balanced parentheses and exactly
+  // two commas directly inside the outer pair, whose positions it gives.
+  bool forhead(int& first, int& second) const;
   // Translates tokens first..last of `whole` as a statement of its own, with ";" appended.
   // `step` refuses declarations. False after an error.
   bool forpiece(const std::vector<Item_>& whole, int first, int last, bool step);

@@ -58,7 +58,8 @@ bool isIncrementType(const std::string& type) { return type == "int" || type == 
 void Translator::MainLeader() {
   ready = false;
   const std::int64_t depth = sp;
-  const bool declaration = flag_define;
+  // A for statement's INIT may declare the loop variable, which keeps its slot.
+  const bool declaration = flag_define || codeIs(0, "for");
   for (MainForm form : kMainForms) {
     if ((this->*form)()) break;
   }

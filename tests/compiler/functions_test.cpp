@@ -19,14 +19,10 @@ Lines concat(Lines a, const Lines& b) {
 
 class Definitions : public TranslatorTest {
  protected:
-  // Translates each statement; "}" stands for the closing brace of the innermost block.
+  // Translates each statement; each must succeed.
   void run(std::initializer_list<const char*> statements) {
     for (const char* s : statements) {
-      if (std::string(s) == "}") {
-        closeBlock();
-      } else {
-        translate(s);
-      }
+      statement(s);
       ASSERT_FALSE(t.Error()) << s << ": " << err.ErrorMsg;
       ASSERT_TRUE(t.ready) << s;
     }
@@ -191,19 +187,13 @@ TEST_F(Definitions, HeaderThatIsNoDefinitionIsLeftUntranslated) {
   EXPECT_EQ(out.text(), "");
 }
 
-// A fresh translator for each case of a table.
-struct Session {
-  Session() : files(err, "/nonexistent"), t(Settings{}, err, progress, files, out, "T") {
-    out.openString();
+// A fresh translator for each case of a table, with two globals.
+struct Session : TranslatorSession {
+  Session() {
     t.VarList.emplace_back("", "int", "gv", "_gv", "", "2");
     // A global whose name is the label a function h would get.
     t.VarList.emplace_back("", "int", "_h", "__h", "", "2");
   }
-  ErrorState err;
-  FakeProgress progress;
-  File_List files;
-  AsmWriter out;
-  Translator t;
 };
 
 TEST(DefinitionErrors, NumberAndMessage) {
@@ -263,19 +253,7 @@ TEST(DefinitionErrors, NumberAndMessage) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.statements.back());
     Session s;
-    for (const char* statement : r.statements) {
-      if (std::string(statement) == "}") {
-        s.t.Hake_List.writelasthake(s.t);
-        s.t.Hake_List.deletelasthake();
-        continue;
-      }
-      s.t.clearCode();
-      std::istringstream in(statement);
-      std::string token;
-      while (in >> token) s.t.addCode(token);
-      s.t.CodeIndex = static_cast<int>(s.t.Code.size());
-      s.t._Translate_();
-    }
+    for (const char* statement : r.statements) s.statement(statement);
     EXPECT_EQ(s.err.ErrorCode, r.number);
     EXPECT_EQ(s.err.ErrorMsg, r.message);
   }

@@ -259,5 +259,17 @@ TEST(DefinitionErrors, NumberAndMessage) {
   }
 }
 
+TEST(DefinitionCompile, EntryFunctionFrameThroughTheWholeCompile) {
+  // Without its closing brace the body is still open at the end of the file.
+  const CompileResult r = compileText("none START ( ) {\r\n", "HELLO.z");
+  EXPECT_EQ(r.err.ErrorCode, 127);
+  EXPECT_EQ(r.err.bufferline, 2);
+  Lines want = headLines();
+  want = concat(want, {"", "HELLO_TEXT   segment byte public use16 'CODE'",
+                       "assume cs:HELLO_TEXT,ds:_DATA", "public _START", "_START proc far",
+                       "        push bp", "        mov bp,sp"});
+  EXPECT_EQ(asmLines(r.asmText), want);
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -369,7 +369,18 @@ void Translator::CodeLeader() {
     // Local declarations are translated by the local-variable module.
     return;
   }
-  // Assignments and call statements are translated by the expression modules.
+  const bool inBody = inCode() && !in_func.empty();
+  if (flag_equal) {
+    // Assignments are translated by the assignment module.
+    return;
+  }
+  // NAME ( ARGUMENTS ) ;   a call statement
+  if (inBody && flag_func && CodeLast(0) == ";") {
+    if (!isfunc_eo(Codeat(0))) {
+      SetError(msg::kUnknownFunction + quoted(Codeat(0)), kErrUnknownFunc);
+    }
+    // The call itself is translated by the expression module.
+  }
 }
 
 bool Translator::isVisibleConst(const std::string& name) const {

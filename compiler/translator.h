@@ -397,12 +397,115 @@ class Translator {
  public:
 
   // ===== xequals: local variables ===================================================
+  // A declaration inside a function body: reserves the slot, records the depth, initialises.
+  void Local_vars();
+
+ private:
+  // type NAME = VALUE ;
+  void localScalarInit(const std::string& type, int bytes);
+  // type NAME [ ] = ELEMENT , ... ;   (elements pushed from the last to the first)
+  void localArrayInit(const std::string& size);
+  // Appends the entry of the local named by token 1 at the depth, unless the name is taken.
+  bool declareLocal(const std::string& type, const std::string& bytes, std::int64_t depth);
+
+ public:
 
   // ===== xequals: expression evaluation and calls ===================================
+  // Translates the tokens first..last (one expression) into stack-machine code.
+  void caller(int first, int last);
+  // The type the operand or nested result at index k must have.
+  std::string getfuncargtype(int k);
+  // "L" for a variable addressed from BP (local or parameter), "S" otherwise.
+  std::string getvar_S_or_L(const std::string& name);
+  // True when the vector reference whose name stands at index i holds exactly one index.
+  bool checkvectorref(int i);
+  // True for the 22 arithmetic operator names.
+  bool isnumriccount(const std::string& name) const;
+  // Writes the code of an operator: pops both operands, leaves the result in its register.
+  void writenumriccount(const std::string& name);
+  // True for the 42 comparison names.
+  bool iscond(const std::string& name) const;
+  // Writes the code of a comparison: pops both operands and leaves the processor flags.
+  void writecond(const std::string& name);
+  // True when the number of arguments of the application named at index i fits.
+  bool checkfuncall(int i);
+  // Places a string on the stack for a local array; returns the bytes pushed (even).
+  std::int64_t pushstring(const std::string& text);
+  // Aborts in checked builds when a statement other than a declaration moved the depth.
+  void checkdepth(std::int64_t before, bool declaration) const;
+
+  std::string convarg;  // the type of the last nested result pushed
+
+  // Sizes and texts of the seven types.
+  static int stackbytes(const std::string& type);    // bytes on the stack; 0 for no type
+  static int elementbytes(const std::string& type);  // bytes of a vector element; 0 for no type
+  static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
+  static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
+  // Instruction writers that keep `sp` exact: every line that moves SP goes through them.
+  void emit(const std::string& instruction);           // eight blanks, the text, line end
+  void pushop(const std::string& operand, int bytes);  // "push OPERAND", depth + bytes
+  void popop(const std::string& operand, int bytes);   // "pop OPERAND", depth - bytes
+  void subsp(int bytes);                                // "sub sp,N", depth + N
+  void addsp(int bytes);                                // "add sp,N", depth - N
+  // "[bp-N]" for a depth.
+  static std::string bpslot(std::int64_t depth);
+  // Pushes a value of the type from its register (ax, eax or st(0)); false for another type.
+  bool pushresult(const std::string& type);
+  // Pushes a value of the type from a memory operand given without its size keyword; for
+  // lfloat the ten bytes are made first unless `reserved`. False for another type.
+  bool pushmemory(const std::string& type, const std::string& mem, bool reserved);
+  // Pushes the eight bytes at a memory operand given without its size keyword.
+  void pushqword(const std::string& mem);
+
+ private:
+  // Walk state of one run of caller.
+  struct Walk {
+    int first = 0;            // first index of the range
+    int i = 0;                // the current index
+    int paren = 0;            // ")" adds one, "(" removes one
+    int bracket = 0;          // "]" adds one, "[" removes one
+    bool valueSeen = false;   // a value stands right of the current index
+    bool argPending = false;  // a ")", "]" or "," waits for its value
+  };
+  void application(Walk& w);
+  void vectorElement(Walk& w);
+  void operand(Walk& w);
+  // Operand forms; each moves the index past what it consumed.
+  void operandString(Walk& w, const std::string& expected);
+  void operandAddress(Walk& w, const std::string& expected);
+  void operandVariable(Walk& w, const std::string& expected);
+  void operandPointerRead(Walk& w, const std::string& expected);
+  // The texts of a function's parameter items; none when it has no entry.
+  std::vector<std::string> funcargitems(const std::string& name);
+  // The call of a declared function whose name stands at index i.
+  void callstep(int i);
+  // A register pseudo-variable: its operand is a machine register.
+  bool isregister(const std::string& name);
+  // Loads a variable's value into the register of its type; false for another type.
+  bool loadvar(const std::string& name);
+
+ public:
 
   // ===== xequals: assignment ========================================================
+  // target = value ;  and the value of  return value ;
+  void equal();
+
+ private:
+  // Writes the store of the value in its register into a plain variable.
+  void storeplain(const std::string& type, const std::string& name);
+  // Saves the value, computes the index of the vector target, stores the element.
+  void storevector(const std::string& type, const std::string& name);
+  // Stores the value in its register through the pointer variable.
+  void storepointer(const std::string& type, const std::string& pointer);
+
+ public:
 
   // ===== xconv_: type conversions ===================================================
+  // Loads the operand at index i converted to the type; pushes the result when nest > 0.
+  void converttype(const std::string& type, int i, int nest);
+  // Converts the value of type `from` in its register to the conversion's target type.
+  void convret(const std::string& from, const std::string& conversion);
+
 
   // ===== xif_: if statements and conditions =========================================
 

@@ -57,9 +57,12 @@ bool isIncrementType(const std::string& type) { return type == "int" || type == 
 
 void Translator::MainLeader() {
   ready = false;
+  const std::int64_t depth = sp;
+  const bool declaration = flag_define;
   for (MainForm form : kMainForms) {
     if ((this->*form)()) break;
   }
+  checkdepth(depth, declaration);
   if (!ready && !err.Error && CodeIndex > 0) SetError(msg::kGeneral, kErrGeneral);
 }
 
@@ -295,8 +298,10 @@ bool Translator::returnStatement() {
     ready = true;
     return true;
   }
-  // The value is stored as the function's result by the assignment module; until it is
-  // part of the translator the statement stays untranslated.
+  // The value is left in the result register by the assignment.
+  flag_equal = true;
+  equal();
+  if (!Error()) asmwriteln(jump);
   return true;
 }
 
@@ -365,21 +370,26 @@ void Translator::CodeLeader() {
       Define_Func();
     } else if (seg == "DATA" || seg.empty()) {
       Static_vars();
+    } else if (seg == "CODE" && !in_func.empty()) {
+      Local_vars();
     }
-    // Local declarations are translated by the local-variable module.
     return;
   }
-  const bool inBody = inCode() && !in_func.empty();
+  if (!inCode() || in_func.empty()) return;
   if (flag_equal) {
-    // Assignments are translated by the assignment module.
-    return;
-  }
-  // NAME ( ARGUMENTS ) ;   a call statement
-  if (inBody && flag_func && CodeLast(0) == ";") {
-    if (!isfunc_eo(Codeat(0))) {
-      SetError(msg::kUnknownFunction + quoted(Codeat(0)), kErrUnknownFunc);
+    equal();
+  } else if (flag_func && CodeLast(0) == ";") {
+    // NAME ( ARGUMENTS ) ;   a call statement
+    const std::string& name = Codeat(0);
+    if (!isfunc_eo(name)) {
+      SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
+      return;
     }
-    // The call itself is translated by the expression module.
+    caller(0, CodeIndex - 2);
+    // A floating result would stay on the x87 stack.
+    if (!Error() && isfloattype(getfuncreturn(name))) {
+      asmwriteln(std::string(kIndent) + "ffree st(0)");
+    }
   }
 }
 

@@ -375,11 +375,12 @@ void Translator::CodeLeader() {
     }
     return;
   }
-  if (!inCode() || in_func.empty()) return;
+  const bool inBody = inCode() && !in_func.empty();
+  if (!inBody) return;
   if (flag_equal) {
     equal();
   } else if (flag_func && CodeLast(0) == ";") {
-    // NAME ( ARGUMENTS ) ;
+    // NAME ( ARGUMENTS ) ;   a call statement
     const std::string& name = Codeat(0);
     if (!isfunc_eo(name)) {
       SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);

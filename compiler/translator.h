@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <initializer_list>
 #include <vector>
 
 #include "compiler/errors.h"
@@ -285,6 +286,59 @@ class Translator {
   bool main_decl = false;      // START has been defined
   std::int64_t sp = 0;         // bytes between BP and SP at the code being written
 
+ private:
+  // One statement form of MainLeader: true when the form took the statement (translated
+  // it, or recorded its error); false lets the next form try.
+  using MainForm = bool (Translator::*)();
+  // The forms in the order MainLeader tries them.
+  static const MainForm kMainForms[];
+  bool conditionalElse();     // ? else ;
+  bool conditionalEndif();    // ? endif ;
+  bool conditionalSkip();     // any statement while if_def is 1
+  bool constFlag();           // const NAME ;
+  bool constValue();          // const NAME = NUMBER ;
+  bool conditionalIfdef();    // ? ifdef NAME ;
+  bool conditionalIfndef();   // ? ifndef NAME ;
+  bool useFile();             // use FILE ;   use < FILE > ;
+  bool includeFile();         // include " NAME " ;
+  bool linkLibrary();         // link FILE ;   link < FILE > ;
+  bool codesegName();         // ! CODESEG = NAME ;
+  bool stackSize();           // ! STACK = NUMBER ;
+  bool asmStatement();        // asm { ... }   asm TOKENS ;
+  bool blockEnd();            // }
+  bool ifStatement();         // if ( ... ) {   if {
+  bool ifBranch();            // ( ... ) {
+  bool loopStatement();       // while ...   dowhile ...   for ...
+  bool returnStatement();     // return ;   return EXPRESSION ;
+  bool jumpStatement();       // jump NAME ;
+  bool labelStatement();      // label NAME ;
+  bool breakStatement();      // break ;
+  bool continueStatement();   // continue ;
+  bool otherStatement();      // everything else: CodeLeader
+  // The increments of CodeLeader: += NAME ;  -= NAME ;
+  bool incrementStatement();
+  // The entry the name reaches in this scope is a constant.
+  bool isVisibleConst(const std::string& name) const;
+  // Token n is the text s.
+  bool codeIs(int n, std::string_view s) const { return Codeat(n) == s; }
+  // The tokens from 0 on are the pattern's texts; an empty text matches any token.
+  bool codeMatches(std::initializer_list<std::string_view> pattern) const;
+  // The code segment is open: a function body is being translated.
+  bool inCode() const { return seg == "CODE"; }
+  // Both constant directives once the operand is known: the entry and its equate line.
+  bool declareConst(const std::string& operand, const std::string& value);
+  // The file a use or link statement names: `dir` for the "<...>" form, the name tokens
+  // joined, `ext` added when the name's last component has no "."; "\" becomes "/" when
+  // `hostSeparators` (use opens the file here; link writes it for the DOS linker).
+  std::string directivePath(const std::string& dir, const std::string& ext,
+                            bool hostSeparators) const;
+  // The break and continue statements: the jump on top of `list`, else the error.
+  bool loopJump(const char* keyword, hakeList& list, const char* message, int number);
+  // Enters a label or a constant: visible in every function, without type or size.
+  void enterProgramSymbol(const std::string& kind, const std::string& name,
+                          const std::string& operand);
+ public:
+
   // ===== xequals: function definitions and prototypes ==============================
   // A prototype or a definition statement (the predefined comparisons come this way too).
   void Define_Func();
@@ -308,14 +362,150 @@ class Translator {
  public:
 
   // ===== xequals: global variables ==================================================
+  // A declaration outside every function body: its VarList entry, its public line and its
+  // one data line in the data segment; `_import TYPE NAME ;` only enters an imported global.
+  void Static_vars();
+  // A string's text as the operand of a "db" directive, without the enclosing quotes:
+  // "|0", "|n" and "||" are its escapes, any other "|" (or one standing last) is error 121.
+  std::string formatstring(const std::string& text);
+  // The same for the text followed by its zero byte ("|0" appended); a lone "|" at the end
+  // of the text itself is error 121 and does not swallow the zero byte.
+  std::string formatstringz(const std::string& text);
+  // The value of an integer literal (decimal, hexadecimal or binary) read in its radix; a
+  // value beyond the 16-bit signed range reads as 32768 or -32768 at the most, never wrapped.
+  std::int64_t integerValue(const std::string& text) const;
+
+ private:
+  // formatstring's scan: appends the operand text to `data`; false after error 121.
+  bool formatEscapes(const std::string& text, std::string& data);
+  // The name may be declared as a global: errors 115 and 102 otherwise.
+  bool globalNameFree(const std::string& name);
+  void importedGlobal();        // _import TYPE NAME ;
+  void globalUninitialised();   // TYPE NAME ;   TYPE NAME [ COUNT ] ;
+  void globalInteger();         // int NAME = VALUE ;   int NAME [ ] = VALUE , ... ;
+  void globalFloating();        // float NAME = LITERAL ;   float NAME [ ] = LITERAL , ... ;
+  void globalPointer();         // point NAME = SEG:OFF ;   point NAME [ ] = SEG:OFF , ... ;
+  void globalChar();            // char NAME = NUMBER ;   = " C " ;   [ ] = " TEXT " ;
+  // TYPE NAME [ ] = ...: the shape of an initialised array.
+  bool isGlobalArray() const;
+  // The element list of an initialised array from token 5, each element appended to the
+  // data line by `element` (false after it recorded an error).
+  void globalElements(bool (Translator::*element)(const std::string&, std::string&));
+  bool integerInitialiser(const std::string& value, std::string& text);
+  bool floatingInitialiser(const std::string& value, std::string& text);
+  bool pointerInitialiser(const std::string& value, std::string& text);
+ public:
 
   // ===== xequals: local variables ===================================================
+  // A declaration inside a function body: reserves the slot, records the depth, initialises.
+  void Local_vars();
+
+ private:
+  // type NAME = VALUE ;
+  void localScalarInit(const std::string& type, int bytes);
+  // type NAME [ ] = ELEMENT , ... ;   (elements pushed from the last to the first)
+  void localArrayInit(const std::string& size);
+  // Appends the entry of the local named by token 1 at the depth, unless the name is taken.
+  bool declareLocal(const std::string& type, const std::string& bytes, std::int64_t depth);
+
+ public:
 
   // ===== xequals: expression evaluation and calls ===================================
+  // Translates the tokens first..last (one expression) into stack-machine code.
+  void caller(int first, int last);
+  // The type the operand or nested result at index k must have.
+  std::string getfuncargtype(int k);
+  // "L" for a variable addressed from BP (local or parameter), "S" otherwise.
+  std::string getvar_S_or_L(const std::string& name);
+  // True when the vector reference whose name stands at index i holds exactly one index.
+  bool checkvectorref(int i);
+  // True for the 22 arithmetic operator names.
+  bool isnumriccount(const std::string& name) const;
+  // Writes the code of an operator: pops both operands, leaves the result in its register.
+  void writenumriccount(const std::string& name);
+  // True for the 42 comparison names.
+  bool iscond(const std::string& name) const;
+  // Writes the code of a comparison: pops both operands and leaves the processor flags.
+  void writecond(const std::string& name);
+  // True when the number of arguments of the application named at index i fits.
+  bool checkfuncall(int i);
+  // Places a string on the stack for a local array; returns the bytes pushed (even).
+  std::int64_t pushstring(const std::string& text);
+  // Aborts in checked builds when a statement other than a declaration moved the depth.
+  void checkdepth(std::int64_t before, bool declaration) const;
+
+  std::string convarg;  // the type of the last nested result pushed
+
+  // Sizes and texts of the seven types.
+  static int stackbytes(const std::string& type);    // bytes on the stack; 0 for no type
+  static int elementbytes(const std::string& type);  // bytes of a vector element; 0 for no type
+  static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
+  static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
+  // Instruction writers that keep `sp` exact: every line that moves SP goes through them.
+  void emit(const std::string& instruction);           // eight blanks, the text, line end
+  void pushop(const std::string& operand, int bytes);  // "push OPERAND", depth + bytes
+  void popop(const std::string& operand, int bytes);   // "pop OPERAND", depth - bytes
+  void subsp(int bytes);                                // "sub sp,N", depth + N
+  void addsp(int bytes);                                // "add sp,N", depth - N
+  // "[bp-N]" for a depth.
+  static std::string bpslot(std::int64_t depth);
+  // Pushes a value of the type from its register (ax, eax or st(0)); false for another type.
+  bool pushresult(const std::string& type);
+  // Pushes a value of the type from a memory operand given without its size keyword; for
+  // lfloat the ten bytes are made first unless `reserved`. False for another type.
+  bool pushmemory(const std::string& type, const std::string& mem, bool reserved);
+  // Pushes the eight bytes at a memory operand given without its size keyword.
+  void pushqword(const std::string& mem);
+
+ private:
+  // Walk state of one run of caller.
+  struct Walk {
+    int first = 0;            // first index of the range
+    int i = 0;                // the current index
+    int paren = 0;            // ")" adds one, "(" removes one
+    int bracket = 0;          // "]" adds one, "[" removes one
+    bool valueSeen = false;   // a value stands right of the current index
+    bool argPending = false;  // a ")", "]" or "," waits for its value
+  };
+  void application(Walk& w);
+  void vectorElement(Walk& w);
+  void operand(Walk& w);
+  // Operand forms; each moves the index past what it consumed.
+  void operandString(Walk& w, const std::string& expected);
+  void operandAddress(Walk& w, const std::string& expected);
+  void operandVariable(Walk& w, const std::string& expected);
+  void operandPointerRead(Walk& w, const std::string& expected);
+  // The texts of a function's parameter items; none when it has no entry.
+  std::vector<std::string> funcargitems(const std::string& name);
+  // The call of a declared function whose name stands at index i.
+  void callstep(int i);
+  // A register pseudo-variable: its operand is a machine register.
+  bool isregister(const std::string& name);
+  // Loads a variable's value into the register of its type; false for another type.
+  bool loadvar(const std::string& name);
+
+ public:
 
   // ===== xequals: assignment ========================================================
+  // target = value ;  and the value of  return value ;
+  void equal();
+
+ private:
+  // Writes the store of the value in its register into a plain variable.
+  void storeplain(const std::string& type, const std::string& name);
+  // Saves the value, computes the index of the vector target, stores the element.
+  void storevector(const std::string& type, const std::string& name);
+  // Stores the value in its register through the pointer variable.
+  void storepointer(const std::string& type, const std::string& pointer);
+
+ public:
 
   // ===== xconv_: type conversions ===================================================
+  // Loads the operand at index i converted to the type; pushes the result when nest > 0.
+  void converttype(const std::string& type, int i, int nest);
+  // Converts the value of type `from` in its register to the conversion's target type.
+  void convret(const std::string& from, const std::string& conversion);
+
 
   // ===== xif_: if statements and conditions =========================================
 

@@ -62,10 +62,15 @@ void Translator::xTranslate() {
 }
 
 void Translator::_Translate_() {
-  checkexpression();
-  if (Error()) return;
-  SetCodeFlags();
-  if (Error()) return;
+  // While conditional translation skips, only "? else ;" and "? endif ;" matter and the
+  // rewriting never changes them: skipped statements are not checked, so code that needs
+  // declarations of its own region (debug-only code) does not fail the compile.
+  if (if_def != 1) {
+    checkexpression();
+    if (Error()) return;
+    SetCodeFlags();
+    if (Error()) return;
+  }
   MainLeader();
   if (!Error()) isrLocalsCheck();
 }

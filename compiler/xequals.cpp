@@ -389,7 +389,7 @@ void Translator::CodeLeader() {
   if (flag_equal) {
     equal();
   } else if (flag_func && CodeLast(0) == ";") {
-    // NAME ( ARGUMENTS ) ;
+    // NAME ( ARGUMENTS ) ;   a call statement
     const std::string& name = Codeat(0);
     if (!isfunc_eo(name)) {
       SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
@@ -397,7 +397,9 @@ void Translator::CodeLeader() {
     }
     caller(0, CodeIndex - 2);
     // A floating result would stay on the x87 stack.
-    if (!Error() && isfloattype(getfuncreturn(name))) asmwriteln(std::string(kIndent) + "ffree st(0)");
+    if (!Error() && isfloattype(getfuncreturn(name))) {
+      asmwriteln(std::string(kIndent) + "ffree st(0)");
+    }
   }
 }
 

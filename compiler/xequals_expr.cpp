@@ -238,6 +238,7 @@ std::string Translator::getfuncargtype(int k) {
   int nest = 0;
   int argument = 0;
   std::string owner;
+  bool vector = false;
   for (int j = k; j >= 0; --j) {
     const std::string& t = Codeat(j);
     if (t == "," && nest == 0) {
@@ -247,10 +248,16 @@ std::string Translator::getfuncargtype(int k) {
     } else if (t == "(" || t == "[") {
       if (nest == 0) {
         owner = Codeat(j - 1);
+        vector = t == "[";
         break;
       }
       --nest;
     }
+  }
+  // An undeclared name before "[" is the unknown vector itself.
+  if (vector && !isvar(owner) && !isfunc_eo(owner)) {
+    SetError(msg::kUnknownSymbol + quoted(owner), kErrUnknownSymbol);
+    return "_";
   }
   if (isconv(owner)) return convarg;
   if (isnumriccount(owner)) return builtintype(owner);

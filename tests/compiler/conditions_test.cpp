@@ -3,12 +3,12 @@
 // the unsigned flags, with the parity flag for an unordered result).
 #include <gtest/gtest.h>
 
-#include "standalone.h"
+#include "translator_fixture.h"
 
 namespace zuv::test {
 namespace {
 
-using Jumps = Standalone;
+using Jumps = TranslatorTest;
 
 struct JumpCase {
   const char* code;                // the comparison's type code

@@ -3,12 +3,12 @@
 // function that was declared but never defined.
 #include <gtest/gtest.h>
 
-#include "standalone.h"
+#include "translator_fixture.h"
 
 namespace zuv::test {
 namespace {
 
-class EndChecks : public Standalone {
+class EndChecks : public TranslatorTest {
  protected:
   // A prototype's entry as the function table holds it.
   void declare(const std::string& name, int dist, const std::string& qualifiers) {

@@ -15,21 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> textLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::stringstream ss(text);
-  std::string line;
-  while (std::getline(ss, line)) lines.push_back(line);
-  return lines;
-}
-
 std::vector<fs::path> corpus() {
   std::vector<fs::path> files;
   for (const fs::path& dir : {fs::path(ZUV_GOLDEN_DIR), fs::path(ZUV_GOLDEN_DIR) / "pending"}) {
@@ -92,9 +77,9 @@ TEST(Corpus, DepthIsBackAfterEveryStatementThatDeclaresNothing) {
 // of the data segment are complete already.
 TEST(Corpus, WorkedHelloProgramUpToTheDataSegment) {
   const fs::path dir = fs::path(ZUV_GOLDEN_DIR) / "pending";
-  const CompileResult r = compileText(slurp(dir / "HELLO.z"), "HELLO.z");
+  const CompileResult r = compileText(slurp((dir / "HELLO.z").string()), "HELLO.z");
   ASSERT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
-  const std::vector<std::string> want = textLines(slurp(dir / "HELLO.asm"));
+  const std::vector<std::string> want = splitLines(slurp((dir / "HELLO.asm").string()));
   const std::vector<std::string> got = asmLines(r.asmText);
   const auto dataEnd = std::find(want.begin(), want.end(), "_DATA   ends");
   ASSERT_NE(dataEnd, want.end());

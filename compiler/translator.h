@@ -245,6 +245,9 @@ class Translator {
   static std::string builtintype(const std::string& name);
   // The name is one of the 22 arithmetic operation names.
   static bool isarithmetic(const std::string& name);
+  // The size keyword of a memory operand of the type: word, dword, qword or tbyte (a char
+  // takes a word on the stack).
+  static std::string sizekeyword(const std::string& type);
 
   std::deque<definetype> TypeList;  // the seven types
   std::deque<definevar> VarList;    // registers, globals, locals, parameters, labels, constants

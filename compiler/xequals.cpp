@@ -375,8 +375,7 @@ void Translator::CodeLeader() {
     }
     return;
   }
-  const bool inBody = inCode() && !in_func.empty();
-  if (!inBody) return;
+  if (!inCode() || in_func.empty()) return;
   if (flag_equal) {
     equal();
   } else if (flag_func && CodeLast(0) == ";") {
@@ -388,7 +387,9 @@ void Translator::CodeLeader() {
     }
     caller(0, CodeIndex - 2);
     // A floating result would stay on the x87 stack.
-    if (!Error() && isfloattype(getfuncreturn(name))) asmwriteln(std::string(kIndent) + "ffree st(0)");
+    if (!Error() && isfloattype(getfuncreturn(name))) {
+      asmwriteln(std::string(kIndent) + "ffree st(0)");
+    }
   }
 }
 

@@ -191,8 +191,7 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     const auto row = std::find_if(kParams.begin(), kParams.end(),
                                   [&](const ParamRow& p) { return type == p.type; });
     if (row == kParams.end()) continue;
-    const std::string operand =
-        std::string(row->keyword) + " ptr [bp+" + std::to_string(offset) + "]";
+    const std::string operand = sizekeyword(type) + " ptr [bp+" + std::to_string(offset) + "]";
     offset += row->stackBytes;
     // The size as at program level, where prototypes stand: "1" for a char.
     const auto t = std::find_if(TypeList.begin(), TypeList.end(),

@@ -84,20 +84,16 @@ constexpr std::array<const char*, 20> kSymbols{
     ">", "&", "@", "=", "\"", "?", "~", ":", "#", ";",
 };
 
-// The size keyword of a memory operand by type.
-const char* sizeKeyword(const std::string& type) {
-  if (type == "char" || type == "int") return "word";
-  if (type == "dfloat") return "qword";
-  if (type == "lfloat") return "tbyte";
-  return "dword";  // lint, float, point
-}
-
 bool contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
 // The seven comparison types with their codes, and the six relations, in declaration order.
-constexpr std::array<TypeRow, 7> kCompareTypes{{
+struct CodeRow {
+  const char* type;
+  const char* code;
+};
+constexpr std::array<CodeRow, 7> kCompareTypes{{
     {"char", "c"},
     {"int", "i"},
     {"lint", "xi"},
@@ -145,11 +141,11 @@ void Translator::Initlists() {
 // int NAME ( TYPE __c1 , TYPE __c2 ) ;   for every type and relation
 void Translator::initconditions() {
   in_func = "=cond=";
-  for (const TypeRow& t : kCompareTypes) {
+  for (const CodeRow& c : kCompareTypes) {
     for (const char* rel : kRelations) {
-      const std::string name = std::string(t.bytes) + rel;
+      const std::string name = std::string(c.code) + rel;
       for (const char* tok :
-           {"int", name.c_str(), "(", t.name, "__c1", ",", t.name, "__c2", ")", ";"})
+           {"int", name.c_str(), "(", c.type, "__c1", ",", c.type, "__c2", ")", ";"})
         addCode(tok);
       CodeIndex = static_cast<int>(Code.size());
       Define_Func();
@@ -210,7 +206,14 @@ std::string Translator::getvaroperat(const std::string& name) const {
   if (v == VarList.end()) return "";
   // Only a local's operand is a bare depth below the frame pointer.
   if (!isdec(v->_operator)) return v->_operator;
-  return std::string(sizeKeyword(v->_type)) + " ptr [bp-" + v->_operator + "]";
+  return sizekeyword(v->_type) + " ptr [bp-" + v->_operator + "]";
+}
+
+std::string Translator::sizekeyword(const std::string& type) {
+  if (type == "char" || type == "int") return "word";
+  if (type == "dfloat") return "qword";
+  if (type == "lfloat") return "tbyte";
+  return "dword";  // lint, float, point
 }
 
 bool Translator::isdeclasdefine(const std::string& name) const {

@@ -13,9 +13,9 @@
 
 namespace zuv::test {
 
-class TranslatorTest : public ::testing::Test {
- protected:
-  TranslatorTest() : files(err, "/nonexistent"), t(Settings{}, err, progress, files, out, "HELLO") {
+struct TranslatorSession {
+  TranslatorSession()
+      : files(err, "/nonexistent"), t(Settings{}, err, progress, files, out, "HELLO") {
     out.openString();
   }
 
@@ -43,6 +43,14 @@ class TranslatorTest : public ::testing::Test {
     t.Hake_List.writelasthake(t);
     t.Hake_List.deletelasthake();
   }
+  // A statement, where "}" stands for the closing brace of the innermost block.
+  void statement(const std::string& s) {
+    if (s == "}") {
+      closeBlock();
+    } else {
+      translate(s);
+    }
+  }
   std::vector<std::string> lines() { return asmLines(out.text()); }
 
   ErrorState err;
@@ -51,5 +59,8 @@ class TranslatorTest : public ::testing::Test {
   AsmWriter out;
   Translator t;
 };
+
+// Each test gets a fresh session.
+class TranslatorTest : public ::testing::Test, protected TranslatorSession {};
 
 }  // namespace zuv::test

@@ -745,6 +745,8 @@ TEST(Errors, LocalDeclarations) {
       {"int li ;", 102, "Duplicate identifier \"li\""},
       {"int a [ M ] ;", 120, "Unknown symbol \"M\""},
       {"int a [ 0 ] ;", 116, "Value must be bigger then 0"},
+      {"int a [ 0Ah ] ;", 120, "Unknown symbol \"0Ah\""},
+      {"int a [ 70000 ] ;", 121, "Invalid vector declaration"},
       {"int v [ ] = 1 , gl ;", 123, "Type mismatch"},
       {"point p = 0B800h ;", 124, "Invalid pointer declaration"},
       {"point v [ ] = 0B800h ;", 124, "Invalid pointer declaration"},

@@ -17,7 +17,7 @@ namespace {
 // Globals, prototypes and a body with one local of each kind. The called functions are
 // imported, so that the translation ends cleanly without their definitions. The locals lie at these
 // depths: li 2, lc 4, ll 8, lf 12, ld 20, le 30, lp 34, lv 40 (int[3]), lcv 44 (char[3]).
-const char* const kPrelude =
+const char* const kGlobals =
     "int gi ;\n"
     "char gc ;\n"
     "lint gl ;\n"
@@ -48,7 +48,9 @@ const char* const kPrelude =
     "_import none nf ( ) ;\n"
     "_import _interrupt none isr ( ) ;\n"
     "none t ( ) ;\n"
-    "none t ( ) {\n"
+    "none t ( ) {\n";
+
+const std::string kPrelude = std::string(kGlobals) +
     "int li ;\n"
     "char lc ;\n"
     "lint ll ;\n"
@@ -68,14 +70,14 @@ std::vector<std::string> bodyOf(const std::vector<std::string>& lines) {
   return {start + 1, end};
 }
 
-// The instruction lines the statements add to the body, without their indent.
-std::vector<std::string> added(const std::string& statements, CompileResult* out = nullptr) {
-  static const std::vector<std::string> before = [] {
-    const CompileResult r = compileText(std::string(kPrelude) + "}\n");
-    EXPECT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
-    return bodyOf(asmLines(r.asmText));
-  }();
-  const CompileResult r = compileText(std::string(kPrelude) + statements + "\n}\n");
+// The instruction lines the statements add to the body after the prelude, without their
+// indent.
+std::vector<std::string> addedTo(const std::string& prelude, const std::string& statements,
+                                 CompileResult* out = nullptr) {
+  const CompileResult empty = compileText(prelude + "}\n");
+  EXPECT_TRUE(empty.ok) << empty.err.ErrorCode << " " << empty.err.ErrorMsg;
+  const std::vector<std::string> before = bodyOf(asmLines(empty.asmText));
+  const CompileResult r = compileText(prelude + statements + "\n}\n");
   if (out) *out = r;
   EXPECT_TRUE(r.ok) << "error " << r.err.ErrorCode << " at line " << r.err.bufferline << ": "
                     << r.err.ErrorMsg;
@@ -87,6 +89,10 @@ std::vector<std::string> added(const std::string& statements, CompileResult* out
     result.push_back(l.rfind("        ", 0) == 0 ? l.substr(8) : l);
   }
   return result;
+}
+
+std::vector<std::string> added(const std::string& statements, CompileResult* out = nullptr) {
+  return addedTo(kPrelude, statements, out);
 }
 
 struct Row {
@@ -278,6 +284,12 @@ TEST(Vectors, ElementsLoadedOutermostAndPushedAsArguments) {
       {"gf = gfv [ 1 ] ;",
        {"push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "fld dword ptr _gfv+di",
         "fstp _gf"}},
+      {"pl ( glv [ 1 ] ) ;",
+       {"push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "push dword ptr _glv+di",
+        "call near ptr _pl", "add sp,4"}},
+      {"ge = gev [ 1 ] ;",
+       {"push 01", "pop bx", "mov ax,10", "mul bx", "mov di,ax", "fld tbyte ptr _gev+di",
+        "fstp _ge"}},
       {"gd = gdv [ 1 ] ;",
        {"push 01", "pop bx", "mov ax,8", "mul bx", "mov di,ax", "fld qword ptr _gdv+di",
         "fstp _gd"}},
@@ -348,6 +360,17 @@ TEST_F(InBody, ComparisonInsideAnApplicationIsCalled) {
             (std::vector<std::string>{"push 01", "push word ptr [bp-2]", "call near ptr _i==",
                                       "add sp,4", "push ax", "call near ptr _pi", "add sp,2"}));
   EXPECT_TRUE(t.ready);
+}
+
+TEST_F(InBody, UnbalancedRangeIsAGeneralFault) {
+  // The bracket check of a statement lets no such range through; a conversion without its
+  // ")" still leaves the walk one "(" short.
+  load("gi = conv@int ( gc");
+  t.ready = false;
+  t.caller(2, 4);
+  EXPECT_EQ(err.ErrorCode, 101);
+  EXPECT_EQ(err.ErrorMsg, "General expression fault");
+  EXPECT_FALSE(t.ready);
 }
 
 TEST_F(InBody, DeclarationInANestedBlockIsRefused) {
@@ -543,6 +566,12 @@ TEST(Conversions, RegisterValuesConvertedInPlace) {
       {"gl = (lint) rf ( ) ;",
        {"call near ptr _rf", "push eax", "fistp dword ptr [bp-48]", "pop eax", "mov _gl,eax"}},
       {"gl = (lint) ri ( ) ;", {"call near ptr _ri", "and eax,0000FFFFh", "mov _gl,eax"}},
+      {"gf = (float) rc ( ) ;",
+       {"call near ptr _rc", "and eax,000000FFh", "push eax", "fild dword ptr [bp-48]",
+        "pop eax", "fstp _gf"}},
+      // A function named alone stands for the value its last call left in the register.
+      {"gl = (lint) ri ;", {"movsx eax,ax", "mov _gl,eax"}},
+      {"gi = (int) ri ;", {"mov _gi,ax"}},
       {"gi = (int) rc ( ) ;", {"call near ptr _rc", "and ax,00FFh", "mov _gi,ax"}},
       {"gl = (lint) rc ( ) ;", {"call near ptr _rc", "and eax,000000FFh", "mov _gl,eax"}},
       {"gf = (float) ri ( ) ;",
@@ -574,6 +603,74 @@ TEST(Returns, ValueLeftInTheResultRegister) {
   EXPECT_NE(std::search(lines.begin(), lines.end(), h.begin(), h.end()), lines.end());
 }
 
+// Each row declares in a fresh body (depth 0); a later store shows where a local lies.
+TEST(Locals, EachShapeReservesAndInitialisesItsSlot) {
+  const std::string body = std::string(kGlobals);
+  const struct {
+    const char* statements;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"char c ;\nint i ;\nc = \"A\" ;\ni = 1 ;",
+       {"sub sp,2", "sub sp,2", "mov word ptr [bp-2],\"A\"", "mov word ptr [bp-4],01"}},
+      {"char s [ 5 ] ;\nint i ;\ni = 1 ;", {"sub sp,6", "sub sp,2", "mov word ptr [bp-8],01"}},
+      {"char s [ 4 ] ;", {"sub sp,4"}},
+      {"int a [ N ] ;", {"sub sp,10"}},
+      {"int a [ 3 ] ;\na [ 1 ] = 2 ;",
+       {"sub sp,6", "mov ax,02", "push ax", "push 01", "pop bx", "mov ax,2", "mul bx",
+        "mov di,ax", "pop ax", "mov word ptr [bp-6]+di,ax"}},
+      {"int x = 5 ;\nx = 1 ;", {"push 05", "mov word ptr [bp-2],01"}},
+      {"int x = -5 ;", {"push 0-5"}},
+      {"int x = 0FFh ;", {"push 00FFh"}},
+      {"lint n = 5 ;\nn = 1 ;", {"push large 05", "mov dword ptr [bp-4],01"}},
+      {"char c = \"A\" ;", {"push \"A\""}},
+      {"point p = 0B800:0000h ;", {"push large 00B8000000h"}},
+      {"float f = 2.5 ;", {"sub sp,4", "fld dword ptr _@dd2_$5", "fstp dword ptr [bp-4]"}},
+      {"dfloat d = 2.5 ;", {"sub sp,8", "fld qword ptr _@dq2_$5", "fstp qword ptr [bp-8]"}},
+      {"lfloat e = 2.5 ;", {"sub sp,10", "fld tbyte ptr _@dt2_$5", "fstp tbyte ptr [bp-10]"}},
+      {"int x = gi ;", {"sub sp,2", "mov ax,_gi", "mov word ptr [bp-2],ax"}},
+      {"point p = gp ;", {"sub sp,4", "mov eax,_gp", "mov dword ptr [bp-4],eax"}},
+      {"char c = gc ;", {"sub sp,2", "mov ax,word ptr _gc", "mov word ptr [bp-2],ax"}},
+      {"int x = < gi + 1 > ;",
+       {"sub sp,2", "push 01", "push _gi", "pop ax", "pop bx", "add ax,bx",
+        "mov word ptr [bp-2],ax"}},
+      {"lint l = (lint) gi ;", {"sub sp,4", "movsx eax,_gi", "mov dword ptr [bp-4],eax"}},
+      {"char s [ ] = \"Hi\" ;\nint i ;\ni = 1 ;",
+       {"push word ptr _s@@__1+2", "push word ptr _s@@__1+0", "sub sp,2",
+        "mov word ptr [bp-6],01"}},
+      {"int v [ ] = 1 , 2 , 3 ;\nint i ;\ni = 1 ;",
+       {"push 03", "push 02", "push 01", "sub sp,2", "mov word ptr [bp-8],01"}},
+      {"lint v [ ] = 1 , gl ;", {"push _gl", "push large 01"}},
+      {"int x ;\nint v [ ] = 1 , x ;\nint i ;\ni = 1 ;",
+       {"sub sp,2", "push word ptr [bp-2]", "push 01", "sub sp,2", "mov word ptr [bp-8],01"}},
+      {"point v [ ] = 0B800:0000h , 0A000:0000h ;",
+       {"push large 00A0000000h", "push large 00B8000000h"}},
+      {"float v [ ] = 1.5 , 2.5 ;", {"push dword ptr _@dd2_$5", "push dword ptr _@dd1_$5"}},
+      {"dfloat v [ ] = 1.5 ;", {"push dword ptr _@dq1_$5+4", "push dword ptr _@dq1_$5"}},
+      {"lfloat v [ ] = 1.5 ;\nint i ;\ni = 1 ;",
+       {"push dword ptr _@dt1_$5+2+4", "push dword ptr _@dt1_$5+2", "push word ptr _@dt1_$5",
+        "sub sp,2", "mov word ptr [bp-12],01"}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.statements);
+    EXPECT_EQ(addedTo(body, r.statements), r.lines);
+  }
+}
+
+TEST(Locals, StringArrayDataEndsWithItsZeroAndFillsTheLastWord) {
+  CompileResult r;
+  addedTo(kGlobals, "char s [ ] = \"Hi\" ;\nchar u [ ] = \"abc\" ;", &r);
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__1 db \"Hi\",0,\"\",0,\"\""),
+            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__2 db \"abc\",0,\"\""), lines.end());
+}
+
+TEST(Locals, TwoFunctionsMayEachHaveTheSameLocal) {
+  const CompileResult r = compileText(
+      "none f ( ) ;\nnone g ( ) ;\nnone f ( ) {\nint i = 1 ;\n}\nnone g ( ) {\nint i = 2 ;\n}\n");
+  EXPECT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+}
+
 struct ErrorRow {
   const char* statement;
   int number;
@@ -583,7 +680,7 @@ struct ErrorRow {
 void runErrors(const std::vector<ErrorRow>& rows) {
   for (const ErrorRow& e : rows) {
     SCOPED_TRACE(e.statement);
-    const CompileResult r = compileText(std::string(kPrelude) + e.statement + "\n}\n");
+    const CompileResult r = compileText(kPrelude + e.statement + "\n}\n");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.err.ErrorCode, e.number);
     EXPECT_EQ(r.err.ErrorMsg, e.message);
@@ -624,6 +721,8 @@ TEST(Errors, ExpressionWalk) {
       {"isr ( ) ;", 138, "Illegal call to interrupt function \"isr\""},
       {"gi = (int) 5 ;", 145, "Illegal type convertion"},
       {"gi = (int) gp.int ;", 145, "Illegal type convertion"},
+      // A conversion owner expects whatever was pushed last: a result of no type.
+      {"pi ( conv@int ( gi , nf ( ) ) ) ;", 112, "Invalid function reference"},
   });
 }
 
@@ -647,6 +746,7 @@ TEST(Errors, Assignment) {
       {"gp = _AX& ;", 143, "Invalid variable reference"},
       {"_AX [ 1 ] = 5 ;", 119, "Invalid vector reference"},
       {"lv [ rf ( ) ] = 1 ;", 117, "Argument mismatch"},
+      {"return 5 ;", 123, "Type mismatch"},
   });
 }
 
@@ -658,6 +758,8 @@ TEST(Errors, LocalDeclarations) {
       {"int li ;", 102, "Duplicate identifier \"li\""},
       {"int a [ M ] ;", 120, "Unknown symbol \"M\""},
       {"int a [ 0 ] ;", 116, "Value must be bigger then 0"},
+      {"int a [ 0Ah ] ;", 120, "Unknown symbol \"0Ah\""},
+      {"int a [ 70000 ] ;", 121, "Invalid vector declaration"},
       {"int v [ ] = 1 , gl ;", 123, "Type mismatch"},
       {"point p = 0B800h ;", 124, "Invalid pointer declaration"},
       {"point v [ ] = 0B800h ;", 124, "Invalid pointer declaration"},
@@ -668,6 +770,8 @@ TEST(Errors, LocalDeclarations) {
       {"_far int x = 5 ;", 104, "Unknown type \"_far\""},
       {"char s [ ] = \"a|\" ;", 121, "Invalid vector declaration"},
       {"char s [ ] = \"a|x\" ;", 121, "Invalid vector declaration"},
+      // A char value that is no character literal goes through the assignment.
+      {"char c = gc & ;", 123, "Type mismatch"},
   });
 }
 

@@ -13,7 +13,7 @@ namespace zuv {
 
 namespace {
 
-// Positions a condition scan may reach before the condition counts as unclosed.
+// Positions past its "(" a condition may take before it counts as unclosed.
 constexpr int kScanLimit = 1000;
 // More joined conditions than this counter allows are a general fault.
 constexpr int kChainLimit = 1000;
@@ -71,7 +71,7 @@ void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
   int q = -1;
   int depth = 1;
   for (int i = a + 1; depth > 0; ++i) {
-    if (i > kScanLimit || i >= static_cast<int>(Code.size())) {
+    if (i - a > kScanLimit || i >= static_cast<int>(Code.size())) {
       SetError(fault, errNo);
       return;
     }
@@ -124,7 +124,7 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   const std::vector<bool> text = stringTextMask();
   int depth = 1;
   for (int i = a + 2;; ++i) {
-    if (i > kScanLimit || i >= static_cast<int>(Code.size())) break;
+    if (i - a > kScanLimit || i >= static_cast<int>(Code.size())) break;
     if (text[i]) continue;
     const std::string& t = Codeat(i);
     if (t == "(") ++depth;

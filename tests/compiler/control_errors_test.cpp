@@ -2,6 +2,8 @@
 // the number, the exact message and the line of the error it must stop with.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support.h"
 
 namespace zuv::test {
@@ -77,6 +79,32 @@ TEST(ControlErrors, EachFaultStopsWithItsNumberMessageAndLine) {
     EXPECT_EQ(r.err.ErrorMsg, c.message);
     EXPECT_EQ(r.err.bufferline, c.line);
   }
+}
+
+// `if ( x == 1 ) & ( x == 1 ) & ... {` with the given number of conditions.
+std::string longChain(int conditions) {
+  std::string s = "none START ( ) {\n  int x = 1 ;\n  if ";
+  for (int i = 0; i < conditions; ++i) s += (i ? " & " : "") + std::string("( x == 1 )");
+  return s + " {\n  }\n}\n";
+}
+
+TEST(ControlErrors, AThousandJoinedConditionsAreTooMany) {
+  EXPECT_TRUE(compileText(longChain(999)).ok);
+  const CompileResult r = compileText(longChain(1000));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.err.ErrorCode, 101);
+  EXPECT_EQ(r.err.ErrorMsg, "General expression fault");
+}
+
+TEST(ControlErrors, ConditionLongerThanAThousandTokensIsNotClosed) {
+  std::string args;
+  for (int i = 0; i < 600; ++i) args += i ? " , 1" : "1";
+  const CompileResult r = compileText(
+      "int f ( int a ) ;\nnone START ( ) {\n  int x = 1 ;\n  while ( x == f ( " + args +
+      " ) ) {\n  }\n}\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.err.ErrorCode, 129);
+  EXPECT_EQ(r.err.ErrorMsg, "Illegal while-statement");
 }
 
 }  // namespace

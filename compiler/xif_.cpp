@@ -140,24 +140,23 @@ void Translator::writejmp(const std::string& label) {
   assert(k >= 0 && k < 6);
   if (k < 0 || k >= 6) return;
   const std::string to = " " + labeltarget(label);
-  const std::string indent(kIndent);
   if (!isFloatCode(condcode)) {
-    asmwriteln(indent + (onTrue ? kSignedTrue : kSignedFalse)[k] + to);
+    emit((onTrue ? kSignedTrue : kSignedFalse)[k] + to);
     return;
   }
   const FloatJump& j = (onTrue ? kFloatTrue : kFloatFalse)[k];
   switch (j.parity) {
     case Parity::kNone:
-      asmwriteln(indent + j.mnemonic + to);
+      emit(j.mnemonic + to);
       break;
     case Parity::kAlso:
-      asmwriteln(indent + j.mnemonic + to);
-      asmwriteln(indent + "jp" + to);
+      emit(j.mnemonic + to);
+      emit("jp" + to);
       break;
     case Parity::kSkip: {
       const std::string skip = getnewlabel();
-      asmwriteln(indent + "jp " + labeltarget(skip));
-      asmwriteln(indent + j.mnemonic + to);
+      emit("jp " + labeltarget(skip));
+      emit(j.mnemonic + to);
       asmwriteln(skip);
       break;
     }

@@ -540,6 +540,17 @@ TEST(Conversions, OperandsLoadedConverted) {
   });
 }
 
+TEST(Conversions, CharParameterLoadsItsByte) {
+  const CompileResult r = compileText(
+      "none h ( char a ) ;\nnone h ( char a ) {\nint i = (int) a ;\nlint l = (lint) a ;\n}\n");
+  ASSERT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  const std::vector<std::string> want = {
+      "        sub sp,2", "        movzx eax,byte ptr [bp+4]", "        mov word ptr [bp-2],ax",
+      "        sub sp,4", "        movzx eax,byte ptr [bp+4]", "        mov dword ptr [bp-6],eax"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), want.begin(), want.end()), lines.end());
+}
+
 // Constants are immediates and segment registers no operand of an extension: both are
 // loaded into ax first.
 TEST(Conversions, ConstantsAndSegmentRegistersGoThroughAx) {

@@ -37,6 +37,8 @@ const ErrorCase kErrorCases[] = {
      "Illegal while-statement", 4},
     {"WhileDoubledAmpersand", BODY("  while ( x == 1 ) && ( y == 2 ) {\n  }\n"), 129,
      "Illegal while-statement", 4},
+    {"ForUnknownJoiner", BODY("  for ( x = 0 , ( x << 10 ) y , += x ) {\n  }\n"), 120,
+     "Unknown symbol \"y\"", 4},
     {"WhileNegativeAfterGreater", BODY("  while ( x >> -1 ) {\n  }\n"), 136, "\">\" - expected",
      4},
     {"DowhileConditionWithoutOperator", BODY("  dowhile ( x ) {\n  }\n"), 130,

@@ -70,10 +70,11 @@ bool Translator::forhead(int& first, int& second) const {
   const std::vector<bool> text = stringTextMask();
   int depth = 0;
   int commas = 0;
-  for (int i = 1; Codeat(i) != "{"; ++i) {
+  for (int i = 1;; ++i) {
     if (i > kScanLimit || i >= static_cast<int>(Code.size())) return false;
-    if (text[i]) continue;
+    if (text[i]) continue;  // a string's text, "{" or "," as a character, is not punctuation
     const std::string& t = Codeat(i);
+    if (t == "{") break;
     if (t == "(") {
       ++depth;
     } else if (t == ")") {

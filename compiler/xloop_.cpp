@@ -88,22 +88,24 @@ bool Translator::forhead(int& first, int& second) const {
 }
 
 bool Translator::forpiece(const std::vector<Item_>& whole, int first, int last, bool step) {
-  // A piece in its own parentheses loses them.
-  if (first < last && whole[first]._Item == "(") {
-    int depth = 0;
-    int close = first;
-    for (; close <= last; ++close) {
-      if (whole[close]._Item == "(") ++depth;
-      if (whole[close]._Item == ")" && --depth == 0) break;
-    }
-    if (close == last) {
-      ++first;
-      --last;
-    }
-  }
   Code.clear();
   if (first <= last) Code.assign(whole.begin() + first, whole.begin() + last + 1);
   CodeIndex = static_cast<int>(Code.size());
+  // A piece in its own parentheses loses them.
+  if (Codeat(0) == "(") {
+    const std::vector<bool> text = stringTextMask();
+    int depth = 0;
+    int close = 0;
+    for (; close < CodeIndex; ++close) {
+      if (text[close]) continue;
+      if (Codeat(close) == "(") ++depth;
+      if (Codeat(close) == ")" && --depth == 0) break;
+    }
+    if (close > 0 && close == CodeIndex - 1) {
+      DelCodeat(close);
+      DelCodeat(0);
+    }
+  }
   // inscodeat cannot append: ";" goes before the last token, a copy of that token before
   // the ";", and the original last token is dropped.
   if (CodeIndex > 0) {

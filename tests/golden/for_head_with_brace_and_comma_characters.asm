@@ -25,6 +25,19 @@ _START proc far
         mov word ptr [bp-2],"{"
         jmp @@__1
 @@__4:
+        mov word ptr [bp-2],")"
+        jmp @@__6
+@@__5:
+        inc word ptr [bp-4]
+@@__6:
+        push "a"
+        push word ptr [bp-2]
+        pop ax
+        pop bx
+        cmp al,bl
+        je @@__8
+        jmp @@__5
+@@__8:
 @@_START$ret:
         leave
         ret

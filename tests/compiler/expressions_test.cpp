@@ -51,15 +51,15 @@ const char* const kGlobals =
     "none t ( ) {\n";
 
 const std::string kPrelude = std::string(kGlobals) +
-    "int li ;\n"
-    "char lc ;\n"
-    "lint ll ;\n"
-    "float lf ;\n"
-    "dfloat ld ;\n"
-    "lfloat le ;\n"
-    "point lp ;\n"
-    "int lv [ 3 ] ;\n"
-    "char lcv [ 3 ] ;\n";
+                             "int li ;\n"
+                             "char lc ;\n"
+                             "lint ll ;\n"
+                             "float lf ;\n"
+                             "dfloat ld ;\n"
+                             "lfloat le ;\n"
+                             "point lp ;\n"
+                             "int lv [ 3 ] ;\n"
+                             "char lcv [ 3 ] ;\n";
 
 constexpr int kPreludeLines = 40;
 
@@ -129,12 +129,10 @@ TEST(Operands, EachFormPushedByTheParameterType) {
       {"pe ( le ) ;",
        {"sub sp,10", "fld tbyte ptr [bp-30]", "fstp tbyte ptr [bp-54]", "call near ptr _pe",
         "add sp,10"}},
-      {"pp ( gi& ) ;",
-       {"push seg _gi", "lea ax,_gi", "push ax", "call near ptr _pp", "add sp,4"}},
+      {"pp ( gi& ) ;", {"push seg _gi", "lea ax,_gi", "push ax", "call near ptr _pp", "add sp,4"}},
       {"pp ( li& ) ;",
        {"push ss", "lea ax,word ptr [bp-2]", "push ax", "call near ptr _pp", "add sp,4"}},
-      {"pp ( pi& ) ;",
-       {"push seg _pi", "push offset _pi", "call near ptr _pp", "add sp,4"}},
+      {"pp ( pi& ) ;", {"push seg _pi", "push offset _pi", "call near ptr _pp", "add sp,4"}},
       {"pp ( 0B800:0000h ) ;", {"push large 00B8000000h", "call near ptr _pp", "add sp,4"}},
       {"pp ( gp ) ;", {"push _gp", "call near ptr _pp", "add sp,4"}},
       {"pi ( lp.int ) ;",
@@ -144,8 +142,8 @@ TEST(Operands, EachFormPushedByTheParameterType) {
        {"mov eax,_gp", "mov bx,ax", "shr eax,16", "mov es,ax", "push dword ptr es:[bx]",
         "call near ptr _pl", "add sp,4"}},
       {"pe ( gp.lfloat ) ;",
-       {"sub sp,10", "mov eax,_gp", "mov bx,ax", "shr eax,16", "mov es,ax",
-        "fld tbyte ptr es:[bx]", "fstp tbyte ptr [bp-54]", "call near ptr _pe", "add sp,10"}},
+       {"sub sp,10", "mov eax,_gp", "mov bx,ax", "shr eax,16", "mov es,ax", "fld tbyte ptr es:[bx]",
+        "fstp tbyte ptr [bp-54]", "call near ptr _pe", "add sp,10"}},
   });
 }
 
@@ -153,8 +151,7 @@ TEST(Operands, EachFormPushedByTheParameterType) {
 TEST(Operands, EightBytesArePushedAsTwoDwords) {
   runRows({
       {"pd ( 1.5 ) ;",
-       {"push dword ptr _@dq1_$5+4", "push dword ptr _@dq1_$5", "call near ptr _pd",
-        "add sp,8"}},
+       {"push dword ptr _@dq1_$5+4", "push dword ptr _@dq1_$5", "call near ptr _pd", "add sp,8"}},
       {"pd ( ld ) ;",
        {"push dword ptr [bp-20]+4", "push dword ptr [bp-20]", "call near ptr _pd", "add sp,8"}},
       {"pd ( gd ) ;",
@@ -174,8 +171,7 @@ TEST(Operands, ByteRegistersArePushedThroughTheirWordRegister) {
   runRows({
       {"pc ( _AL ) ;", {"push ax", "call near ptr _pc", "add sp,2"}},
       {"pc ( _DL ) ;", {"push dx", "call near ptr _pc", "add sp,2"}},
-      {"pc ( _BH ) ;",
-       {"push bx", "mov byte ptr [bp-46],bh", "call near ptr _pc", "add sp,2"}},
+      {"pc ( _BH ) ;", {"push bx", "mov byte ptr [bp-46],bh", "call near ptr _pc", "add sp,2"}},
   });
 }
 
@@ -183,8 +179,8 @@ TEST(Calls, ArgumentsLastFirstAndRemovedByTheCaller) {
   runRows({
       {"p3 ( 1 , 2 , 3 ) ;", {"push 03", "push 02", "push 01", "call near ptr _p3", "add sp,6"}},
       {"pce ( gc , ge ) ;",
-       {"sub sp,10", "fld _ge", "fstp tbyte ptr [bp-54]", "push word ptr _gc",
-        "call near ptr _pce", "add sp,12"}},
+       {"sub sp,10", "fld _ge", "fstp tbyte ptr [bp-54]", "push word ptr _gc", "call near ptr _pce",
+        "add sp,12"}},
       {"ff ( 1 ) ;", {"push 01", "call far ptr _ff", "add sp,2"}},
       {"ri ( ) ;", {"call near ptr _ri"}},
       {"rf ( ) ;", {"call near ptr _rf", "ffree st(0)"}},
@@ -221,8 +217,8 @@ TEST(Operations, IntegerOperandsPoppedFirstOperandFirst) {
        {"push _gi", "push word ptr [bp-2]", "pop ax", "pop bx", "cwd", "idiv bx", "mov ax,dx",
         "push ax", "call near ptr _pi", "add sp,2"}},
       {"pl ( < ll / gl > ) ;",
-       {"push _gl", "push dword ptr [bp-8]", "pop eax", "pop ebx", "cdq", "idiv ebx",
-        "push eax", "call near ptr _pl", "add sp,4"}},
+       {"push _gl", "push dword ptr [bp-8]", "pop eax", "pop ebx", "cdq", "idiv ebx", "push eax",
+        "call near ptr _pl", "add sp,4"}},
       {"pl ( < 5 + 7 > ) ;",
        {"push large 07", "push large 05", "pop eax", "pop ebx", "add eax,ebx", "push eax",
         "call near ptr _pl", "add sp,4"}},
@@ -246,18 +242,17 @@ TEST(Operations, FloatingOperandsOnTheStackAndResultInSt0) {
         "call near ptr _pf", "add sp,4"}},
       {"pd ( < ld * gd > ) ;",
        {"push dword ptr _gd+4", "push dword ptr _gd", "push dword ptr [bp-20]+4",
-        "push dword ptr [bp-20]", "mov bx,sp", "fld qword ptr ss:[bx]",
-        "fmul qword ptr ss:[bx+8]", "add sp,16", "sub sp,8", "fstp qword ptr [bp-52]",
-        "call near ptr _pd", "add sp,8"}},
+        "push dword ptr [bp-20]", "mov bx,sp", "fld qword ptr ss:[bx]", "fmul qword ptr ss:[bx+8]",
+        "add sp,16", "sub sp,8", "fstp qword ptr [bp-52]", "call near ptr _pd", "add sp,8"}},
       {"pe ( < le / ge > ) ;",
        {"sub sp,10", "fld _ge", "fstp tbyte ptr [bp-54]", "sub sp,10", "fld tbyte ptr [bp-30]",
-        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx]",
-        "fld tbyte ptr ss:[bx+10]", "fdiv", "add sp,20", "sub sp,10", "fstp tbyte ptr [bp-54]",
-        "call near ptr _pe", "add sp,10"}},
+        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx]", "fld tbyte ptr ss:[bx+10]",
+        "fdiv", "add sp,20", "sub sp,10", "fstp tbyte ptr [bp-54]", "call near ptr _pe",
+        "add sp,10"}},
       {"pf ( < lf + 1.5 > ) ;",
-       {"push dword ptr _@dd1_$5", "push dword ptr [bp-12]", "mov bx,sp",
-        "fld dword ptr ss:[bx]", "fadd dword ptr ss:[bx+4]", "add sp,8", "sub sp,4",
-        "fstp dword ptr [bp-48]", "call near ptr _pf", "add sp,4"}},
+       {"push dword ptr _@dd1_$5", "push dword ptr [bp-12]", "mov bx,sp", "fld dword ptr ss:[bx]",
+        "fadd dword ptr ss:[bx+4]", "add sp,8", "sub sp,4", "fstp dword ptr [bp-48]",
+        "call near ptr _pf", "add sp,4"}},
   });
 }
 
@@ -338,12 +333,12 @@ TEST_F(InBody, OutermostComparisonLeavesTheFlagsWithoutReady) {
         "fcomp dword ptr ss:[bx+4]", "add sp,8", "fstsw ax", "sahf"}},
       {"xf<< ( gd , ld )",
        {"push dword ptr [bp-20]+4", "push dword ptr [bp-20]", "push dword ptr _gd+4",
-        "push dword ptr _gd", "mov bx,sp", "fld qword ptr ss:[bx]",
-        "fcomp qword ptr ss:[bx+8]", "add sp,16", "fstsw ax", "sahf"}},
+        "push dword ptr _gd", "mov bx,sp", "fld qword ptr ss:[bx]", "fcomp qword ptr ss:[bx+8]",
+        "add sp,16", "fstsw ax", "sahf"}},
       {"xxf>= ( ge , le )",
        {"sub sp,10", "fld tbyte ptr [bp-30]", "fstp tbyte ptr [bp-54]", "sub sp,10", "fld _ge",
-        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx+10]",
-        "fld tbyte ptr ss:[bx]", "fcompp", "add sp,20", "fstsw ax", "sahf"}},
+        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx+10]", "fld tbyte ptr ss:[bx]",
+        "fcompp", "add sp,20", "fstsw ax", "sahf"}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.range);
@@ -409,10 +404,9 @@ TEST_F(InBody, StringPushedForALocalArray) {
   EXPECT_EQ(t.pushstring(""), 0);
   const std::vector<std::string> all = lines();
   EXPECT_EQ(std::vector<std::string>(all.begin() + before, all.end()),
-            (std::vector<std::string>{"        push word ptr _s@@__1+2",
-                                      "        push word ptr _s@@__1+0",
-                                      "        push word ptr _s@@__2+2",
-                                      "        push word ptr _s@@__2+0"}));
+            (std::vector<std::string>{
+                "        push word ptr _s@@__1+2", "        push word ptr _s@@__1+0",
+                "        push word ptr _s@@__2+2", "        push word ptr _s@@__2+0"}));
   ASSERT_EQ(t.FloatList.size(), 3u);
   EXPECT_EQ(t.FloatList[0]._operator, "\"abc\",0,\"\"");
   EXPECT_EQ(t.FloatList[1]._operator, "\"ab\",0,\"\",0,\"\"");
@@ -476,17 +470,17 @@ TEST(Assignments, VectorTargetKeepsTheValueWhileTheIndexIsComputed) {
        {"mov ax,01", "push ax", "call near ptr _ri", "push ax", "pop bx", "mov ax,2", "mul bx",
         "mov di,ax", "pop ax", "mov word ptr [bp-40]+di,ax"}},
       {"gcv [ 2 ] = gc ;",
-       {"mov ax,word ptr _gc", "push ax", "push 02", "pop bx", "mov ax,1", "mul bx",
-        "mov di,ax", "pop ax", "mov _gcv+di,al"}},
+       {"mov ax,word ptr _gc", "push ax", "push 02", "pop bx", "mov ax,1", "mul bx", "mov di,ax",
+        "pop ax", "mov _gcv+di,al"}},
       {"lcv [ 1 ] = gc ;",
-       {"mov ax,word ptr _gc", "push ax", "push 01", "pop bx", "mov ax,1", "mul bx",
-        "mov di,ax", "pop ax", "mov byte ptr [bp-44]+di,al"}},
+       {"mov ax,word ptr _gc", "push ax", "push 01", "pop bx", "mov ax,1", "mul bx", "mov di,ax",
+        "pop ax", "mov byte ptr [bp-44]+di,al"}},
       {"gfv [ 0 ] = gf ;",
-       {"fld _gf", "sub sp,4", "fstp dword ptr [bp-48]", "push 00", "pop bx", "mov ax,4",
-        "mul bx", "mov di,ax", "pop eax", "mov _gfv+di,eax"}},
+       {"fld _gf", "sub sp,4", "fstp dword ptr [bp-48]", "push 00", "pop bx", "mov ax,4", "mul bx",
+        "mov di,ax", "pop eax", "mov _gfv+di,eax"}},
       {"gdv [ 1 ] = gd ;",
-       {"fld _gd", "sub sp,8", "fstp qword ptr [bp-52]", "push 01", "pop bx", "mov ax,8",
-        "mul bx", "mov di,ax", "pop eax", "mov dword ptr _gdv+di,eax", "pop eax",
+       {"fld _gd", "sub sp,8", "fstp qword ptr [bp-52]", "push 01", "pop bx", "mov ax,8", "mul bx",
+        "mov di,ax", "pop eax", "mov dword ptr _gdv+di,eax", "pop eax",
         "mov dword ptr _gdv+di+4,eax"}},
       {"gev [ 1 ] = ge ;",
        {"fld _ge", "sub sp,10", "fstp tbyte ptr [bp-54]", "push 01", "pop bx", "mov ax,10",
@@ -496,14 +490,13 @@ TEST(Assignments, VectorTargetKeepsTheValueWhileTheIndexIsComputed) {
        {"mov eax,_gp", "push eax", "push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax",
         "pop eax", "mov _gpv+di,eax"}},
       {"glv [ 0 ] = 7 ;",
-       {"mov eax,07", "push eax", "push 00", "pop bx", "mov ax,4", "mul bx", "mov di,ax",
-        "pop eax", "mov _glv+di,eax"}},
+       {"mov eax,07", "push eax", "push 00", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "pop eax",
+        "mov _glv+di,eax"}},
   });
 }
 
 TEST(Assignments, StoresThroughAPointerUseEcx) {
-  const std::vector<std::string> address = {"mov ecx,_gp", "mov bx,cx", "shr ecx,16",
-                                            "mov es,cx"};
+  const std::vector<std::string> address = {"mov ecx,_gp", "mov bx,cx", "shr ecx,16", "mov es,cx"};
   auto with = [&](std::vector<std::string> load, const std::string& store) {
     load.insert(load.end(), address.begin(), address.end());
     load.push_back(store);
@@ -548,6 +541,17 @@ TEST(Conversions, OperandsLoadedConverted) {
   });
 }
 
+TEST(Conversions, CharParameterLoadsItsByte) {
+  const CompileResult r = compileText(
+      "none h ( char a ) ;\nnone h ( char a ) {\nint i = (int) a ;\nlint l = (lint) a ;\n}\n");
+  ASSERT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  const std::vector<std::string> want = {
+      "        sub sp,2", "        movzx eax,byte ptr [bp+4]", "        mov word ptr [bp-2],ax",
+      "        sub sp,4", "        movzx eax,byte ptr [bp+4]", "        mov dword ptr [bp-6],eax"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), want.begin(), want.end()), lines.end());
+}
+
 // Constants are immediates and segment registers no operand of an extension: both are
 // loaded into ax first.
 TEST(Conversions, ConstantsAndSegmentRegistersGoThroughAx) {
@@ -567,24 +571,23 @@ TEST(Conversions, RegisterValuesConvertedInPlace) {
        {"call near ptr _rf", "push eax", "fistp dword ptr [bp-48]", "pop eax", "mov _gl,eax"}},
       {"gl = (lint) ri ( ) ;", {"call near ptr _ri", "and eax,0000FFFFh", "mov _gl,eax"}},
       {"gf = (float) rc ( ) ;",
-       {"call near ptr _rc", "and eax,000000FFh", "push eax", "fild dword ptr [bp-48]",
-        "pop eax", "fstp _gf"}},
+       {"call near ptr _rc", "and eax,000000FFh", "push eax", "fild dword ptr [bp-48]", "pop eax",
+        "fstp _gf"}},
       // A function named alone stands for the value its last call left in the register.
       {"gl = (lint) ri ;", {"movsx eax,ax", "mov _gl,eax"}},
       {"gi = (int) ri ;", {"mov _gi,ax"}},
       {"gi = (int) rc ( ) ;", {"call near ptr _rc", "and ax,00FFh", "mov _gi,ax"}},
       {"gl = (lint) rc ( ) ;", {"call near ptr _rc", "and eax,000000FFh", "mov _gl,eax"}},
       {"gf = (float) ri ( ) ;",
-       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "fild dword ptr [bp-48]",
-        "pop eax", "fstp _gf"}},
+       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "fild dword ptr [bp-48]", "pop eax",
+        "fstp _gf"}},
       {"gi = (int) < li + 1 > ;",
        {"push 01", "push word ptr [bp-2]", "pop ax", "pop bx", "add ax,bx", "mov _gi,ax"}},
       {"gi = (int) lv [ li ] ;",
        {"push word ptr [bp-2]", "pop bx", "mov ax,2", "mul bx", "mov di,ax",
         "mov ax,word ptr [bp-40]+di", "mov _gi,ax"}},
       {"pl ( (lint) ri ( ) ) ;",
-       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "call near ptr _pl",
-        "add sp,4"}},
+       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "call near ptr _pl", "add sp,4"}},
   });
 }
 
@@ -616,8 +619,8 @@ TEST(Locals, EachShapeReservesAndInitialisesItsSlot) {
       {"char s [ 4 ] ;", {"sub sp,4"}},
       {"int a [ N ] ;", {"sub sp,10"}},
       {"int a [ 3 ] ;\na [ 1 ] = 2 ;",
-       {"sub sp,6", "mov ax,02", "push ax", "push 01", "pop bx", "mov ax,2", "mul bx",
-        "mov di,ax", "pop ax", "mov word ptr [bp-6]+di,ax"}},
+       {"sub sp,6", "mov ax,02", "push ax", "push 01", "pop bx", "mov ax,2", "mul bx", "mov di,ax",
+        "pop ax", "mov word ptr [bp-6]+di,ax"}},
       {"int x = 5 ;\nx = 1 ;", {"push 05", "mov word ptr [bp-2],01"}},
       {"int x = -5 ;", {"push 0-5"}},
       {"int x = 0FFh ;", {"push 00FFh"}},
@@ -660,8 +663,7 @@ TEST(Locals, StringArrayDataEndsWithItsZeroAndFillsTheLastWord) {
   CompileResult r;
   addedTo(kGlobals, "char s [ ] = \"Hi\" ;\nchar u [ ] = \"abc\" ;", &r);
   const std::vector<std::string> lines = asmLines(r.asmText);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__1 db \"Hi\",0,\"\",0,\"\""),
-            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__1 db \"Hi\",0,\"\",0,\"\""), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__2 db \"abc\",0,\"\""), lines.end());
 }
 
@@ -746,6 +748,7 @@ TEST(Errors, Assignment) {
       {"gp = _AX& ;", 143, "Invalid variable reference"},
       {"_AX [ 1 ] = 5 ;", 119, "Invalid vector reference"},
       {"lv [ rf ( ) ] = 1 ;", 117, "Argument mismatch"},
+      {"lv [ ] = 1 ;", 117, "Argument mismatch"},
       {"return 5 ;", 123, "Type mismatch"},
   });
 }

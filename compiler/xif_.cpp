@@ -39,19 +39,21 @@ struct FloatJump {
   const char* mnemonic;
   Parity parity;
 };
-constexpr FloatJump kFloatFalse[] = {
-    {"jne", Parity::kAlso}, {"je", Parity::kSkip},  {"jbe", Parity::kNone},
-    {"jae", Parity::kAlso}, {"ja", Parity::kAlso},  {"jb", Parity::kNone}};
-constexpr FloatJump kFloatTrue[] = {
-    {"je", Parity::kSkip}, {"jne", Parity::kAlso}, {"ja", Parity::kNone},
-    {"jb", Parity::kSkip}, {"jbe", Parity::kSkip}, {"jae", Parity::kNone}};
+constexpr FloatJump kFloatFalse[] = {{"jne", Parity::kAlso}, {"je", Parity::kSkip},
+                                     {"jbe", Parity::kNone}, {"jae", Parity::kAlso},
+                                     {"ja", Parity::kAlso},  {"jb", Parity::kNone}};
+constexpr FloatJump kFloatTrue[] = {{"je", Parity::kSkip},  {"jne", Parity::kAlso},
+                                    {"ja", Parity::kNone},  {"jb", Parity::kSkip},
+                                    {"jbe", Parity::kSkip}, {"jae", Parity::kNone}};
 
 // The type codes a comparison can be typed with.
 bool isComparisonCode(const std::string& t) {
   return t == "c" || t == "i" || t == "xi" || t == "f" || t == "xf" || t == "xxf" || t == "p";
 }
 
-bool isFloatCode(const std::string& t) { return t == "f" || t == "xf" || t == "xxf"; }
+bool isFloatCode(const std::string& t) {
+  return t == "f" || t == "xf" || t == "xxf";
+}
 
 }  // namespace
 

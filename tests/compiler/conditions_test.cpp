@@ -66,8 +66,7 @@ TEST_F(Jumps, SkipLabelsAreFreshEachTime) {
   t.eq = 14;
   t.writejmp("@@__2:");
   EXPECT_EQ(lines(), (std::vector<std::string>{"        jp @@__5", "        je @@__1", "@@__5:",
-                                                "        jp @@__6", "        jb @@__2",
-                                                "@@__6:"}));
+                                               "        jp @@__6", "        jb @@__2", "@@__6:"}));
   EXPECT_EQ(t.labelnum, 6);
 }
 

@@ -20,7 +20,7 @@ class EndChecks : public TranslatorTest {
 TEST_F(EndChecks, StackHasTheDefaultSize) {
   t.Write_stack();
   EXPECT_EQ(lines(), (std::vector<std::string>{"", "_STACK   segment STACK 'STACK'",
-                                                "         db 4096 dup(?)", "_STACK   ends"}));
+                                               "         db 4096 dup(?)", "_STACK   ends"}));
 }
 
 TEST_F(EndChecks, StackSizeTextIsKeptAsWritten) {
@@ -43,8 +43,7 @@ TEST_F(EndChecks, ImportedGlobalsAreDeclaredWhetherUsedOrNot) {
   t.VarList.emplace_back("const", "", "MAX", "_MAX@1", "", "");
   t.VarList.emplace_back("_import", "point", "screen", "_screen", "", "4");
   t.checkvar();
-  EXPECT_EQ(lines(),
-            (std::vector<std::string>{"extrn _ticks:unknown", "extrn _screen:unknown"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"extrn _ticks:unknown", "extrn _screen:unknown"}));
 }
 
 TEST_F(EndChecks, NothingImportedWritesNothing) {

@@ -44,6 +44,7 @@ bool Editor::setText(std::string_view text) {
     return false;
   }
   cursor_ = anchor_ = curLine_ = 0;
+  lineCache_.valid = false;
   lineCount_ = 1 + buffer_.count('\n', 0, buffer_.size());
   const std::size_t lf = buffer_.find('\n', 0);
   lineEnd_ =
@@ -66,8 +67,17 @@ std::size_t Editor::lineOf(std::size_t offset) const {
 std::size_t Editor::lineStartOffset(std::size_t line) const {
   if (line == 0) return 0;
   if (line >= lineCount_) return size();
+  // Walk from the nearer of the cursor's line and the line asked for last, so that a view
+  // drawing lines far from the cursor (scrolled away) pays for the distance only once.
   std::size_t k = curLine_;
   std::size_t p = lineStart(cursor_);
+  const auto distance = [line](std::size_t from) {
+    return from > line ? from - line : line - from;
+  };
+  if (lineCache_.valid && distance(lineCache_.line) < distance(k)) {
+    k = lineCache_.line;
+    p = lineCache_.start;
+  }
   while (k > line) {
     p = lineStart(p - 1);
     --k;
@@ -76,7 +86,12 @@ std::size_t Editor::lineStartOffset(std::size_t line) const {
     p = buffer_.find('\n', p) + 1;
     ++k;
   }
+  lineCache_ = {true, line, p};
   return p;
+}
+
+std::size_t Editor::offsetOf(std::size_t line, std::size_t column) const {
+  return offsetAtColumn(lineStartOffset(line), column);
 }
 
 std::size_t Editor::lineStart(std::size_t offset) const {
@@ -270,6 +285,7 @@ void Editor::textEnd(bool extend) {
 
 void Editor::rawReplace(std::size_t pos, std::size_t len, std::string_view s) {
   const std::size_t removedLines = buffer_.count('\n', pos, pos + len);
+  lineCache_.valid = false;
   moveCursor(pos);
   buffer_.replace(pos, len, s);
   lineCount_ =

@@ -73,6 +73,8 @@ class Editor {
   std::size_t lineOf(std::size_t offset) const;
   // The offset where line `line` starts (the text's end for a line past the last).
   std::size_t lineStartOffset(std::size_t line) const;
+  // The offset nearest to display column `column` of line `line` (for mouse clicks).
+  std::size_t offsetOf(std::size_t line, std::size_t column) const;
   // The start of the line that holds `offset`, and where its line end begins.
   std::size_t lineStart(std::size_t offset) const;
   std::size_t lineEndOffset(std::size_t offset) const;
@@ -223,6 +225,13 @@ class Editor {
   std::size_t anchor_ = 0;
   std::size_t curLine_ = 0;
   std::size_t lineCount_ = 1;
+  // The line found by the last lineStartOffset; any change of the text forgets it.
+  struct LineCache {
+    bool valid = false;
+    std::size_t line = 0;
+    std::size_t start = 0;
+  };
+  mutable LineCache lineCache_;
   std::optional<std::size_t> goalColumn_;  // kept through a run of vertical moves
   LineEnd lineEnd_ = LineEnd::LF;
   int tabWidth_ = kDefaultTabWidth;

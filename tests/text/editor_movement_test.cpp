@@ -141,6 +141,29 @@ TEST(EditorMovement, LinesAreCountedAndReadWithEitherLineEnd) {
   EXPECT_EQ(empty.lineText(0), "");
 }
 
+TEST(EditorMovement, LinesFarFromTheCursorAreFoundAndClicksMapToOffsets) {
+  Editor e(1, 1);
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += std::to_string(i) + "\t.\n";
+  e.setText(text);
+  // A view scrolled far from the cursor reads its lines top to bottom, and back up.
+  for (std::size_t line : {250u, 251u, 252u, 100u, 99u, 251u}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(e.lineText(line), std::to_string(line) + "\t.");
+    EXPECT_EQ(e.lineOf(e.lineStartOffset(line)), line);
+  }
+  // An edit between two look-ups must not leave a stale answer.
+  e.lineStartOffset(250);
+  e.setCursor(e.lineStartOffset(10));
+  e.insertText("new\n");
+  EXPECT_EQ(e.lineText(251), "250\t.");
+  // Display column 8 is after the tab; a click inside the tab lands before it.
+  const std::size_t start = e.lineStartOffset(251);
+  EXPECT_EQ(e.offsetOf(251, 8), start + 4);
+  EXPECT_EQ(e.offsetOf(251, 5), start + 3);
+  EXPECT_EQ(e.offsetOf(251, 99), start + 5);
+}
+
 TEST(EditorMovement, TheGapStaysAtTheCursor) {
   Editor e(1, 1);
   e.setText("abc\ndef");

@@ -37,6 +37,7 @@ void Editor::outOfMemory() const {
 // --- The text ---
 
 bool Editor::setText(std::string_view text) {
+  const std::size_t oldSize = size();
   try {
     buffer_.assign(text);
   } catch (const std::bad_alloc&) {
@@ -53,6 +54,7 @@ bool Editor::setText(std::string_view text) {
   history_.clear();
   modified_ = false;
   ++revision_;
+  notify(TextChange{0, oldSize, size(), 0});
   return true;
 }
 
@@ -291,6 +293,11 @@ void Editor::rawReplace(std::size_t pos, std::size_t len, std::string_view s) {
   lineCount_ =
       lineCount_ - removedLines + static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
   anchor_ = cursor_;
+  notify(TextChange{pos, len, s.size(), curLine_});
+}
+
+void Editor::notify(const TextChange& change) const {
+  for (const ChangeListener& listener : listeners_) listener(change);
 }
 
 bool Editor::change(std::size_t pos, std::size_t len, std::string_view s, EditKind kind,

@@ -9,10 +9,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "text/editor_dialog.h"
 #include "text/gap_buffer.h"
@@ -33,6 +35,15 @@ struct EditorCommandState {
   bool find = false;
   bool replace = false;
   bool searchAgain = false;
+};
+
+// A change of the text, as listeners hear it: at `pos` (on line `line`), `removed`
+// characters were replaced by `inserted` ones. Loading a new text is one change of all.
+struct TextChange {
+  std::size_t pos = 0;
+  std::size_t removed = 0;
+  std::size_t inserted = 0;
+  std::size_t line = 0;
 };
 
 class Editor {
@@ -64,6 +75,10 @@ class Editor {
   // Counts every change of text, cursor or selection; a view compares it to know when to
   // redraw.
   std::uint64_t revision() const { return revision_; }
+  // Called after every change of the text (an edit, an undo or redo step, a new text), for
+  // caches that depend on it such as the syntax colouring.
+  using ChangeListener = std::function<void(const TextChange&)>;
+  void addChangeListener(ChangeListener listener) { listeners_.push_back(std::move(listener)); }
 
   // --- Lines ---
   std::size_t lineCount() const { return lineCount_; }
@@ -210,6 +225,7 @@ class Editor {
   // and anchor at `pos`.
   void rawReplace(std::size_t pos, std::size_t len, std::string_view s);
   void setSelectionRaw(Selection sel);
+  void notify(const TextChange& change) const;
   bool takeStep(bool forward);
   void askAndSearch(EditorDialogCode code);
   void doSearchReplace();
@@ -241,6 +257,7 @@ class Editor {
   bool isClipboard_ = false;
   bool modified_ = false;
   std::uint64_t revision_ = 0;
+  std::vector<ChangeListener> listeners_;
   // The last search, repeated by searchAgain.
   std::string findText_;
   std::string replaceText_;

@@ -270,16 +270,16 @@ void Editor::pageUp(std::size_t pageHeight, bool extend) {
 void Editor::pageDown(std::size_t pageHeight, bool extend) {
   moveTo(lineMove(cursor_, std::max<std::size_t>(pageHeight, 1), true), extend, true);
 }
-void Editor::lineHome(bool extend) {
+void Editor::toLineStart(bool extend) {
   moveTo(lineStart(cursor_), extend);
 }
-void Editor::lineEndKey(bool extend) {
+void Editor::toLineEnd(bool extend) {
   moveTo(lineEndOffset(cursor_), extend);
 }
-void Editor::textStart(bool extend) {
+void Editor::toTextStart(bool extend) {
   moveTo(0, extend);
 }
-void Editor::textEnd(bool extend) {
+void Editor::toTextEnd(bool extend) {
   moveTo(size(), extend);
 }
 

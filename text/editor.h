@@ -127,10 +127,10 @@ class Editor {
   // Moves by `pageHeight` lines (the view's height), keeping the column.
   void pageUp(std::size_t pageHeight, bool extend = false);
   void pageDown(std::size_t pageHeight, bool extend = false);
-  void lineHome(bool extend = false);
-  void lineEndKey(bool extend = false);
-  void textStart(bool extend = false);
-  void textEnd(bool extend = false);
+  void toLineStart(bool extend = false);
+  void toLineEnd(bool extend = false);
+  void toTextStart(bool extend = false);
+  void toTextEnd(bool extend = false);
 
   // --- Typing and deleting; each returns false when nothing changed ---
   bool overwrite() const { return overwrite_; }
@@ -183,7 +183,8 @@ class Editor {
 
   // --- State ---
   bool modified() const { return modified_; }
-  // Marks the current text as the saved one (or, with false, as unchanged without a save).
+  // Marks the current text as the saved one: not modified until it changes again (undoing
+  // back to it counts as unmodified too).
   void markSaved();
   EditorCommandState commandState(const Editor* clipboard) const;
 
@@ -235,8 +236,9 @@ class Editor {
   GapBuffer buffer_;
   UndoHistory history_;
   EditorDialog dialog_;
-  // Invariant: anchor_ and cursor_ are <= size() and never between a CR and its LF;
-  // curLine_ is the number of LF before cursor_, lineCount_ one more than all LF.
+  // Invariant (between public calls): anchor_ and cursor_ are <= size() and never between a
+  // CR and its LF; the buffer's gap starts at cursor_; curLine_ is the number of LF before
+  // cursor_, lineCount_ one more than all LF.
   std::size_t cursor_ = 0;
   std::size_t anchor_ = 0;
   std::size_t curLine_ = 0;

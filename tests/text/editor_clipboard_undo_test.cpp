@@ -31,7 +31,7 @@ TEST_F(ClipboardFixture, CutRemovesTheSelectionAndPasteInsertsIt) {
   load(ed, "one ^two |three");
   EXPECT_TRUE(ed.cut(clip));
   EXPECT_EQ(show(ed), "one |three");
-  ed.textEnd();
+  ed.toTextEnd();
   EXPECT_TRUE(ed.paste(clip));
   EXPECT_EQ(show(ed), "one threetwo |");
   EXPECT_TRUE(ed.paste(clip));  // the clipboard keeps its text
@@ -83,7 +83,7 @@ TEST_F(ClipboardFixture, PastedLineEndsBecomeTheTargetsOwn) {
   crlf.setText("x\r\ny");
   load(ed, "^1\n2|");
   ed.copy(clip);
-  crlf.textEnd();
+  crlf.toTextEnd();
   crlf.paste(clip);
   EXPECT_EQ(crlf.text(), "x\r\ny1\r\n2");
 }
@@ -185,7 +185,7 @@ TEST(EditorUndo, MixedSequenceUndoesStepByStepAndKeepsLinesRight) {
 TEST(EditorUndo, ModifiedFollowsTheSavedState) {
   Editor e;
   e.setText("abc");
-  e.textEnd();
+  e.toTextEnd();
   e.typeChar('d');
   EXPECT_TRUE(e.modified());
   e.undo();
@@ -204,7 +204,7 @@ TEST(EditorUndo, CutIsOneStepAndPasteAnother) {
   Editor e(1, 1);
   load(e, "^abc| def");
   e.cut(clip);
-  e.textEnd();
+  e.toTextEnd();
   e.paste(clip);
   EXPECT_EQ(e.text(), " defabc");
   e.undo();

@@ -81,7 +81,7 @@ TEST(EditorEditing, EnterUsesTheLineEndTheTextHad) {
   Editor crlf;
   crlf.setText("a\r\nb");
   EXPECT_EQ(crlf.lineEnd(), LineEnd::CRLF);
-  crlf.textEnd();
+  crlf.toTextEnd();
   crlf.newLine();
   EXPECT_EQ(crlf.text(), "a\r\nb\r\n");
 
@@ -96,7 +96,7 @@ TEST(EditorEditing, EnterUsesTheLineEndTheTextHad) {
 TEST(EditorEditing, LineCountAndCursorLineFollowEdits) {
   Editor e(1, 1);
   e.setText("a\nb\nc");
-  e.textEnd();
+  e.toTextEnd();
   EXPECT_EQ(e.cursorLine(), 2u);
   e.newLine();
   e.newLine();

@@ -32,10 +32,10 @@ TEST(EditorMovement, KeysMoveTheCursor) {
       {"word left over blanks", "foo   |bar", [](Editor& e) { e.wordLeft(); }, "|foo   bar"},
       {"word left at line start", "foo\n|bar", [](Editor& e) { e.wordLeft(); }, "foo|\nbar"},
       {"word left over punctuation", "a <<|", [](Editor& e) { e.wordLeft(); }, "a |<<"},
-      {"line end", "a|bc\r\nd", [](Editor& e) { e.lineEndKey(); }, "abc|\r\nd"},
-      {"line home", "ab\ncd|e", [](Editor& e) { e.lineHome(); }, "ab\n|cde"},
-      {"text start", "ab\ncd|e", [](Editor& e) { e.textStart(); }, "|ab\ncde"},
-      {"text end", "a|b\ncde", [](Editor& e) { e.textEnd(); }, "ab\ncde|"},
+      {"line end", "a|bc\r\nd", [](Editor& e) { e.toLineEnd(); }, "abc|\r\nd"},
+      {"line home", "ab\ncd|e", [](Editor& e) { e.toLineStart(); }, "ab\n|cde"},
+      {"text start", "ab\ncd|e", [](Editor& e) { e.toTextStart(); }, "|ab\ncde"},
+      {"text end", "a|b\ncde", [](Editor& e) { e.toTextEnd(); }, "ab\ncde|"},
       {"line down keeps column", "ab|cd\nefgh", [](Editor& e) { e.lineDown(); }, "abcd\nef|gh"},
       {"line down to a shorter line", "abc|d\nx\nefgh", [](Editor& e) { e.lineDown(); },
        "abcd\nx|\nefgh"},
@@ -69,7 +69,7 @@ TEST(EditorMovement, KeysMoveTheCursor) {
        },
        "a|b^cd"},
       {"shift with line down", "a|b\ncd", [](Editor& e) { e.lineDown(true); }, "a^b\nc|d"},
-      {"shift with text end", "a|b\ncd", [](Editor& e) { e.textEnd(true); }, "a^b\ncd|"},
+      {"shift with text end", "a|b\ncd", [](Editor& e) { e.toTextEnd(true); }, "a^b\ncd|"},
   };
   marked::runKeyCases(cases);
 }

@@ -19,10 +19,19 @@ void* operator new(std::size_t n) {
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) {
+  return ::operator new(n);
+}
 void operator delete(void* p) noexcept {
   std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
   std::free(p);
 }
 
@@ -42,7 +51,7 @@ struct OutOfMemoryFixture : ::testing::Test {
       return EditorReply::Ok;
     });
     ed.setText(std::string(2000, 'a'));
-    ed.textEnd();
+    ed.toTextEnd();
   }
   Editor ed{1, 1};
   std::vector<EditorDialogCode> asked;

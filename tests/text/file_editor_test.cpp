@@ -90,7 +90,7 @@ TEST_F(FileEditorFixture, CrLfLinesStayCrLfThroughEditsAndSave) {
   ASSERT_TRUE(ed.load(path("dos.z")));
   EXPECT_EQ(ed.lineEnd(), LineEnd::CRLF);
   ed.lineDown();
-  ed.lineEndKey();
+  ed.toLineEnd();
   ed.newLine();
   for (char c : std::string("three")) ed.typeChar(c);
   ASSERT_TRUE(ed.save());
@@ -104,7 +104,7 @@ TEST_F(FileEditorFixture, EveryByteSurvivesALoadAndSave) {
   writeFile(path("raw.z"), data);
   ASSERT_TRUE(ed.load(path("raw.z")));
   EXPECT_EQ(ed.size(), data.size());
-  ed.textEnd();
+  ed.toTextEnd();
   ed.typeChar('!');
   ed.backspace();
   ASSERT_TRUE(ed.save());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,14 @@ inline void runKeyCases(const std::vector<KeyCase>& cases) {
     load(e, c.before);
     c.keys(e);
     EXPECT_EQ(show(e), c.after);
+    // The gap follows the cursor, and the counted lines agree with the text.
+    EXPECT_EQ(e.buffer().gapPosition(), e.cursor());
+    const std::string text = e.text();
+    EXPECT_EQ(e.lineCount(),
+              1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    EXPECT_EQ(e.cursorLine(),
+              static_cast<std::size_t>(std::count(
+                  text.begin(), text.begin() + static_cast<std::ptrdiff_t>(e.cursor()), '\n')));
   }
 }
 

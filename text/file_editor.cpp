@@ -91,7 +91,9 @@ bool FileEditor::load(const std::string& path) {
   int err = 0;
   switch (readWholeFile(fileName_, data, err)) {
     case ReadResult::Ok:
-      return setText(data);
+      if (setText(data)) return true;
+      fileName_.clear();  // setText has reported the shortage
+      return false;
     case ReadResult::Missing:
       return setText({});
     case ReadResult::NoMemory:

@@ -2,13 +2,16 @@
 // editor's growth can be made to fail on purpose.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "text/editor.h"
+#include "text/file_editor.h"
 
 namespace {
 std::size_t gFailAbove = std::numeric_limits<std::size_t>::max();
@@ -82,6 +85,27 @@ TEST_F(OutOfMemoryFixture, APasteTooLargeForMemoryIsRefused) {
   EXPECT_EQ(asked, (std::vector<EditorDialogCode>{edOutOfMemory}));
   EXPECT_EQ(ed.size(), 2000u);
   EXPECT_FALSE(ed.modified());
+}
+
+TEST(FileEditorOutOfMemory, AFileTooLargeForMemoryIsNotOpened) {
+  const std::string path = ::testing::TempDir() + "zuv-oom-load.z";
+  std::ofstream(path, std::ios::binary) << std::string(8000, 'c');
+  FileEditor fe;
+  std::vector<EditorDialogCode> asked;
+  fe.setDialog([&asked](EditorDialogCode code, EditorDialogData&) {
+    asked.push_back(code);
+    return EditorReply::Ok;
+  });
+  bool loaded = true;
+  {
+    AllocationLimit limit(6000);
+    loaded = fe.load(path);
+  }
+  std::remove(path.c_str());
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(asked, (std::vector<EditorDialogCode>{edOutOfMemory}));
+  EXPECT_TRUE(fe.isUntitled());
+  EXPECT_EQ(fe.size(), 0u);
 }
 
 }  // namespace

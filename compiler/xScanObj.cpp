@@ -62,8 +62,17 @@ void Translator::xTranslate() {
 }
 
 void Translator::_Translate_() {
-  // The bracket check and the rewriting come with the token buffer's rewriting pass.
+  // While conditional translation skips, only "? else ;" and "? endif ;" matter and the
+  // rewriting never changes them: skipped statements are not checked, so code that needs
+  // declarations of its own region (debug-only code) does not fail the compile.
+  if (if_def != 1) {
+    checkexpression();
+    if (Error()) return;
+    SetCodeFlags();
+    if (Error()) return;
+  }
   MainLeader();
+  if (!Error()) isrLocalsCheck();
 }
 
 // Skips the line ends ahead of the reader, counting each one.

@@ -13,6 +13,9 @@ Translator::Translator(const Settings& s, ErrorState& e, Progress& p, File_List&
                        AsmWriter& o, std::string textSeg)
     : settings(s), err(e), progress(p), FileList(files), out(o), TEXT_seg(std::move(textSeg)) {
   Code.reserve(50);
+  Initlists();
+  // Writes nothing, so its place after the output's head makes no difference.
+  initconditions();
 }
 
 const std::string& Translator::Codeat(int n) const {

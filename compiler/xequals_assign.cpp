@@ -184,7 +184,10 @@ void Translator::equal() {
       vtype = ttype;
     } else if (isfloat(v) && next == ";") {
       // FLOATING NUMBER
-      const std::string dir = ttype == "float" ? "dd" : ttype == "dfloat" ? "dq" : ttype == "lfloat" ? "dt" : "";
+      const std::string dir = ttype == "float"    ? "dd"
+                              : ttype == "dfloat" ? "dq"
+                              : ttype == "lfloat" ? "dt"
+                                                  : "";
       if (dir.empty()) {
         SetError(msg::kTypeMismatch, kErrTypeMismatch);
         return;
@@ -329,9 +332,9 @@ void Translator::storepointer(const std::string& type, const std::string& pointe
     const char* type;
     const char* line;
   } kStores[] = {
-      {"char", "mov byte ptr es:[bx],al"},     {"int", "mov word ptr es:[bx],ax"},
-      {"lint", "mov dword ptr es:[bx],eax"},   {"float", "fstp dword ptr es:[bx]"},
-      {"dfloat", "fstp qword ptr es:[bx]"},    {"lfloat", "fstp tbyte ptr es:[bx]"},
+      {"char", "mov byte ptr es:[bx],al"},    {"int", "mov word ptr es:[bx],ax"},
+      {"lint", "mov dword ptr es:[bx],eax"},  {"float", "fstp dword ptr es:[bx]"},
+      {"dfloat", "fstp qword ptr es:[bx]"},   {"lfloat", "fstp tbyte ptr es:[bx]"},
       {"point", "mov dword ptr es:[bx],eax"},
   };
   emit("mov ecx," + getvaroperat(pointer));

@@ -57,10 +57,14 @@ constexpr std::array<IntegerOp, 5> kIntegerOps{{
 // The x87 mnemonic of an operator character.
 std::string_view floatMnemonic(char op) {
   switch (op) {
-    case '+': return "fadd";
-    case '-': return "fsub";
-    case '*': return "fmul";
-    default: return "fdiv";
+    case '+':
+      return "fadd";
+    case '-':
+      return "fsub";
+    case '*':
+      return "fmul";
+    default:
+      return "fdiv";
   }
 }
 
@@ -90,7 +94,9 @@ constexpr std::array<std::string_view, 30> kRegisters{
     "cx",  "dx",  "si",  "di",  "eax", "ebx", "ecx", "edx", "esi", "edi",
     "eax", "ebx", "ecx", "edx", "esi", "edi", "ds",  "ss",  "cs",  "es"};
 
-bool contains(const std::string& s, char c) { return s.find(c) != std::string::npos; }
+bool contains(const std::string& s, char c) {
+  return s.find(c) != std::string::npos;
+}
 
 }  // namespace
 
@@ -141,7 +147,9 @@ void Translator::addsp(int bytes) {
   sp -= bytes;
 }
 
-std::string Translator::bpslot(std::int64_t depth) { return "[bp-" + std::to_string(depth) + "]"; }
+std::string Translator::bpslot(std::int64_t depth) {
+  return "[bp-" + std::to_string(depth) + "]";
+}
 
 // There is no push of eight bytes: the high dword goes first, so that the low dword ends at
 // the lower address, as the value lies in memory.
@@ -208,7 +216,9 @@ bool Translator::isregister(const std::string& name) {
   return false;
 }
 
-bool Translator::isnumriccount(const std::string& name) const { return isarithmetic(name); }
+bool Translator::isnumriccount(const std::string& name) const {
+  return isarithmetic(name);
+}
 
 bool Translator::iscond(const std::string& name) const {
   if (name.size() < 3) return false;

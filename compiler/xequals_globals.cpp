@@ -129,15 +129,18 @@ void Translator::globalUninitialised() {
   }
   if (!codeMatches({"", "", "[", "", "]", ";"})) return;
   const std::string& count = Codeat(3);
-  std::int64_t value = 0;
-  if (isvar(count) && isdeclasdefine(count)) {
-    // A constant's value is its operand's text after the "@", "M" standing for "-".
-    std::string text = getvaroperat(count);
-    text.erase(0, text.find('@') + 1);
+  // A constant's value is its operand's text after the last "@" (a name may contain one),
+  // "M" standing for "-".
+  std::string text = count;
+  const bool constant = isvar(count) && isdeclasdefine(count);
+  if (constant) {
+    text = getvaroperat(count);
+    text.erase(0, text.rfind('@') + 1);
     if (!text.empty() && text[0] == 'M') text[0] = '-';
+  }
+  std::int64_t value = 0;
+  if (constant ? isnum(text) : isdec(text)) {
     value = integerValue(text);
-  } else if (isdec(count)) {
-    value = integerValue(count);
   } else {
     SetError(msg::kUnknownSymbol + quoted(count), kErrUnknownSymbol);
     return;

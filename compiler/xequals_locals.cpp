@@ -69,22 +69,27 @@ void Translator::Local_vars() {
       ready = true;
       declareLocal(type, size, sp);
     } else if (Codeat(2) == "[" && Codeat(4) == "]" && Codeat(5) == ";") {
+      // The count reads as for a global: a constant's value (its operand after the last
+      // "@", "M" for "-") or a decimal literal, within the 16-bit range.
       const std::string& c = Codeat(3);
-      std::string value;
-      if (isvar(c) && isdeclasdefine(c)) {
-        const std::string o = getvaroperat(c);
-        value = o.substr(o.find('@') + 1);
+      const bool constant = isvar(c) && isdeclasdefine(c);
+      std::string value = c;
+      if (constant) {
+        value = getvaroperat(c);
+        value.erase(0, value.rfind('@') + 1);
         if (!value.empty() && value[0] == 'M') value[0] = '-';
-      } else if (isdec(c)) {
-        value = c;
-      } else {
+      }
+      if (!(constant ? isnum(value) : isdec(value))) {
         SetError(msg::kUnknownSymbol + quoted(c), kErrUnknownSymbol);
         return;
       }
-      std::int64_t count = 0;
-      if (isdec(value) && value.size() < 12) count = std::stoll(value);
+      const std::int64_t count = integerValue(value);
       if (count < 1) {
         SetError(msg::kValueBigger, kErrValueNotPositive);
+        return;
+      }
+      if (count > 32767) {
+        SetError(msg::kInvalidVectorDecl, kErrInvalidVectorDecl);
         return;
       }
       std::int64_t total = (type == "char" ? 1 : bytes) * count;

@@ -41,6 +41,63 @@ class Statements : public ::testing::Test, protected BareTranslator {
   std::vector<std::string> lines() { return asmLines(out.text()); }
 };
 
+// Where two forms could take a statement, the earlier one does; the forms marked "in code"
+// or "outside code" take it only there.
+TEST(FormOrder, EarlierFormsWin) {
+  struct Row {
+    bool inCode;
+    int ifDef;
+    const char* statement;
+    std::vector<std::string> lines;  // written by the statement
+    int error;
+  };
+  const Row rows[] = {
+      {false, 1, "? else ;", {}, 0},                       // seen while skipping
+      {false, 1, "? endif ;", {}, 0},
+      {false, 1, "const A ;", {}, 0},                      // skipped before it declares
+      {false, 1, "asm nop ;", {}, 0},                      // skipped before the asm forms
+      {false, 1, "x = ( ;", {}, 0},                        // skipped before anything else
+      {true, 0, "const A ;", {"        _A@1 equ 1"}, 0},    // indented in a body
+      {false, 0, "const A ;", {"_A@1 equ 1"}, 0},
+      {true, 0, "! STACK = 2 ;", {}, 0},                   // anywhere, not an assignment
+      {true, 0, "use defs ;", {}, 101},                    // outside code only
+      {true, 0, "link io ;", {}, 101},
+      {true, 0, "}", {"L:"}, 0},                           // the top block's text
+      {false, 0, "}", {}, 101},                            // no block end outside a body
+      {true, 0, "label L ;", {"L:"}, 0},
+      {false, 0, "label L ;", {}, 101},
+      {false, 0, "jump L ;", {}, 101},
+      {false, 0, "break ;", {}, 101},
+      {true, 0, "if x ;", {}, 128},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.statement);
+    BareTranslator b;
+    Translator& t = b.t;
+    t.if_def = r.ifDef;
+    if (r.inCode) {
+      t.TEXT_();
+      t.in_func = "f";
+      t.Hake_List.newhake();
+      t.Hake_List.inserthaketext("L:");
+    }
+    const size_t before = asmLines(b.out.text()).size();
+    std::istringstream in(r.statement);
+    std::string token;
+    while (in >> token) t.addCode(token);
+    t.CodeIndex = static_cast<int>(t.Code.size());
+    if (r.ifDef == 0) t.SetCodeFlags();
+    t.MainLeader();
+    EXPECT_EQ(b.err.ErrorCode, r.error) << b.err.ErrorMsg;
+    std::vector<std::string> lines = asmLines(b.out.text());
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(lines, r.lines);
+    if (r.ifDef == 1 && r.error == 0) {
+      EXPECT_FALSE(t.isvar("A"));
+    }
+  }
+}
+
 TEST_F(Statements, StackAndCodesegSetTheirState) {
   run("! STACK = 8192 ;");
   EXPECT_EQ(t.stack_seg, "8192");

@@ -16,7 +16,7 @@ namespace {
 
 // Globals, prototypes and a body with one local of each kind. The locals lie at these
 // depths: li 2, lc 4, ll 8, lf 12, ld 20, le 30, lp 34, lv 40 (int[3]), lcv 44 (char[3]).
-const char* const kPrelude =
+const char* const kGlobals =
     "int gi ;\n"
     "char gc ;\n"
     "lint gl ;\n"
@@ -47,16 +47,18 @@ const char* const kPrelude =
     "none nf ( ) ;\n"
     "_interrupt none isr ( ) ;\n"
     "none t ( ) ;\n"
-    "none t ( ) {\n"
-    "int li ;\n"
-    "char lc ;\n"
-    "lint ll ;\n"
-    "float lf ;\n"
-    "dfloat ld ;\n"
-    "lfloat le ;\n"
-    "point lp ;\n"
-    "int lv [ 3 ] ;\n"
-    "char lcv [ 3 ] ;\n";
+    "none t ( ) {\n";
+
+const std::string kPrelude = std::string(kGlobals) +
+                             "int li ;\n"
+                             "char lc ;\n"
+                             "lint ll ;\n"
+                             "float lf ;\n"
+                             "dfloat ld ;\n"
+                             "lfloat le ;\n"
+                             "point lp ;\n"
+                             "int lv [ 3 ] ;\n"
+                             "char lcv [ 3 ] ;\n";
 
 constexpr int kPreludeLines = 40;
 
@@ -67,14 +69,14 @@ std::vector<std::string> bodyOf(const std::vector<std::string>& lines) {
   return {start + 1, end};
 }
 
-// The instruction lines the statements add to the body, without their indent.
-std::vector<std::string> added(const std::string& statements, CompileResult* out = nullptr) {
-  static const std::vector<std::string> before = [] {
-    const CompileResult r = compileText(std::string(kPrelude) + "}\n");
-    EXPECT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
-    return bodyOf(asmLines(r.asmText));
-  }();
-  const CompileResult r = compileText(std::string(kPrelude) + statements + "\n}\n");
+// The instruction lines the statements add to the body after the prelude, without their
+// indent.
+std::vector<std::string> addedTo(const std::string& prelude, const std::string& statements,
+                                 CompileResult* out = nullptr) {
+  const CompileResult empty = compileText(prelude + "}\n");
+  EXPECT_TRUE(empty.ok) << empty.err.ErrorCode << " " << empty.err.ErrorMsg;
+  const std::vector<std::string> before = bodyOf(asmLines(empty.asmText));
+  const CompileResult r = compileText(prelude + statements + "\n}\n");
   if (out) *out = r;
   EXPECT_TRUE(r.ok) << "error " << r.err.ErrorCode << " at line " << r.err.bufferline << ": "
                     << r.err.ErrorMsg;
@@ -86,6 +88,10 @@ std::vector<std::string> added(const std::string& statements, CompileResult* out
     result.push_back(l.rfind("        ", 0) == 0 ? l.substr(8) : l);
   }
   return result;
+}
+
+std::vector<std::string> added(const std::string& statements, CompileResult* out = nullptr) {
+  return addedTo(kPrelude, statements, out);
 }
 
 struct Row {
@@ -122,12 +128,10 @@ TEST(Operands, EachFormPushedByTheParameterType) {
       {"pe ( le ) ;",
        {"sub sp,10", "fld tbyte ptr [bp-30]", "fstp tbyte ptr [bp-54]", "call near ptr _pe",
         "add sp,10"}},
-      {"pp ( gi& ) ;",
-       {"push seg _gi", "lea ax,_gi", "push ax", "call near ptr _pp", "add sp,4"}},
+      {"pp ( gi& ) ;", {"push seg _gi", "lea ax,_gi", "push ax", "call near ptr _pp", "add sp,4"}},
       {"pp ( li& ) ;",
        {"push ss", "lea ax,word ptr [bp-2]", "push ax", "call near ptr _pp", "add sp,4"}},
-      {"pp ( pi& ) ;",
-       {"push seg _pi", "push offset _pi", "call near ptr _pp", "add sp,4"}},
+      {"pp ( pi& ) ;", {"push seg _pi", "push offset _pi", "call near ptr _pp", "add sp,4"}},
       {"pp ( 0B800:0000h ) ;", {"push large 00B8000000h", "call near ptr _pp", "add sp,4"}},
       {"pp ( gp ) ;", {"push _gp", "call near ptr _pp", "add sp,4"}},
       {"pi ( lp.int ) ;",
@@ -137,8 +141,8 @@ TEST(Operands, EachFormPushedByTheParameterType) {
        {"mov eax,_gp", "mov bx,ax", "shr eax,16", "mov es,ax", "push dword ptr es:[bx]",
         "call near ptr _pl", "add sp,4"}},
       {"pe ( gp.lfloat ) ;",
-       {"sub sp,10", "mov eax,_gp", "mov bx,ax", "shr eax,16", "mov es,ax",
-        "fld tbyte ptr es:[bx]", "fstp tbyte ptr [bp-54]", "call near ptr _pe", "add sp,10"}},
+       {"sub sp,10", "mov eax,_gp", "mov bx,ax", "shr eax,16", "mov es,ax", "fld tbyte ptr es:[bx]",
+        "fstp tbyte ptr [bp-54]", "call near ptr _pe", "add sp,10"}},
   });
 }
 
@@ -146,8 +150,7 @@ TEST(Operands, EachFormPushedByTheParameterType) {
 TEST(Operands, EightBytesArePushedAsTwoDwords) {
   runRows({
       {"pd ( 1.5 ) ;",
-       {"push dword ptr _@dq1_$5+4", "push dword ptr _@dq1_$5", "call near ptr _pd",
-        "add sp,8"}},
+       {"push dword ptr _@dq1_$5+4", "push dword ptr _@dq1_$5", "call near ptr _pd", "add sp,8"}},
       {"pd ( ld ) ;",
        {"push dword ptr [bp-20]+4", "push dword ptr [bp-20]", "call near ptr _pd", "add sp,8"}},
       {"pd ( gd ) ;",
@@ -167,8 +170,7 @@ TEST(Operands, ByteRegistersArePushedThroughTheirWordRegister) {
   runRows({
       {"pc ( _AL ) ;", {"push ax", "call near ptr _pc", "add sp,2"}},
       {"pc ( _DL ) ;", {"push dx", "call near ptr _pc", "add sp,2"}},
-      {"pc ( _BH ) ;",
-       {"push bx", "mov byte ptr [bp-46],bh", "call near ptr _pc", "add sp,2"}},
+      {"pc ( _BH ) ;", {"push bx", "mov byte ptr [bp-46],bh", "call near ptr _pc", "add sp,2"}},
   });
 }
 
@@ -176,8 +178,8 @@ TEST(Calls, ArgumentsLastFirstAndRemovedByTheCaller) {
   runRows({
       {"p3 ( 1 , 2 , 3 ) ;", {"push 03", "push 02", "push 01", "call near ptr _p3", "add sp,6"}},
       {"pce ( gc , ge ) ;",
-       {"sub sp,10", "fld _ge", "fstp tbyte ptr [bp-54]", "push word ptr _gc",
-        "call near ptr _pce", "add sp,12"}},
+       {"sub sp,10", "fld _ge", "fstp tbyte ptr [bp-54]", "push word ptr _gc", "call near ptr _pce",
+        "add sp,12"}},
       {"ff ( 1 ) ;", {"push 01", "call far ptr _ff", "add sp,2"}},
       {"ri ( ) ;", {"call near ptr _ri"}},
       {"rf ( ) ;", {"call near ptr _rf", "ffree st(0)"}},
@@ -214,8 +216,8 @@ TEST(Operations, IntegerOperandsPoppedFirstOperandFirst) {
        {"push _gi", "push word ptr [bp-2]", "pop ax", "pop bx", "cwd", "idiv bx", "mov ax,dx",
         "push ax", "call near ptr _pi", "add sp,2"}},
       {"pl ( < ll / gl > ) ;",
-       {"push _gl", "push dword ptr [bp-8]", "pop eax", "pop ebx", "cdq", "idiv ebx",
-        "push eax", "call near ptr _pl", "add sp,4"}},
+       {"push _gl", "push dword ptr [bp-8]", "pop eax", "pop ebx", "cdq", "idiv ebx", "push eax",
+        "call near ptr _pl", "add sp,4"}},
       {"pl ( < 5 + 7 > ) ;",
        {"push large 07", "push large 05", "pop eax", "pop ebx", "add eax,ebx", "push eax",
         "call near ptr _pl", "add sp,4"}},
@@ -239,18 +241,17 @@ TEST(Operations, FloatingOperandsOnTheStackAndResultInSt0) {
         "call near ptr _pf", "add sp,4"}},
       {"pd ( < ld * gd > ) ;",
        {"push dword ptr _gd+4", "push dword ptr _gd", "push dword ptr [bp-20]+4",
-        "push dword ptr [bp-20]", "mov bx,sp", "fld qword ptr ss:[bx]",
-        "fmul qword ptr ss:[bx+8]", "add sp,16", "sub sp,8", "fstp qword ptr [bp-52]",
-        "call near ptr _pd", "add sp,8"}},
+        "push dword ptr [bp-20]", "mov bx,sp", "fld qword ptr ss:[bx]", "fmul qword ptr ss:[bx+8]",
+        "add sp,16", "sub sp,8", "fstp qword ptr [bp-52]", "call near ptr _pd", "add sp,8"}},
       {"pe ( < le / ge > ) ;",
        {"sub sp,10", "fld _ge", "fstp tbyte ptr [bp-54]", "sub sp,10", "fld tbyte ptr [bp-30]",
-        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx]",
-        "fld tbyte ptr ss:[bx+10]", "fdiv", "add sp,20", "sub sp,10", "fstp tbyte ptr [bp-54]",
-        "call near ptr _pe", "add sp,10"}},
+        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx]", "fld tbyte ptr ss:[bx+10]",
+        "fdiv", "add sp,20", "sub sp,10", "fstp tbyte ptr [bp-54]", "call near ptr _pe",
+        "add sp,10"}},
       {"pf ( < lf + 1.5 > ) ;",
-       {"push dword ptr _@dd1_$5", "push dword ptr [bp-12]", "mov bx,sp",
-        "fld dword ptr ss:[bx]", "fadd dword ptr ss:[bx+4]", "add sp,8", "sub sp,4",
-        "fstp dword ptr [bp-48]", "call near ptr _pf", "add sp,4"}},
+       {"push dword ptr _@dd1_$5", "push dword ptr [bp-12]", "mov bx,sp", "fld dword ptr ss:[bx]",
+        "fadd dword ptr ss:[bx+4]", "add sp,8", "sub sp,4", "fstp dword ptr [bp-48]",
+        "call near ptr _pf", "add sp,4"}},
   });
 }
 
@@ -277,6 +278,12 @@ TEST(Vectors, ElementsLoadedOutermostAndPushedAsArguments) {
       {"gf = gfv [ 1 ] ;",
        {"push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "fld dword ptr _gfv+di",
         "fstp _gf"}},
+      {"pl ( glv [ 1 ] ) ;",
+       {"push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "push dword ptr _glv+di",
+        "call near ptr _pl", "add sp,4"}},
+      {"ge = gev [ 1 ] ;",
+       {"push 01", "pop bx", "mov ax,10", "mul bx", "mov di,ax", "fld tbyte ptr _gev+di",
+        "fstp _ge"}},
       {"gd = gdv [ 1 ] ;",
        {"push 01", "pop bx", "mov ax,8", "mul bx", "mov di,ax", "fld qword ptr _gdv+di",
         "fstp _gd"}},
@@ -325,12 +332,12 @@ TEST_F(InBody, OutermostComparisonLeavesTheFlagsWithoutReady) {
         "fcomp dword ptr ss:[bx+4]", "add sp,8", "fstsw ax", "sahf"}},
       {"xf<< ( gd , ld )",
        {"push dword ptr [bp-20]+4", "push dword ptr [bp-20]", "push dword ptr _gd+4",
-        "push dword ptr _gd", "mov bx,sp", "fld qword ptr ss:[bx]",
-        "fcomp qword ptr ss:[bx+8]", "add sp,16", "fstsw ax", "sahf"}},
+        "push dword ptr _gd", "mov bx,sp", "fld qword ptr ss:[bx]", "fcomp qword ptr ss:[bx+8]",
+        "add sp,16", "fstsw ax", "sahf"}},
       {"xxf>= ( ge , le )",
        {"sub sp,10", "fld tbyte ptr [bp-30]", "fstp tbyte ptr [bp-54]", "sub sp,10", "fld _ge",
-        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx+10]",
-        "fld tbyte ptr ss:[bx]", "fcompp", "add sp,20", "fstsw ax", "sahf"}},
+        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx+10]", "fld tbyte ptr ss:[bx]",
+        "fcompp", "add sp,20", "fstsw ax", "sahf"}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.range);
@@ -347,6 +354,17 @@ TEST_F(InBody, ComparisonInsideAnApplicationIsCalled) {
             (std::vector<std::string>{"push 01", "push word ptr [bp-2]", "call near ptr _i==",
                                       "add sp,4", "push ax", "call near ptr _pi", "add sp,2"}));
   EXPECT_TRUE(t.ready);
+}
+
+TEST_F(InBody, UnbalancedRangeIsAGeneralFault) {
+  // The bracket check of a statement lets no such range through; a conversion without its
+  // ")" still leaves the walk one "(" short.
+  load("gi = conv@int ( gc");
+  t.ready = false;
+  t.caller(2, 4);
+  EXPECT_EQ(err.ErrorCode, 101);
+  EXPECT_EQ(err.ErrorMsg, "General expression fault");
+  EXPECT_FALSE(t.ready);
 }
 
 TEST_F(InBody, DeclarationInANestedBlockIsRefused) {
@@ -385,10 +403,9 @@ TEST_F(InBody, StringPushedForALocalArray) {
   EXPECT_EQ(t.pushstring(""), 0);
   const std::vector<std::string> all = lines();
   EXPECT_EQ(std::vector<std::string>(all.begin() + before, all.end()),
-            (std::vector<std::string>{"        push word ptr _s@@__1+2",
-                                      "        push word ptr _s@@__1+0",
-                                      "        push word ptr _s@@__2+2",
-                                      "        push word ptr _s@@__2+0"}));
+            (std::vector<std::string>{
+                "        push word ptr _s@@__1+2", "        push word ptr _s@@__1+0",
+                "        push word ptr _s@@__2+2", "        push word ptr _s@@__2+0"}));
   ASSERT_EQ(t.FloatList.size(), 3u);
   EXPECT_EQ(t.FloatList[0]._operator, "\"abc\",0,\"\"");
   EXPECT_EQ(t.FloatList[1]._operator, "\"ab\",0,\"\",0,\"\"");
@@ -452,17 +469,17 @@ TEST(Assignments, VectorTargetKeepsTheValueWhileTheIndexIsComputed) {
        {"mov ax,01", "push ax", "call near ptr _ri", "push ax", "pop bx", "mov ax,2", "mul bx",
         "mov di,ax", "pop ax", "mov word ptr [bp-40]+di,ax"}},
       {"gcv [ 2 ] = gc ;",
-       {"mov ax,word ptr _gc", "push ax", "push 02", "pop bx", "mov ax,1", "mul bx",
-        "mov di,ax", "pop ax", "mov _gcv+di,al"}},
+       {"mov ax,word ptr _gc", "push ax", "push 02", "pop bx", "mov ax,1", "mul bx", "mov di,ax",
+        "pop ax", "mov _gcv+di,al"}},
       {"lcv [ 1 ] = gc ;",
-       {"mov ax,word ptr _gc", "push ax", "push 01", "pop bx", "mov ax,1", "mul bx",
-        "mov di,ax", "pop ax", "mov byte ptr [bp-44]+di,al"}},
+       {"mov ax,word ptr _gc", "push ax", "push 01", "pop bx", "mov ax,1", "mul bx", "mov di,ax",
+        "pop ax", "mov byte ptr [bp-44]+di,al"}},
       {"gfv [ 0 ] = gf ;",
-       {"fld _gf", "sub sp,4", "fstp dword ptr [bp-48]", "push 00", "pop bx", "mov ax,4",
-        "mul bx", "mov di,ax", "pop eax", "mov _gfv+di,eax"}},
+       {"fld _gf", "sub sp,4", "fstp dword ptr [bp-48]", "push 00", "pop bx", "mov ax,4", "mul bx",
+        "mov di,ax", "pop eax", "mov _gfv+di,eax"}},
       {"gdv [ 1 ] = gd ;",
-       {"fld _gd", "sub sp,8", "fstp qword ptr [bp-52]", "push 01", "pop bx", "mov ax,8",
-        "mul bx", "mov di,ax", "pop eax", "mov dword ptr _gdv+di,eax", "pop eax",
+       {"fld _gd", "sub sp,8", "fstp qword ptr [bp-52]", "push 01", "pop bx", "mov ax,8", "mul bx",
+        "mov di,ax", "pop eax", "mov dword ptr _gdv+di,eax", "pop eax",
         "mov dword ptr _gdv+di+4,eax"}},
       {"gev [ 1 ] = ge ;",
        {"fld _ge", "sub sp,10", "fstp tbyte ptr [bp-54]", "push 01", "pop bx", "mov ax,10",
@@ -472,14 +489,13 @@ TEST(Assignments, VectorTargetKeepsTheValueWhileTheIndexIsComputed) {
        {"mov eax,_gp", "push eax", "push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax",
         "pop eax", "mov _gpv+di,eax"}},
       {"glv [ 0 ] = 7 ;",
-       {"mov eax,07", "push eax", "push 00", "pop bx", "mov ax,4", "mul bx", "mov di,ax",
-        "pop eax", "mov _glv+di,eax"}},
+       {"mov eax,07", "push eax", "push 00", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "pop eax",
+        "mov _glv+di,eax"}},
   });
 }
 
 TEST(Assignments, StoresThroughAPointerUseEcx) {
-  const std::vector<std::string> address = {"mov ecx,_gp", "mov bx,cx", "shr ecx,16",
-                                            "mov es,cx"};
+  const std::vector<std::string> address = {"mov ecx,_gp", "mov bx,cx", "shr ecx,16", "mov es,cx"};
   auto with = [&](std::vector<std::string> load, const std::string& store) {
     load.insert(load.end(), address.begin(), address.end());
     load.push_back(store);
@@ -524,6 +540,17 @@ TEST(Conversions, OperandsLoadedConverted) {
   });
 }
 
+TEST(Conversions, CharParameterLoadsItsByte) {
+  const CompileResult r = compileText(
+      "none h ( char a ) ;\nnone h ( char a ) {\nint i = (int) a ;\nlint l = (lint) a ;\n}\n");
+  ASSERT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  const std::vector<std::string> want = {
+      "        sub sp,2", "        movzx eax,byte ptr [bp+4]", "        mov word ptr [bp-2],ax",
+      "        sub sp,4", "        movzx eax,byte ptr [bp+4]", "        mov dword ptr [bp-6],eax"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), want.begin(), want.end()), lines.end());
+}
+
 // Constants are immediates and segment registers no operand of an extension: both are
 // loaded into ax first.
 TEST(Conversions, ConstantsAndSegmentRegistersGoThroughAx) {
@@ -542,19 +569,24 @@ TEST(Conversions, RegisterValuesConvertedInPlace) {
       {"gl = (lint) rf ( ) ;",
        {"call near ptr _rf", "push eax", "fistp dword ptr [bp-48]", "pop eax", "mov _gl,eax"}},
       {"gl = (lint) ri ( ) ;", {"call near ptr _ri", "and eax,0000FFFFh", "mov _gl,eax"}},
+      {"gf = (float) rc ( ) ;",
+       {"call near ptr _rc", "and eax,000000FFh", "push eax", "fild dword ptr [bp-48]", "pop eax",
+        "fstp _gf"}},
+      // A function named alone stands for the value its last call left in the register.
+      {"gl = (lint) ri ;", {"movsx eax,ax", "mov _gl,eax"}},
+      {"gi = (int) ri ;", {"mov _gi,ax"}},
       {"gi = (int) rc ( ) ;", {"call near ptr _rc", "and ax,00FFh", "mov _gi,ax"}},
       {"gl = (lint) rc ( ) ;", {"call near ptr _rc", "and eax,000000FFh", "mov _gl,eax"}},
       {"gf = (float) ri ( ) ;",
-       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "fild dword ptr [bp-48]",
-        "pop eax", "fstp _gf"}},
+       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "fild dword ptr [bp-48]", "pop eax",
+        "fstp _gf"}},
       {"gi = (int) < li + 1 > ;",
        {"push 01", "push word ptr [bp-2]", "pop ax", "pop bx", "add ax,bx", "mov _gi,ax"}},
       {"gi = (int) lv [ li ] ;",
        {"push word ptr [bp-2]", "pop bx", "mov ax,2", "mul bx", "mov di,ax",
         "mov ax,word ptr [bp-40]+di", "mov _gi,ax"}},
       {"pl ( (lint) ri ( ) ) ;",
-       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "call near ptr _pl",
-        "add sp,4"}},
+       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "call near ptr _pl", "add sp,4"}},
   });
 }
 
@@ -573,6 +605,73 @@ TEST(Returns, ValueLeftInTheResultRegister) {
   EXPECT_NE(std::search(lines.begin(), lines.end(), h.begin(), h.end()), lines.end());
 }
 
+// Each row declares in a fresh body (depth 0); a later store shows where a local lies.
+TEST(Locals, EachShapeReservesAndInitialisesItsSlot) {
+  const std::string body = std::string(kGlobals);
+  const struct {
+    const char* statements;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"char c ;\nint i ;\nc = \"A\" ;\ni = 1 ;",
+       {"sub sp,2", "sub sp,2", "mov word ptr [bp-2],\"A\"", "mov word ptr [bp-4],01"}},
+      {"char s [ 5 ] ;\nint i ;\ni = 1 ;", {"sub sp,6", "sub sp,2", "mov word ptr [bp-8],01"}},
+      {"char s [ 4 ] ;", {"sub sp,4"}},
+      {"int a [ N ] ;", {"sub sp,10"}},
+      {"int a [ 3 ] ;\na [ 1 ] = 2 ;",
+       {"sub sp,6", "mov ax,02", "push ax", "push 01", "pop bx", "mov ax,2", "mul bx", "mov di,ax",
+        "pop ax", "mov word ptr [bp-6]+di,ax"}},
+      {"int x = 5 ;\nx = 1 ;", {"push 05", "mov word ptr [bp-2],01"}},
+      {"int x = -5 ;", {"push 0-5"}},
+      {"int x = 0FFh ;", {"push 00FFh"}},
+      {"lint n = 5 ;\nn = 1 ;", {"push large 05", "mov dword ptr [bp-4],01"}},
+      {"char c = \"A\" ;", {"push \"A\""}},
+      {"point p = 0B800:0000h ;", {"push large 00B8000000h"}},
+      {"float f = 2.5 ;", {"sub sp,4", "fld dword ptr _@dd2_$5", "fstp dword ptr [bp-4]"}},
+      {"dfloat d = 2.5 ;", {"sub sp,8", "fld qword ptr _@dq2_$5", "fstp qword ptr [bp-8]"}},
+      {"lfloat e = 2.5 ;", {"sub sp,10", "fld tbyte ptr _@dt2_$5", "fstp tbyte ptr [bp-10]"}},
+      {"int x = gi ;", {"sub sp,2", "mov ax,_gi", "mov word ptr [bp-2],ax"}},
+      {"point p = gp ;", {"sub sp,4", "mov eax,_gp", "mov dword ptr [bp-4],eax"}},
+      {"char c = gc ;", {"sub sp,2", "mov ax,word ptr _gc", "mov word ptr [bp-2],ax"}},
+      {"int x = < gi + 1 > ;",
+       {"sub sp,2", "push 01", "push _gi", "pop ax", "pop bx", "add ax,bx",
+        "mov word ptr [bp-2],ax"}},
+      {"lint l = (lint) gi ;", {"sub sp,4", "movsx eax,_gi", "mov dword ptr [bp-4],eax"}},
+      {"char s [ ] = \"Hi\" ;\nint i ;\ni = 1 ;",
+       {"push word ptr _s@@__1+2", "push word ptr _s@@__1+0", "sub sp,2",
+        "mov word ptr [bp-6],01"}},
+      {"int v [ ] = 1 , 2 , 3 ;\nint i ;\ni = 1 ;",
+       {"push 03", "push 02", "push 01", "sub sp,2", "mov word ptr [bp-8],01"}},
+      {"lint v [ ] = 1 , gl ;", {"push _gl", "push large 01"}},
+      {"int x ;\nint v [ ] = 1 , x ;\nint i ;\ni = 1 ;",
+       {"sub sp,2", "push word ptr [bp-2]", "push 01", "sub sp,2", "mov word ptr [bp-8],01"}},
+      {"point v [ ] = 0B800:0000h , 0A000:0000h ;",
+       {"push large 00A0000000h", "push large 00B8000000h"}},
+      {"float v [ ] = 1.5 , 2.5 ;", {"push dword ptr _@dd2_$5", "push dword ptr _@dd1_$5"}},
+      {"dfloat v [ ] = 1.5 ;", {"push dword ptr _@dq1_$5+4", "push dword ptr _@dq1_$5"}},
+      {"lfloat v [ ] = 1.5 ;\nint i ;\ni = 1 ;",
+       {"push dword ptr _@dt1_$5+2+4", "push dword ptr _@dt1_$5+2", "push word ptr _@dt1_$5",
+        "sub sp,2", "mov word ptr [bp-12],01"}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.statements);
+    EXPECT_EQ(addedTo(body, r.statements), r.lines);
+  }
+}
+
+TEST(Locals, StringArrayDataEndsWithItsZeroAndFillsTheLastWord) {
+  CompileResult r;
+  addedTo(kGlobals, "char s [ ] = \"Hi\" ;\nchar u [ ] = \"abc\" ;", &r);
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__1 db \"Hi\",0,\"\",0,\"\""), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__2 db \"abc\",0,\"\""), lines.end());
+}
+
+TEST(Locals, TwoFunctionsMayEachHaveTheSameLocal) {
+  const CompileResult r = compileText(
+      "none f ( ) ;\nnone g ( ) ;\nnone f ( ) {\nint i = 1 ;\n}\nnone g ( ) {\nint i = 2 ;\n}\n");
+  EXPECT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+}
+
 struct ErrorRow {
   const char* statement;
   int number;
@@ -582,7 +681,7 @@ struct ErrorRow {
 void runErrors(const std::vector<ErrorRow>& rows) {
   for (const ErrorRow& e : rows) {
     SCOPED_TRACE(e.statement);
-    const CompileResult r = compileText(std::string(kPrelude) + e.statement + "\n}\n");
+    const CompileResult r = compileText(kPrelude + e.statement + "\n}\n");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.err.ErrorCode, e.number);
     EXPECT_EQ(r.err.ErrorMsg, e.message);
@@ -623,6 +722,8 @@ TEST(Errors, ExpressionWalk) {
       {"isr ( ) ;", 138, "Illegal call to interrupt function \"isr\""},
       {"gi = (int) 5 ;", 145, "Illegal type convertion"},
       {"gi = (int) gp.int ;", 145, "Illegal type convertion"},
+      // A conversion owner expects whatever was pushed last: a result of no type.
+      {"pi ( conv@int ( gi , nf ( ) ) ) ;", 112, "Invalid function reference"},
   });
 }
 
@@ -646,6 +747,8 @@ TEST(Errors, Assignment) {
       {"gp = _AX& ;", 143, "Invalid variable reference"},
       {"_AX [ 1 ] = 5 ;", 119, "Invalid vector reference"},
       {"lv [ rf ( ) ] = 1 ;", 117, "Argument mismatch"},
+      {"lv [ ] = 1 ;", 117, "Argument mismatch"},
+      {"return 5 ;", 123, "Type mismatch"},
   });
 }
 
@@ -657,6 +760,8 @@ TEST(Errors, LocalDeclarations) {
       {"int li ;", 102, "Duplicate identifier \"li\""},
       {"int a [ M ] ;", 120, "Unknown symbol \"M\""},
       {"int a [ 0 ] ;", 116, "Value must be bigger then 0"},
+      {"int a [ 0Ah ] ;", 120, "Unknown symbol \"0Ah\""},
+      {"int a [ 70000 ] ;", 121, "Invalid vector declaration"},
       {"int v [ ] = 1 , gl ;", 123, "Type mismatch"},
       {"point p = 0B800h ;", 124, "Invalid pointer declaration"},
       {"point v [ ] = 0B800h ;", 124, "Invalid pointer declaration"},
@@ -667,6 +772,8 @@ TEST(Errors, LocalDeclarations) {
       {"_far int x = 5 ;", 104, "Unknown type \"_far\""},
       {"char s [ ] = \"a|\" ;", 121, "Invalid vector declaration"},
       {"char s [ ] = \"a|x\" ;", 121, "Invalid vector declaration"},
+      // A char value that is no character literal goes through the assignment.
+      {"char c = gc & ;", 123, "Type mismatch"},
   });
 }
 

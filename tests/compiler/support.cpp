@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace zuv::test {
 
@@ -57,6 +58,24 @@ std::vector<std::string> asmLines(const std::string& asmText) {
     const size_t end = (lf > start && asmText[lf - 1] == '\r') ? lf - 1 : lf;
     lines.push_back(asmText.substr(start, end - start));
     start = lf + 1;
+  }
+  return lines;
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream ss(text);
+  std::string line;
+  while (std::getline(ss, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
   }
   return lines;
 }

@@ -57,6 +57,10 @@ CompileResult compileText(const std::string& text, const std::string& title = "t
 // The output's lines without their CR LF; fails the test when a line end is not CR LF.
 std::vector<std::string> asmLines(const std::string& asmText);
 
+// The whole content of a file, and a text split into its lines (a CR before LF dropped).
+std::string slurp(const std::string& path);
+std::vector<std::string> splitLines(const std::string& text);
+
 // The head every output starts with and the empty pool block with the tail it ends with.
 std::vector<std::string> headLines();
 std::vector<std::string> emptyTailLines();

@@ -511,10 +511,59 @@ class Translator {
 
 
   // ===== xif_: if statements and conditions =========================================
+  // `if ( ... ) {` with kind "if", an if-chain branch `( ... ) {` with kind "if_else".
+  void if_statment(const std::string& kind);
+  // Rewrites the condition whose "(" is at `a` into a comparison call `T== ( L , R )` and
+  // returns the position of its ")"; -1 after an error (number errNo for its own faults).
+  int getnextcondend(int a, int errNo, const std::string& keyword);
+  // The typing and reordering step of getnextcondend: `( L o1 o2 R )` to `T o1 o2 ( L , R )`.
+  void setifcmd(int a, int errNo, const std::string& keyword);
+  // Writes the conditional jump chosen by eq (and condcode) to the label given with its colon.
+  void writejmp(const std::string& label);
+  // A label made by getnewlabel without its colon: the text a jump names.
+  static std::string labeltarget(const std::string& label);
+
+  int eq = 0;            // 1..6 for == != >> << <= >= of the last condition; +10: jump on true
+  std::string condcode;  // the type code ("i", "xf", ...) of the last condition's comparison
+
+ private:
+  // Evaluates the conditions joined by "&" and "|" whose first "(" is at `first`: a false
+  // condition jumps to falseLabel, a true one before "|" to bodyLabel (orSeen then set). At
+  // the closing "{" its jump to falseLabel is written and its position returned; -1 after an
+  // error.
+  int conditionchain(int first, int errNo, const std::string& keyword,
+                     const std::string& falseLabel, const std::string& bodyLabel, bool& orSeen);
+
+ public:
 
   // ===== xloop_: loops ==============================================================
+  // while ( CONDITION ) {
+  void while_statement();
+  // dowhile ( CONDITION ) {
+  void dowhile_statement();
+  // for ( INIT , CONDITION , STEP ) {
+  void for_statement();
+
+ private:
+  // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
+  void pushloopblocks(const std::string& next, const std::string& exitLabel);
+  // The head has the form `for ( ... , ... , ... ) {` with balanced parentheses and exactly
+  // two commas directly inside the outer pair, whose positions it gives.
+  bool forhead(int& first, int& second) const;
+  // Translates tokens first..last of `whole` as a statement of its own, with ";" appended.
+  // `step` refuses declarations. False after an error.
+  bool forpiece(const std::vector<Item_>& whole, int first, int last, bool step);
+
+ public:
 
   // ===== end-of-translation checks ==================================================
+  // The stack segment, of stack_seg bytes.
+  void Write_stack();
+  // One extrn line per imported global variable.
+  void checkvar();
+  // One extrn line per imported function that was called; error 105 for the first function
+  // declared but never defined.
+  void checkfunc();
 
   // ===== xStackOb: block stacks =====================================================
   hakeList Hake_List;      // deferred text of every open "{" in a function body

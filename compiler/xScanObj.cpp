@@ -56,6 +56,9 @@ void Translator::xTranslate() {
   }
   if (!err.Error) {
     Data_Float();
+    if (main_decl) Write_stack();
+    checkvar();
+    checkfunc();  // an undefined function fails the compile but the file is still closed
     out.asmwriteend();
   }
   FileList.CloseCurrentFile();

@@ -58,7 +58,8 @@ bool isIncrementType(const std::string& type) { return type == "int" || type == 
 void Translator::MainLeader() {
   ready = false;
   const std::int64_t depth = sp;
-  const bool declaration = flag_define;
+  // A for statement's INIT may declare the loop variable, which keeps its slot.
+  const bool declaration = flag_define || codeIs(0, "for");
   for (MainForm form : kMainForms) {
     if ((this->*form)()) break;
   }
@@ -249,8 +250,7 @@ bool Translator::blockEnd() {
 bool Translator::ifStatement() {
   if (!inCode() || !codeIs(0, "if")) return false;
   if (codeIs(1, "(")) {
-    // The if statement proper is translated by the if-statement module; until it is part of
-    // the translator the statement stays untranslated.
+    if_statment("if");
     return true;
   }
   if (!codeIs(1, "{")) {
@@ -272,17 +272,27 @@ bool Translator::ifStatement() {
 // ( CONDITION ) {   a branch of the innermost if chain
 bool Translator::ifBranch() {
   if (!inCode() || !codeIs(0, "(")) return false;
-  if (if_list.getlistcount() == 0) SetError(msg::kIllegalIf, kErrMisplacedIf);
-  // A branch inside a chain is translated by the if-statement module.
+  if (if_list.getlistcount() == 0) {
+    SetError(msg::kIllegalIf, kErrMisplacedIf);
+  } else {
+    if_statment("if_else");
+  }
   return true;
 }
 
 // while ...   dowhile ...   for ...
 bool Translator::loopStatement() {
   if (!inCode()) return false;
-  // The loops are translated by the loop module; until it is part of the translator they
-  // stay untranslated.
-  return codeIs(0, "while") || codeIs(0, "dowhile") || codeIs(0, "for");
+  if (codeIs(0, "while")) {
+    while_statement();
+  } else if (codeIs(0, "dowhile")) {
+    dowhile_statement();
+  } else if (codeIs(0, "for")) {
+    for_statement();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // return ;   return EXPRESSION ;

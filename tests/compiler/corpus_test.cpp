@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> corpus() {
   std::vector<fs::path> files;
-  for (const fs::path& dir : {fs::path(ZUV_GOLDEN_DIR), fs::path(ZUV_GOLDEN_DIR) / "pending"}) {
+  for (const fs::path& dir :
+       {fs::path(ZUV_GOLDEN_DIR), fs::path(ZUV_GOLDEN_DIR) / "programs"}) {
+    if (!fs::is_directory(dir)) continue;
     for (const auto& e : fs::directory_iterator(dir)) {
       if (e.path().extension() == ".z") files.push_back(e.path());
     }
@@ -30,7 +32,8 @@ std::vector<fs::path> corpus() {
 // number of statements after which the depth was compared.
 int checkDepths(const fs::path& source) {
   const fs::path previous = fs::current_path();
-  fs::current_path(source.parent_path());
+  // Every golden case runs in the golden folder, the complete programs too.
+  fs::current_path(ZUV_GOLDEN_DIR);
   Settings settings;
   settings.Incdir = "inc/";
   settings.Libdir = "lib/";
@@ -54,8 +57,10 @@ int checkDepths(const fs::path& source) {
     std::string statement;
     for (const Item_& i : t.Code) statement += i._Item + " ";
     const std::int64_t depth = t.sp;
+    // A for statement whose INIT declares the loop variable keeps that variable's slot.
+    const bool declaringFor = t.Codeat(0) == "for" && t.istype(t.Codeat(2));
     t._Translate_();
-    if (err.Error || t.flag_define) continue;
+    if (err.Error || t.flag_define || declaringFor) continue;
     EXPECT_EQ(t.sp, depth) << "after: " << statement;
     ++checked;
   }
@@ -73,20 +78,14 @@ TEST(Corpus, DepthIsBackAfterEveryStatementThatDeclaresNothing) {
   EXPECT_GT(checked, 100);
 }
 
-// The full expected output waits in pending/ for the stack segment; the lines up to the end
-// of the data segment are complete already.
-TEST(Corpus, WorkedHelloProgramUpToTheDataSegment) {
-  const fs::path dir = fs::path(ZUV_GOLDEN_DIR) / "pending";
+// The HELLO program, complete: its frame, its local, the empty constant pool and the default
+// stack segment.
+TEST(Corpus, WorkedHelloProgramTranslatesAsDocumented) {
+  const fs::path dir = fs::path(ZUV_GOLDEN_DIR);
   const CompileResult r = compileText(slurp((dir / "HELLO.z").string()), "HELLO.z");
   ASSERT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
   const std::vector<std::string> want = splitLines(slurp((dir / "HELLO.asm").string()));
-  const std::vector<std::string> got = asmLines(r.asmText);
-  const auto dataEnd = std::find(want.begin(), want.end(), "_DATA   ends");
-  ASSERT_NE(dataEnd, want.end());
-  const size_t n = static_cast<size_t>(dataEnd - want.begin()) + 1;
-  ASSERT_GE(got.size(), n);
-  EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + n),
-            std::vector<std::string>(want.begin(), want.begin() + n));
+  EXPECT_EQ(asmLines(r.asmText), want);
 }
 
 }  // namespace

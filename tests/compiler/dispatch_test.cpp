@@ -290,3 +290,43 @@ TEST(FileNames, MissingInterfaceFileNamesTheHostPath) {
 
 }  // namespace
 }  // namespace zuv::test
+
+namespace zuv::test {
+namespace {
+
+// The entry function alone, in a window titled HELLO.z: the frame, its deferred epilogue
+// closing the code segment at "}", the empty pool, the stack segment and the end.
+TEST(WorkedExample, StartWithoutLocals) {
+  const CompileResult r = compileText("none START ( ) {\r\n}\r\n", "HELLO.z");
+  ASSERT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+  const std::vector<std::string> want = {
+      ".386P",
+      "smart",
+      "jumps",
+      "locals @@",
+      "",
+      "HELLO_TEXT   segment byte public use16 'CODE'",
+      "assume cs:HELLO_TEXT,ds:_DATA",
+      "public _START",
+      "_START proc far",
+      "        push bp",
+      "        mov bp,sp",
+      "@@_START$ret:",
+      "        leave",
+      "        ret",
+      "_START endp",
+      "HELLO_TEXT   ends",
+      "",
+      "_DATA   segment word public use16 'DATA'",
+      "_DATA   ends",
+      "",
+      "_STACK   segment STACK 'STACK'",
+      "         db 4096 dup(?)",
+      "_STACK   ends",
+      "end",
+  };
+  EXPECT_EQ(asmLines(r.asmText), want);
+}
+
+}  // namespace
+}  // namespace zuv::test

@@ -14,7 +14,8 @@
 namespace zuv::test {
 namespace {
 
-// Globals, prototypes and a body with one local of each kind. The locals lie at these
+// Globals, prototypes and a body with one local of each kind. The called functions are
+// imported, so that the translation ends cleanly without their definitions. The locals lie at these
 // depths: li 2, lc 4, ll 8, lf 12, ld 20, le 30, lp 34, lv 40 (int[3]), lcv 44 (char[3]).
 const char* const kGlobals =
     "int gi ;\n"
@@ -31,21 +32,21 @@ const char* const kGlobals =
     "point gpv [ 2 ] ;\n"
     "lint glv [ 2 ] ;\n"
     "const N = 5 ;\n"
-    "none pi ( int a ) ;\n"
-    "none pc ( char a ) ;\n"
-    "none pl ( lint a ) ;\n"
-    "none pf ( float a ) ;\n"
-    "none pd ( dfloat a ) ;\n"
-    "none pe ( lfloat a ) ;\n"
-    "none pp ( point a ) ;\n"
-    "none p3 ( int a , int b , int c ) ;\n"
-    "none pce ( char a , lfloat b ) ;\n"
-    "_far none ff ( int a ) ;\n"
-    "int ri ( ) ;\n"
-    "char rc ( ) ;\n"
-    "float rf ( ) ;\n"
-    "none nf ( ) ;\n"
-    "_interrupt none isr ( ) ;\n"
+    "_import none pi ( int a ) ;\n"
+    "_import none pc ( char a ) ;\n"
+    "_import none pl ( lint a ) ;\n"
+    "_import none pf ( float a ) ;\n"
+    "_import none pd ( dfloat a ) ;\n"
+    "_import none pe ( lfloat a ) ;\n"
+    "_import none pp ( point a ) ;\n"
+    "_import none p3 ( int a , int b , int c ) ;\n"
+    "_import none pce ( char a , lfloat b ) ;\n"
+    "_import _far none ff ( int a ) ;\n"
+    "_import int ri ( ) ;\n"
+    "_import char rc ( ) ;\n"
+    "_import float rf ( ) ;\n"
+    "_import none nf ( ) ;\n"
+    "_import _interrupt none isr ( ) ;\n"
     "none t ( ) ;\n"
     "none t ( ) {\n";
 

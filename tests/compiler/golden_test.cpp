@@ -1,8 +1,8 @@
-// Golden compiles: every tests/golden/<case>.z is compiled as a main source titled
-// <case>.z, with the golden folder as the current directory, inc/ as the interface
-// directory and lib/ as the library directory. <case>.asm holds the complete expected output
-// (its lines; the output must end every line with CR LF), or <case>.err the expected error
-// as "LINE:COL: error NNN: MESSAGE".
+// Golden compiles: every tests/golden/<case>.z (and tests/golden/programs/<case>.z, the
+// complete programs) is compiled as a main source titled <case>.z, with the golden folder as
+// the current directory, inc/ as the interface directory and lib/ as the library directory.
+// <case>.asm holds the complete expected output (its lines; the output must end every line
+// with CR LF), or <case>.err the expected error as "LINE:COL: error NNN: MESSAGE".
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,13 +37,26 @@ std::string diff(const std::vector<std::string>& want, const std::vector<std::st
   return os.str();
 }
 
+// The cases of the golden folder, then those of its sub-folder of complete programs, named
+// "programs/<case>".
 std::vector<std::string> goldenCases() {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(ZUV_GOLDEN_DIR)) {
-    if (e.path().extension() == ".z") names.push_back(e.path().stem().string());
+  for (const char* sub : {"", "programs"}) {
+    const fs::path dir = fs::path(ZUV_GOLDEN_DIR) / sub;
+    if (!fs::is_directory(dir)) continue;
+    const std::string prefix = *sub ? std::string(sub) + "/" : std::string();
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().extension() == ".z") names.push_back(prefix + e.path().stem().string());
+    }
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// A test name may not hold "/".
+std::string testName(std::string name) {
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
 }
 
 class Golden : public ::testing::TestWithParam<std::string> {};
@@ -61,7 +74,10 @@ TEST_P(Golden, CompilesToTheExpectedOutput) {
   Settings settings;
   settings.Incdir = "inc/";
   settings.Libdir = "lib/";
-  const CompileResult r = compileText(slurp(dir / (name + ".z")), name + ".z", settings);
+  // The title is the file's own name, so a program in the sub-folder names its code segment
+  // after itself; every case runs in the golden folder.
+  const std::string title = fs::path(name).filename().string() + ".z";
+  const CompileResult r = compileText(slurp(dir / (name + ".z")), title, settings);
   fs::current_path(previous);
 
   if (fs::exists(errPath)) {
@@ -80,7 +96,7 @@ TEST_P(Golden, CompilesToTheExpectedOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(goldenCases()),
-                         [](const auto& param) { return param.param; });
+                         [](const auto& param) { return testName(param.param); });
 
 }  // namespace
 }  // namespace zuv::test

@@ -10,4 +10,6 @@ _DATA   ends
 
 _DATA   segment word public use16 'DATA'
 _DATA   ends
+extrn _counter:unknown
+extrn _scale:unknown
 end

@@ -1,6 +1,7 @@
 #include "tui/cursesbackend.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -80,7 +81,11 @@ std::string sgrFor(TAttr attr) {
 }
 
 CursesBackend::CursesBackend() {
-  std::setlocale(LC_ALL, "");
+  // Frames and shadows need a UTF-8 character set; without one in the environment, the
+  // C library's UTF-8 locale is used for characters.
+  const char* loc = std::setlocale(LC_ALL, "");
+  const char* codeset = loc ? nl_langinfo(CODESET) : "";
+  if (!codeset || std::string(codeset) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
   initscr();
   raw();
   noecho();

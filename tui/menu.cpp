@@ -279,7 +279,8 @@ TRect TMenuBox::boxRect(const TMenu& menu, TPoint at, TPoint screen) {
     nameW = std::max(nameW, cstrLen(it.name) + (it.subMenu ? 2 : 0));
     paramW = std::max(paramW, textWidth(it.param));
   }
-  int w = nameW + (paramW ? paramW + 2 : 0) + 6;
+  // Frame, a blank each side, and two blanks between the name and its right-hand text.
+  int w = nameW + (paramW ? paramW + 2 : 0) + 4;
   int h = static_cast<int>(menu.items.size()) + 2;
   int x = std::clamp(at.x, 0, std::max(0, screen.x - w));
   int y = std::clamp(at.y, 0, std::max(0, screen.y - h));

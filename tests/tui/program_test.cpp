@@ -70,8 +70,8 @@ TEST_F(ProgramTest, MenuBarOnTopStatusLineAtTheBottom) {
 TEST_F(ProgramTest, AltLetterOpensAMenuAndEnterChoosesTheItem) {
   backend.keys("<Alt+F>");
   backend.checkpoint([&] {
-    EXPECT_TRUE(shows("│ Open...       F3 │")) << screen().text();
-    EXPECT_TRUE(shows("├" + repeat("─", 18) + "┤"));
+    EXPECT_TRUE(shows("│ Open...     F3 │")) << screen().text();
+    EXPECT_TRUE(shows("├" + repeat("─", 16) + "┤"));
     // The first item is highlighted.
     TPoint p = where("New");
     EXPECT_EQ(attrAt(p.x, p.y), 0x24);  // hot letter

@@ -82,15 +82,7 @@ void TProgram::updateCursor() {
   if (!v || v == this || !(v->state & sfCursorVis) || !v->exposed()) return;
   if (!v->getExtent().contains(v->cursor)) return;
   TPoint p = v->makeGlobal(v->cursor);
-  // Hidden when something above the view, at any level, covers the spot.
-  for (const TView* node = v; node->owner; node = node->owner) {
-    if (!node->owner->screenBounds().contains(p)) return;
-    bool above = false;
-    for (const TView* s : node->owner->subviews()) {
-      if (above && (s->state & sfVisible) && s->mouseInView(p)) return;
-      if (s == node) above = true;
-    }
-  }
+  if (!v->isCellVisible(p)) return;  // covered by something above
   b.cursor = p;
   b.cursorVisible = true;
   b.cursorBlock = (v->state & sfCursorIns) != 0;

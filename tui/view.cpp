@@ -12,6 +12,7 @@ bool TView::commandSetChanged = false;
 TView* TView::screenRoot = nullptr;
 int TView::drawLock = 0;
 TRect TView::clip_;
+int TView::drawDepth_ = 0;
 
 // ---- TDrawBuffer ----
 
@@ -156,7 +157,11 @@ void TView::drawClipped(const TRect& clip) {
   if (!(state & sfVisible)) return;
   TRect saved = clip_;
   clip_ = clip.intersect(screenBounds());
-  if (!clip_.empty()) draw();
+  if (!clip_.empty()) {
+    ++drawDepth_;
+    draw();
+    --drawDepth_;
+  }
   clip_ = saved;
   if (state & sfShadow) {
     TRect r = screenBounds();
@@ -205,14 +210,33 @@ TAttr TView::getColor(int color) const {
 
 TPalette TView::getPalette() const { return {}; }
 
+bool TView::isCellVisible(TPoint p) const {
+  if (!exposed() || !mouseInView(p)) return false;
+  for (const TView* node = this; node->owner; node = node->owner) {
+    if (!node->owner->mouseInView(p)) return false;
+    bool above = false;
+    for (const TView* s : node->owner->subviews()) {
+      if (above && (s->state & sfVisible) && s->mouseInView(p)) return false;
+      if (s == node) above = true;
+    }
+  }
+  return true;
+}
+
+bool TView::mayWrite(TPoint p) const {
+  return drawDepth_ > 0 ? clip_.contains(p) : isCellVisible(p);
+}
+
 void TView::writeLine(int x, int y, int w, int h, const TDrawBuffer& b) {
+  if (drawDepth_ == 0 && (drawLock > 0 || !exposed())) return;
   ScreenBuffer& buf = TScreen::buffer();
   TPoint g = makeGlobal({x, y});
   for (int r = 0; r < h; ++r)
     for (int i = 0; i < w && i < b.width(); ++i) {
       TPoint p{g.x + i, g.y + r};
-      if (clip_.contains(p)) buf.put(p.x, p.y, b[i]);
+      if (mayWrite(p)) buf.put(p.x, p.y, b[i]);
     }
+  if (drawDepth_ == 0) TScreen::flush();
 }
 
 void TView::writeChar(int x, int y, char32_t c, TAttr attr, int count) {
@@ -229,10 +253,12 @@ void TView::writeStr(int x, int y, const std::string& s, TAttr attr) {
 }
 
 void TView::writeAttr(int x, int y, TAttr attr, int count) {
+  if (drawDepth_ == 0 && (drawLock > 0 || !exposed())) return;
   ScreenBuffer& buf = TScreen::buffer();
   TPoint g = makeGlobal({x, y});
   for (int i = 0; i < count; ++i)
-    if (clip_.contains({g.x + i, g.y})) buf.putAttr(g.x + i, g.y, attr);
+    if (mayWrite({g.x + i, g.y})) buf.putAttr(g.x + i, g.y, attr);
+  if (drawDepth_ == 0) TScreen::flush();
 }
 
 void TView::setCursor(int x, int y) { cursor = {x, y}; }

@@ -120,6 +120,11 @@ class TView {
   void writeStr(int x, int y, const std::string& s, TAttr attr);
   // Sets attributes only (the characters stay), for shadows and highlights.
   void writeAttr(int x, int y, TAttr attr, int count);
+  // The write functions may also be called outside draw(), to change a part of the view
+  // straight away (progress values, a message painted over a window): they then write
+  // only the cells of the view that nothing covers, and show the result at once.
+  // True when the screen cell belongs to this view and no view above it covers it.
+  bool isCellVisible(TPoint screenPoint) const;
 
   // Cursor.
   void setCursor(int x, int y);
@@ -201,7 +206,10 @@ class TView {
   TRect shadowBounds() const;  // screen rectangle of the view with its shadow
 
   static TCommandSet curCommandSet;
-  static TRect clip_;  // screen area the current draw may change
+  static TRect clip_;    // screen area the current draw may change
+  static int drawDepth_;  // draws in progress (0: a write is a direct one)
+  // Where a write of the cell may go: inside the clip during a draw, else a visible cell.
+  bool mayWrite(TPoint p) const;
 };
 
 // Sends an event to a view and returns the infoPtr of the answer: the handler that takes

@@ -38,7 +38,9 @@ class TmuxSession {
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   bool start(const std::string& program) {
-    std::string cmd = tmux() + " new-session -d -s t -x 80 -y 25 'env LC_ALL=C.UTF-8 TERM=tmux-256color " +
+    std::string cmd = tmux() +
+                      " new-session -d -s t -x 80 -y 25 'env LC_ALL=C.UTF-8 TERM=tmux-256color "
+                      "SHELL=/bin/sh " +
                       program + "' >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
   }
@@ -70,6 +72,10 @@ class TmuxSession {
     std::string at = std::to_string(x + 1) + ";" + std::to_string(y + 1);
     bytes("\x1b[<0;" + at + "M");
     bytes("\x1b[<0;" + at + "m");
+  }
+  void resize(int w, int h) {
+    std::system((tmux() + " resize-window -t t -x " + std::to_string(w) + " -y " +
+                 std::to_string(h) + " >/dev/null 2>&1").c_str());
   }
   bool alive() { return std::system((tmux() + " has-session -t t >/dev/null 2>&1").c_str()) == 0; }
   bool waitFor(const std::function<bool()>& ok) {
@@ -147,6 +153,28 @@ TEST_F(TerminalTest, WindowsMoveByKeyboardAndByMouse) {
   session.bytes("\x1b[<0;41;11m");
   EXPECT_TRUE(session.waitFor([&] { return session.columnOf(10, "╔") == 22u; }))
       << session.screen();
+}
+
+TEST_F(TerminalTest, TheShellGetsTheTerminalAndTheScreenComesBack) {
+  session.keys("M-f d");
+  ASSERT_TRUE(session.waitForText("Type EXIT to return...")) << session.screen();
+  EXPECT_EQ(session.screen().find("Window 2"), std::string::npos);
+  session.keys("'echo from the shell' Enter");
+  ASSERT_TRUE(session.waitForText("\nfrom the shell")) << session.screen();
+  session.keys("exit Enter");
+  EXPECT_TRUE(session.waitFor([&] {
+    std::string s = session.screen();
+    return s.find("Window 2") != std::string::npos && s.find("from the shell") == std::string::npos;
+  })) << session.screen();
+}
+
+TEST_F(TerminalTest, TheScreenFollowsTheTerminalSize) {
+  session.resize(100, 30);
+  EXPECT_TRUE(session.waitFor([&] {
+    auto l = session.lines();
+    return l.size() >= 30 && l[29].find("Alt+X Exit") != std::string::npos &&
+           session.columnOf(1, "░") == 0u && l[1].size() >= 100 * 3;
+  })) << session.screen();
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TMenuBar* DemoApp::initMenuBar(TRect r) {
   return new TMenuBar(
       r, TMenu{subMenu("~F~ile", TMenu{menuItem("~O~pen...", cmOpen, kbF3, "F3"),
                                         menuItem("~C~hange dir...", cmChangeDir),
+                                        menuItem("~D~OS shell", cmDosShell),
                                         menuLine(),
                                         menuItem("E~x~it", cmQuit, kbAltX, "Alt+X")}),
                subMenu("~W~indow", TMenu{menuItem("~T~ile", cmTile),

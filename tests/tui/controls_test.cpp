@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "tui/cluster.h"
 #include "tui/dialog.h"
 #include "tui/history.h"
 #include "tui/inputline.h"
@@ -218,6 +219,51 @@ TEST_F(ControlsTest, ScrollBarValueStaysInRangeAndTellsItsOwner) {
   run("");
   EXPECT_EQ(sb->value, 2);
   delete dialog;
+}
+
+}  // namespace
+}  // namespace zuv::tui
+
+namespace zuv::tui {
+namespace {
+
+using ClusterTest = testing::AppTest;
+
+TEST_F(ClusterTest, CheckBoxesAndRadioButtonsMarkByKeysAndMouse) {
+  auto* d = new TDialog(TRect(0, 0, 50, 12), "Find");
+  auto* boxes = new TCheckBoxes(TRect(2, 2, 30, 4), {"~C~ase sensitive", "~W~hole words only"});
+  auto* radios = new TRadioButtons(TRect(2, 5, 30, 8), {"~F~orward", "~B~ackward", "~G~lobal"});
+  d->insert(boxes);
+  d->insert(radios);
+  backend.checkpoint([&] {
+    EXPECT_EQ(textAt(3, 3, 20), "[ ] Case sensitive  ");
+    EXPECT_EQ(textAt(3, 6, 3), "(•)");
+    EXPECT_EQ(attrAt(3, 3), 0x3F);  // the focused item
+    EXPECT_EQ(attrAt(3, 4), 0x30);
+  });
+  // Space marks the focused box; Alt+W the other; a radio button by its letter.
+  backend.keys(" <Alt+W><Alt+B>");
+  backend.checkpoint([&] {
+    EXPECT_EQ(textAt(3, 3, 3), "[X]");
+    EXPECT_EQ(textAt(3, 7, 3), "(•)");
+  });
+  backend.keys("<Esc>");
+  EXPECT_EQ(app->executeDialog(d), cmCancel);
+}
+
+TEST_F(ClusterTest, ValuesFollowThePresses) {
+  TDialog d(TRect(0, 0, 50, 12), "Find");
+  auto* boxes = new TCheckBoxes(TRect(2, 2, 30, 4), {"~C~ase sensitive", "~W~hole words only"});
+  auto* radios = new TRadioButtons(TRect(2, 5, 30, 8), {"~F~orward", "~B~ackward", "~G~lobal"});
+  d.insert(boxes);
+  d.insert(radios);
+  // In the radio buttons Down moves the mark; a click on the first box unmarks it.
+  backend.keys(" <Alt+W><Alt+B><Down>");
+  backend.click(5, 3);
+  backend.push(TEvent::command(evCommand, cmOK));
+  EXPECT_EQ(TProgram::deskTop->execView(&d), cmOK);
+  EXPECT_EQ(boxes->value, 2u);
+  EXPECT_EQ(radios->value, 2u);
 }
 
 }  // namespace

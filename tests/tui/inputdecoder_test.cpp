@@ -163,3 +163,36 @@ TEST(KeyNames, RoundTripAndPseudoCodesAreNotKeys) {
 
 }  // namespace
 }  // namespace zuv::tui
+
+namespace zuv::tui {
+namespace {
+
+// Any bytes at all are taken apart without getting stuck: every step uses some input.
+TEST(InputDecoder, ArbitraryBytesAlwaysMakeProgress) {
+  std::uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<char>((seed >> 16) & 0xFF);
+  };
+  const std::string pieces[] = {"\x1b", "[", "<", ";", "O", "1", "5", "~", "M", "m", "\xc3"};
+  for (int round = 0; round < 2000; ++round) {
+    std::string in;
+    int len = 1 + round % 12;
+    for (int i = 0; i < len; ++i) {
+      char c = next();
+      in += (c & 1) ? pieces[static_cast<unsigned char>(c) % 11] : std::string(1, c);
+    }
+    std::string_view rest = in;
+    int steps = 0;
+    while (!rest.empty()) {
+      DecodeResult r = decodeInput(rest, true);
+      ASSERT_GT(r.used, 0u) << "stuck on round " << round;
+      ASSERT_LE(r.used, rest.size());
+      rest.remove_prefix(r.used);
+      ASSERT_LT(++steps, 100);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zuv::tui

@@ -10,20 +10,27 @@ namespace zuv::tui {
 
 TButton::TButton(const TRect& bounds, const std::string& aTitle, std::uint16_t aCommand,
                  std::uint8_t aFlags)
-    : TView(bounds), title(aTitle), command(aCommand), flags(aFlags),
+    : TView(bounds),
+      title(aTitle),
+      command(aCommand),
+      flags(aFlags),
       amDefault_((aFlags & bfDefault) != 0) {
   options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
   eventMask |= evBroadcast;
   if (!commandEnabled(aCommand)) state |= sfDisabled;
 }
 
-void TButton::draw() { drawState(false); }
+void TButton::draw() {
+  drawState(false);
+}
 
 void TButton::drawState(bool down) {
-  TAttr body = (state & sfDisabled) ? getColor(4)
+  TAttr body = (state & sfDisabled)  ? getColor(4)
                : (state & sfFocused) ? getColor(3)
-               : amDefault_ ? getColor(2) : getColor(1);
-  TAttr hot = (state & sfDisabled) ? body : static_cast<TAttr>((body & 0xF0) | (getColor(5) & 0x0F));
+               : amDefault_          ? getColor(2)
+                                     : getColor(1);
+  TAttr hot =
+      (state & sfDisabled) ? body : static_cast<TAttr>((body & 0xF0) | (getColor(5) & 0x0F));
   TAttr shadow = getColor(6);
   int s = size.x - 1;
   int titleRow = size.y > 1 ? (size.y - 2) / 2 : 0;
@@ -49,8 +56,10 @@ void TButton::drawState(bool down) {
 }
 
 void TButton::press() {
-  if (flags & bfBroadcast) message(owner, evBroadcast, command, this);
-  else putEvent(TEvent::command(evCommand, command, this));
+  if (flags & bfBroadcast)
+    message(owner, evBroadcast, command, this);
+  else
+    putEvent(TEvent::command(evCommand, command, this));
 }
 
 void TButton::makeDefault(bool enable) {
@@ -90,8 +99,8 @@ void TButton::handleEvent(TEvent& event) {
     }
     case evKeyDown: {
       TKeyCode k = event.keyDown.keyCode;
-      bool plainHot = hot && owner && owner->phase == TGroup::phPostProcess &&
-                      k < 0x80 && std::toupper(static_cast<int>(k)) == hot;
+      bool plainHot = hot && owner && owner->phase == TGroup::phPostProcess && k < 0x80 &&
+                      std::toupper(static_cast<int>(k)) == hot;
       if ((hot && k == getAltCode(hot)) || plainHot ||
           (owner && owner->phase == TGroup::phFocused && k == ' ' && (state & sfFocused))) {
         if (!(state & sfDisabled)) press();

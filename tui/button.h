@@ -18,8 +18,7 @@ enum : std::uint8_t {
 
 class TButton : public TView {
  public:
-  TButton(const TRect& bounds, const std::string& title, std::uint16_t command,
-          std::uint8_t flags);
+  TButton(const TRect& bounds, const std::string& title, std::uint16_t command, std::uint8_t flags);
   void draw() override;
   void handleEvent(TEvent& event) override;
   void setState(std::uint16_t aState, bool enable) override;

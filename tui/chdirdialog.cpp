@@ -109,8 +109,10 @@ void TChDirDialog::handleEvent(TEvent& event) {
     std::string target = (dirList->state & sfFocused) && dirList->range > 0
                              ? dirList->pathOf(dirList->focused)
                              : normalizePath(dirInput->data(), dir_);
-    if (fs::is_directory(target)) show(target);
-    else messageBox("Invalid directory", mfError | mfOKButton);
+    if (fs::is_directory(target))
+      show(target);
+    else
+      messageBox("Invalid directory", mfError | mfOKButton);
     clearEvent(event);
   } else if (event.what == evBroadcast) {
     if (event.message.command == cmFileFocused && event.message.infoPtr == dirList) {

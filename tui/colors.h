@@ -33,8 +33,14 @@ using TAttr = std::uint8_t;
 constexpr TAttr makeAttr(std::uint8_t fg, std::uint8_t bg) {
   return static_cast<TAttr>(((bg & 0x07) << 4) | (fg & 0x0F) | (fg & Blink));
 }
-constexpr std::uint8_t attrFg(TAttr a) { return a & 0x0F; }
-constexpr std::uint8_t attrBg(TAttr a) { return (a >> 4) & 0x07; }
-constexpr bool attrBlink(TAttr a) { return (a & Blink) != 0; }
+constexpr std::uint8_t attrFg(TAttr a) {
+  return a & 0x0F;
+}
+constexpr std::uint8_t attrBg(TAttr a) {
+  return (a >> 4) & 0x07;
+}
+constexpr bool attrBlink(TAttr a) {
+  return (a & Blink) != 0;
+}
 
 }  // namespace zuv::tui

@@ -20,7 +20,9 @@ namespace {
 
 volatile std::sig_atomic_t gResized = 0;
 
-void onWinch(int) { gResized = 1; }
+void onWinch(int) {
+  gResized = 1;
+}
 
 // CGA colour numbers to the terminal's (ANSI order: black, red, green, yellow, blue, ...).
 constexpr short kCgaToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -198,8 +200,10 @@ TEvent CursesBackend::poll(int timeoutMs) {
     DecodeResult r = decodeInput(input_, false);
     if (r.status == DecodeResult::kIncomplete) {
       // Give the rest of a sequence a moment; then what we have is all there is.
-      if (!readBytes(kEscWaitMs)) r = decodeInput(input_, true);
-      else continue;
+      if (!readBytes(kEscWaitMs))
+        r = decodeInput(input_, true);
+      else
+        continue;
     }
     if (r.used == 0) {
       input_.clear();
@@ -236,7 +240,9 @@ void CursesBackend::resume() {
   fullRedraw_ = true;
 }
 
-void CursesBackend::plainClear(TAttr attr) { writeOut(sgrFor(attr) + "\x1b[2J\x1b[H"); }
+void CursesBackend::plainClear(TAttr attr) {
+  writeOut(sgrFor(attr) + "\x1b[2J\x1b[H");
+}
 
 void CursesBackend::plainWrite(const std::string& utf8, TAttr attr) {
   writeOut(sgrFor(attr) + utf8);

@@ -64,8 +64,7 @@ struct TEvent {
     e.mouse = {where, buttons, dbl};
     return e;
   }
-  static TEvent command(std::uint16_t what, std::uint16_t cmd, void* ptr = nullptr,
-                        long info = 0) {
+  static TEvent command(std::uint16_t what, std::uint16_t cmd, void* ptr = nullptr, long info = 0) {
     TEvent e;
     e.what = what;
     e.message = {cmd, ptr, info};

@@ -46,7 +46,9 @@ std::string normalizePath(const std::string& path, const std::string& base) {
   return out.empty() ? "/" : out;
 }
 
-bool hasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
+bool hasWildcard(const std::string& s) {
+  return s.find_first_of("*?") != std::string::npos;
+}
 
 bool matchesWildcard(const std::string& name, const std::string& wildcard) {
   return fnmatch(wildcard.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
@@ -62,8 +64,10 @@ std::vector<DirEntry> readDirectory(const std::string& dir, const std::string& w
     std::string name = it->path().filename().string();
     if (name.empty() || name[0] == '.') continue;
     std::error_code e2;
-    if (it->is_directory(e2)) dirs.push_back({name + "/", true});
-    else if (matchesWildcard(name, wildcard)) files.push_back({name, false});
+    if (it->is_directory(e2))
+      dirs.push_back({name + "/", true});
+    else if (matchesWildcard(name, wildcard))
+      files.push_back({name, false});
   }
   auto byName = [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; };
   std::sort(dirs.begin(), dirs.end(), byName);
@@ -102,8 +106,7 @@ void TFileList::readDirectory(const std::string& dir, const std::string& wildcar
 // ---- TFileDialog ----
 
 TFileDialog::TFileDialog(const std::string& wildCard, const std::string& aTitle,
-                         const std::string& inputName, std::uint16_t aOptions,
-                         std::uint8_t histId)
+                         const std::string& inputName, std::uint16_t aOptions, std::uint8_t histId)
     : TDialog(TRect(0, 0, 52, 20), aTitle) {
   options |= ofCentered;
   fileName = new TInputLine(TRect(3, 3, 31, 4), PATH_MAX);
@@ -180,8 +183,7 @@ void TFileDialog::handleEvent(TEvent& event) {
 }
 
 bool TFileDialog::valid(std::uint16_t command) {
-  if (command == cmValid || command == cmCancel || command == cmReleasedFocus ||
-      command == cmClose)
+  if (command == cmValid || command == cmCancel || command == cmReleasedFocus || command == cmClose)
     return TDialog::valid(command);
   std::string name = fileName->data();
   while (!name.empty() && name.back() == ' ') name.pop_back();

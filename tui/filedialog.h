@@ -56,8 +56,8 @@ class TFileList : public TListViewer {
 
 class TFileDialog : public TDialog {
  public:
-  TFileDialog(const std::string& wildCard, const std::string& title,
-              const std::string& inputName, std::uint16_t options, std::uint8_t histId);
+  TFileDialog(const std::string& wildCard, const std::string& title, const std::string& inputName,
+              std::uint16_t options, std::uint8_t histId);
   void handleEvent(TEvent& event) override;
   bool valid(std::uint16_t command) override;
   // The full path chosen (valid after the dialog ended with a command other than cmCancel).

@@ -41,7 +41,9 @@ TGroup::TGroup(const TRect& bounds) : TView(bounds) {
   eventMask = 0xFFFF;
 }
 
-TGroup::~TGroup() { deleteSubviews(); }
+TGroup::~TGroup() {
+  deleteSubviews();
+}
 
 void TGroup::deleteSubviews() {
   while (!views_.empty()) {
@@ -58,7 +60,9 @@ int TGroup::indexOf(const TView* p) const {
   return it == views_.end() ? -1 : static_cast<int>(it - views_.begin());
 }
 
-void TGroup::insert(TView* p) { insertBefore(p, nullptr); }
+void TGroup::insert(TView* p) {
+  insertBefore(p, nullptr);
+}
 
 void TGroup::insertBefore(TView* p, TView* target) {
   if (!p) return;
@@ -66,8 +70,10 @@ void TGroup::insertBefore(TView* p, TView* target) {
   if (p->options & ofCenterX) p->origin.x = (size.x - p->size.x) / 2;
   if (p->options & ofCenterY) p->origin.y = (size.y - p->size.y) / 2;
   int idx = target ? indexOf(target) : -1;
-  if (idx < 0) views_.push_back(p);
-  else views_.insert(views_.begin() + idx, p);
+  if (idx < 0)
+    views_.push_back(p);
+  else
+    views_.insert(views_.begin() + idx, p);
   p->owner = this;
   if (state & sfActive) p->setState(sfActive, true);  // (draws nothing while hidden)
   // A window that comes to the top also becomes the current view.
@@ -122,8 +128,7 @@ TView* TGroup::findNext(bool forwards) const {
   for (int k = 1; k <= n; ++k) {
     int i = ((start + (forwards ? k : -k)) % n + n) % n;
     TView* v = views_[i];
-    if ((v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled))
-      return v;
+    if ((v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled)) return v;
   }
   return nullptr;
 }
@@ -198,8 +203,10 @@ std::uint16_t TGroup::execute() {
 }
 
 void TGroup::endModal(std::uint16_t command) {
-  if (state & sfModal) endState = command;
-  else TView::endModal(command);
+  if (state & sfModal)
+    endState = command;
+  else
+    TView::endModal(command);
 }
 
 bool TGroup::valid(std::uint16_t command) {

@@ -16,9 +16,9 @@ class TGroup : public TView {
   explicit TGroup(const TRect& bounds);
   ~TGroup() override;
 
-  void insert(TView* p);                      // on top
+  void insert(TView* p);                       // on top
   void insertBefore(TView* p, TView* target);  // just below target; on top when null
-  void remove(TView* p);                      // takes it out without deleting it
+  void remove(TView* p);                       // takes it out without deleting it
   const std::vector<TView*>& subviews() const { return views_; }
   int indexOf(const TView* p) const;
   void moveView(TView* p, int index);  // new z-order position (0 = bottom), with redraw

@@ -28,7 +28,9 @@ std::vector<TEvent> parseKeyScript(const std::string& script) {
   return out;
 }
 
-void HeadlessBackend::flush(const ScreenBuffer&) { ++flushes_; }
+void HeadlessBackend::flush(const ScreenBuffer&) {
+  ++flushes_;
+}
 
 TEvent HeadlessBackend::poll(int) {
   while (!queue_.empty()) {
@@ -48,7 +50,9 @@ TEvent HeadlessBackend::poll(int) {
   return TEvent{};
 }
 
-void HeadlessBackend::push(const TEvent& e) { queue_.push_back({e, nullptr}); }
+void HeadlessBackend::push(const TEvent& e) {
+  queue_.push_back({e, nullptr});
+}
 
 void HeadlessBackend::keys(const std::string& script) {
   for (const TEvent& e : parseKeyScript(script)) push(e);

@@ -38,7 +38,9 @@ std::string historyStr(std::uint8_t id, int index) {
   return it->second[it->second.size() - 1 - index];
 }
 
-void clearHistory() { lists().clear(); }
+void clearHistory() {
+  lists().clear();
+}
 
 THistory::THistory(const TRect& bounds, TInputLine* aLink, std::uint8_t id)
     : TView(bounds), link(aLink), historyId(id) {

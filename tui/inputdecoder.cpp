@@ -35,34 +35,66 @@ TKeyCode modifiers(int param) {
 // Named key of a CSI sequence ending in "~" with its first parameter.
 TKeyCode tildeKey(int n) {
   switch (n) {
-    case 1: case 7: return skHome;
-    case 2: return skIns;
-    case 3: return skDel;
-    case 4: case 8: return skEnd;
-    case 5: return skPgUp;
-    case 6: return skPgDn;
-    case 11: case 12: case 13: case 14: case 15: return skF1 + (n - 11);
-    case 17: case 18: case 19: case 20: case 21: return skF6 + (n - 17);
-    case 23: return skF11;
-    case 24: return skF12;
-    default: return 0;
+    case 1:
+    case 7:
+      return skHome;
+    case 2:
+      return skIns;
+    case 3:
+      return skDel;
+    case 4:
+    case 8:
+      return skEnd;
+    case 5:
+      return skPgUp;
+    case 6:
+      return skPgDn;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return skF1 + (n - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return skF6 + (n - 17);
+    case 23:
+      return skF11;
+    case 24:
+      return skF12;
+    default:
+      return 0;
   }
 }
 
 // Named key of a CSI or SS3 sequence ending in a letter.
 TKeyCode letterKey(char c) {
   switch (c) {
-    case 'A': return skUp;
-    case 'B': return skDown;
-    case 'C': return skRight;
-    case 'D': return skLeft;
-    case 'H': return skHome;
-    case 'F': return skEnd;
-    case 'P': return skF1;
-    case 'Q': return skF2;
-    case 'R': return skF3;
-    case 'S': return skF4;
-    default: return 0;
+    case 'A':
+      return skUp;
+    case 'B':
+      return skDown;
+    case 'C':
+      return skRight;
+    case 'D':
+      return skLeft;
+    case 'H':
+      return skHome;
+    case 'F':
+      return skEnd;
+    case 'P':
+      return skF1;
+    case 'Q':
+      return skF2;
+    case 'R':
+      return skF3;
+    case 'S':
+      return skF4;
+    default:
+      return 0;
   }
 }
 
@@ -71,12 +103,17 @@ DecodeResult mouseResult(int cb, int x, int y, bool release, std::size_t used) {
   r.used = used;
   if (cb & 64) return skip(used);  // wheel
   int button = cb & 3;
-  std::uint8_t bits = button == 0 ? mbLeftButton : button == 1 ? mbMiddleButton
-                      : button == 2 ? mbRightButton : 0;
+  std::uint8_t bits = button == 0   ? mbLeftButton
+                      : button == 1 ? mbMiddleButton
+                      : button == 2 ? mbRightButton
+                                    : 0;
   std::uint16_t what;
-  if (cb & 32) what = evMouseMove;  // motion, with the button held (or none: 3)
-  else if (release || button == 3) what = evMouseUp, bits = 0;
-  else what = evMouseDown;
+  if (cb & 32)
+    what = evMouseMove;  // motion, with the button held (or none: 3)
+  else if (release || button == 3)
+    what = evMouseUp, bits = 0;
+  else
+    what = evMouseDown;
   r.status = DecodeResult::kEvent;
   r.event = TEvent::mouseEvent(what, {x - 1, y - 1}, bits);
   return r;
@@ -163,11 +200,18 @@ DecodeResult decodeUtf8(std::string_view in, bool final) {
 
 DecodeResult decodePlain(unsigned char c) {
   switch (c) {
-    case 13: case 10: return keyResult(kbEnter, 1);
-    case 9: return keyResult(kbTab, 1);
-    case 8: case 127: return keyResult(kbBack, 1);
-    case 0: return skip(1);
-    default: break;
+    case 13:
+    case 10:
+      return keyResult(kbEnter, 1);
+    case 9:
+      return keyResult(kbTab, 1);
+    case 8:
+    case 127:
+      return keyResult(kbBack, 1);
+    case 0:
+      return skip(1);
+    default:
+      break;
   }
   if (c < 32) return keyResult(c, 1);  // Ctrl+letter
   return keyResult(c, 1, c);

@@ -10,7 +10,9 @@ TInputLine::TInputLine(const TRect& bounds, int aMaxLen) : TView(bounds), maxLen
   options |= ofSelectable | ofFirstClick;
 }
 
-std::string TInputLine::data() const { return toUtf8(text_); }
+std::string TInputLine::data() const {
+  return toUtf8(text_);
+}
 
 void TInputLine::setData(const std::string& s) {
   text_ = fromUtf8(s);
@@ -43,14 +45,15 @@ void TInputLine::draw() {
   TAttr arrows = getColor(4);
   TDrawBuffer b(size.x);
   b.moveChar(0, U' ', color, size.x);
-  for (int i = 0; i + 2 < size.x + 0 && firstPos + i < static_cast<int>(text_.size()); ++i) {
-    if (i + 1 >= size.x - 1) break;
+  // The text runs between the arrow columns 0 and size.x - 1.
+  for (int i = 0; i < size.x - 2 && firstPos + i < static_cast<int>(text_.size()); ++i) {
     int pos = firstPos + i;
     bool inSel = (state & sfFocused) && pos >= selStart && pos < selEnd;
     b.moveChar(1 + i, text_[pos], inSel ? sel : color, 1);
   }
   if (firstPos > 0) b.moveChar(0, U'◄', arrows, 1);
-  if (static_cast<int>(text_.size()) - firstPos > size.x - 2) b.moveChar(size.x - 1, U'►', arrows, 1);
+  if (static_cast<int>(text_.size()) - firstPos > size.x - 2)
+    b.moveChar(size.x - 1, U'►', arrows, 1);
   writeLine(0, 0, size.x, 1, b);
   setCursor(curPos - firstPos + 1, 0);
 }
@@ -65,8 +68,10 @@ void TInputLine::deleteSelection() {
 
 void TInputLine::setState(std::uint16_t aState, bool enable) {
   TView::setState(aState, enable);
-  if (aState & sfFocused) selectAll(enable);
-  else if (aState & (sfSelected | sfActive)) drawView();
+  if (aState & sfFocused)
+    selectAll(enable);
+  else if (aState & (sfSelected | sfActive))
+    drawView();
 }
 
 void TInputLine::handleEvent(TEvent& event) {
@@ -95,11 +100,15 @@ void TInputLine::handleEvent(TEvent& event) {
   } else if (k == kbEnd) {
     curPos = len;
   } else if (k == kbBack) {
-    if (selStart < selEnd) deleteSelection();
-    else if (curPos > 0) text_.erase(--curPos, 1);
+    if (selStart < selEnd)
+      deleteSelection();
+    else if (curPos > 0)
+      text_.erase(--curPos, 1);
   } else if (k == kbDel) {
-    if (selStart < selEnd) deleteSelection();
-    else if (curPos < len) text_.erase(curPos, 1);
+    if (selStart < selEnd)
+      deleteSelection();
+    else if (curPos < len)
+      text_.erase(curPos, 1);
   } else if (k == kbIns) {
     setState(sfCursorIns, !(state & sfCursorIns));
     keepSel = true;
@@ -109,7 +118,8 @@ void TInputLine::handleEvent(TEvent& event) {
   } else if (event.keyDown.charCode >= 32 && event.keyDown.charCode != 127) {
     deleteSelection();
     bool overwrite = (state & sfCursorIns) && curPos < static_cast<int>(text_.size());
-    if (overwrite) text_[curPos++] = event.keyDown.charCode;
+    if (overwrite)
+      text_[curPos++] = event.keyDown.charCode;
     else if (static_cast<int>(text_.size()) < maxLen)
       text_.insert(text_.begin() + curPos++, event.keyDown.charCode);
   } else {

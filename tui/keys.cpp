@@ -13,13 +13,12 @@ struct NamedKey {
 
 // Named keys without modifiers; modifiers are spelled as "Shift+", "Ctrl+" and "Alt+".
 constexpr NamedKey kNames[] = {
-    {"Enter", skEnter}, {"Tab", skTab},   {"Esc", skEsc},      {"Backspace", skBack},
-    {"Ins", skIns},     {"Del", skDel},   {"Home", skHome},    {"End", skEnd},
-    {"PgUp", skPgUp},   {"PgDn", skPgDn}, {"Up", skUp},        {"Down", skDown},
-    {"Left", skLeft},   {"Right", skRight}, {"F1", skF1},      {"F2", skF2},
-    {"F3", skF3},       {"F4", skF4},     {"F5", skF5},        {"F6", skF6},
-    {"F7", skF7},       {"F8", skF8},     {"F9", skF9},        {"F10", skF10},
-    {"F11", skF11},     {"F12", skF12},
+    {"Enter", skEnter}, {"Tab", skTab},   {"Esc", skEsc},   {"Backspace", skBack}, {"Ins", skIns},
+    {"Del", skDel},     {"Home", skHome}, {"End", skEnd},   {"PgUp", skPgUp},      {"PgDn", skPgDn},
+    {"Up", skUp},       {"Down", skDown}, {"Left", skLeft}, {"Right", skRight},    {"F1", skF1},
+    {"F2", skF2},       {"F3", skF3},     {"F4", skF4},     {"F5", skF5},          {"F6", skF6},
+    {"F7", skF7},       {"F8", skF8},     {"F9", skF9},     {"F10", skF10},        {"F11", skF11},
+    {"F12", skF12},
 };
 
 }  // namespace
@@ -29,7 +28,9 @@ char getAltChar(TKeyCode key) {
   return static_cast<char>(std::toupper(static_cast<int>(key - kbAltBase)));
 }
 
-TKeyCode getAltCode(char c) { return altKey(c); }
+TKeyCode getAltCode(char c) {
+  return altKey(c);
+}
 
 std::string keyName(TKeyCode key) {
   if (key >= kbSpecial && key < kbSpecial + 0x800) {
@@ -51,10 +52,14 @@ TKeyCode keyFromName(const std::string& name) {
   TKeyCode mods = 0;
   std::string rest = name;
   for (;;) {
-    if (rest.rfind("Shift+", 0) == 0) mods |= kbShiftMod, rest = rest.substr(6);
-    else if (rest.rfind("Ctrl+", 0) == 0) mods |= kbCtrlMod, rest = rest.substr(5);
-    else if (rest.rfind("Alt+", 0) == 0) mods |= kbAltMod, rest = rest.substr(4);
-    else break;
+    if (rest.rfind("Shift+", 0) == 0)
+      mods |= kbShiftMod, rest = rest.substr(6);
+    else if (rest.rfind("Ctrl+", 0) == 0)
+      mods |= kbCtrlMod, rest = rest.substr(5);
+    else if (rest.rfind("Alt+", 0) == 0)
+      mods |= kbAltMod, rest = rest.substr(4);
+    else
+      break;
   }
   for (const auto& n : kNames)
     if (rest == n.name) return special(n.key, mods);

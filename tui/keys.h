@@ -22,19 +22,46 @@ constexpr TKeyCode kbAltMod = 0x0400;
 constexpr TKeyCode kbOtherChar = 0x0F00;
 
 enum SpecialKey : TKeyCode {
-  skEnter = 1, skTab, skEsc, skBack, skIns, skDel, skHome, skEnd, skPgUp, skPgDn,
-  skUp, skDown, skLeft, skRight,
-  skF1 = 0x21, skF2, skF3, skF4, skF5, skF6, skF7, skF8, skF9, skF10, skF11, skF12,
+  skEnter = 1,
+  skTab,
+  skEsc,
+  skBack,
+  skIns,
+  skDel,
+  skHome,
+  skEnd,
+  skPgUp,
+  skPgDn,
+  skUp,
+  skDown,
+  skLeft,
+  skRight,
+  skF1 = 0x21,
+  skF2,
+  skF3,
+  skF4,
+  skF5,
+  skF6,
+  skF7,
+  skF8,
+  skF9,
+  skF10,
+  skF11,
+  skF12,
 };
 
-constexpr TKeyCode special(TKeyCode key, TKeyCode mods = 0) { return kbSpecial | mods | key; }
+constexpr TKeyCode special(TKeyCode key, TKeyCode mods = 0) {
+  return kbSpecial | mods | key;
+}
 constexpr TKeyCode altKey(char c) {
   return kbAltBase | static_cast<TKeyCode>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
 }
 constexpr TKeyCode ctrlKey(char c) {
   return static_cast<TKeyCode>((c >= 'a' && c <= 'z') ? c - 'a' + 1 : c - 'A' + 1);
 }
-constexpr TKeyCode fKey(int n, TKeyCode mods = 0) { return special(skF1 + n - 1, mods); }
+constexpr TKeyCode fKey(int n, TKeyCode mods = 0) {
+  return special(skF1 + n - 1, mods);
+}
 
 constexpr TKeyCode kbEnter = special(skEnter), kbTab = special(skTab), kbEsc = special(skEsc),
                    kbBack = special(skBack), kbIns = special(skIns), kbDel = special(skDel),
@@ -42,9 +69,8 @@ constexpr TKeyCode kbEnter = special(skEnter), kbTab = special(skTab), kbEsc = s
                    kbPgDn = special(skPgDn), kbUp = special(skUp), kbDown = special(skDown),
                    kbLeft = special(skLeft), kbRight = special(skRight);
 constexpr TKeyCode kbShiftTab = special(skTab, kbShiftMod);
-constexpr TKeyCode kbF1 = fKey(1), kbF2 = fKey(2), kbF3 = fKey(3), kbF4 = fKey(4),
-                   kbF5 = fKey(5), kbF6 = fKey(6), kbF7 = fKey(7), kbF8 = fKey(8),
-                   kbF9 = fKey(9), kbF10 = fKey(10);
+constexpr TKeyCode kbF1 = fKey(1), kbF2 = fKey(2), kbF3 = fKey(3), kbF4 = fKey(4), kbF5 = fKey(5),
+                   kbF6 = fKey(6), kbF7 = fKey(7), kbF8 = fKey(8), kbF9 = fKey(9), kbF10 = fKey(10);
 constexpr TKeyCode kbShiftF6 = fKey(6, kbShiftMod), kbCtrlF5 = fKey(5, kbCtrlMod),
                    kbCtrlF8 = fKey(8, kbCtrlMod), kbCtrlF9 = fKey(9, kbCtrlMod),
                    kbCtrlF10 = fKey(10, kbCtrlMod), kbAltF3 = fKey(3, kbAltMod),

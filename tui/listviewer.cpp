@@ -13,18 +13,22 @@ TListViewer::TListViewer(const TRect& bounds, TScrollBar* aVScrollBar)
   if (vScrollBar) vScrollBar->setParams(0, 0, 0, std::max(size.y - 1, 1), 1);
 }
 
-std::string TListViewer::getText(int, int) { return ""; }
+std::string TListViewer::getText(int, int) {
+  return "";
+}
 
 void TListViewer::draw() {
-  bool active = (state & (sfSelected | sfActive)) == (sfSelected | sfActive) ||
-                (state & sfFocused);
+  // The focused item is shown as such while the list has the focus.
+  bool active = (state & sfFocused) != 0;
   TAttr normal = getColor(1), focusedAttr = getColor(2), selected = getColor(3);
   for (int y = 0; y < size.y; ++y) {
     int item = topItem + y;
     TAttr a = normal;
     if (item < range) {
-      if (item == focused && active) a = focusedAttr;
-      else if (isSelected(item)) a = selected;
+      if (item == focused && active)
+        a = focusedAttr;
+      else if (isSelected(item))
+        a = selected;
     }
     TDrawBuffer b(size.x);
     b.moveChar(0, U' ', a, size.x);
@@ -38,7 +42,8 @@ void TListViewer::setRange(int aRange) {
   range = std::max(aRange, 0);
   if (focused >= range) focused = std::max(range - 1, 0);
   if (topItem > focused) topItem = focused;
-  if (vScrollBar) vScrollBar->setParams(focused, 0, std::max(range - 1, 0), std::max(size.y - 1, 1), 1);
+  if (vScrollBar)
+    vScrollBar->setParams(focused, 0, std::max(range - 1, 0), std::max(size.y - 1, 1), 1);
   drawView();
 }
 
@@ -46,13 +51,17 @@ void TListViewer::focusItem(int item) {
   if (range == 0) return;
   item = std::clamp(item, 0, range - 1);
   focused = item;
-  if (item < topItem) topItem = item;
-  else if (item >= topItem + size.y) topItem = item - size.y + 1;
+  if (item < topItem)
+    topItem = item;
+  else if (item >= topItem + size.y)
+    topItem = item - size.y + 1;
   if (vScrollBar && vScrollBar->value != item) vScrollBar->setValue(item);
   drawView();
 }
 
-void TListViewer::selectItem(int) { message(owner, evBroadcast, cmListItemSelected, this); }
+void TListViewer::selectItem(int) {
+  message(owner, evBroadcast, cmListItemSelected, this);
+}
 
 void TListViewer::changeBounds(const TRect& bounds) {
   TView::changeBounds(bounds);
@@ -84,16 +93,26 @@ void TListViewer::handleEvent(TEvent& event) {
   } else if (event.what == evKeyDown) {
     TKeyCode k = event.keyDown.keyCode;
     int page = std::max(size.y - 1, 1);
-    if (k == ' ' && range > 0) selectItem(focused);
-    else if (k == kbUp) focusItem(focused - 1);
-    else if (k == kbDown) focusItem(focused + 1);
-    else if (k == kbPgUp) focusItem(focused - page);
-    else if (k == kbPgDn) focusItem(focused + page);
-    else if (k == kbHome) focusItem(topItem);
-    else if (k == kbEnd) focusItem(topItem + size.y - 1);
-    else if (k == special(skPgUp, kbCtrlMod)) focusItem(0);
-    else if (k == special(skPgDn, kbCtrlMod)) focusItem(range - 1);
-    else return;
+    if (k == ' ' && range > 0)
+      selectItem(focused);
+    else if (k == kbUp)
+      focusItem(focused - 1);
+    else if (k == kbDown)
+      focusItem(focused + 1);
+    else if (k == kbPgUp)
+      focusItem(focused - page);
+    else if (k == kbPgDn)
+      focusItem(focused + page);
+    else if (k == kbHome)
+      focusItem(topItem);
+    else if (k == kbEnd)
+      focusItem(topItem + size.y - 1);
+    else if (k == special(skPgUp, kbCtrlMod))
+      focusItem(0);
+    else if (k == special(skPgDn, kbCtrlMod))
+      focusItem(range - 1);
+    else
+      return;
     clearEvent(event);
   } else if (event.what == evBroadcast) {
     if ((options & ofSelectable) && event.message.command == cmScrollBarClicked &&

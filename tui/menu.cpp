@@ -16,7 +16,9 @@ TMenuItem menuItem(const std::string& name, std::uint16_t command, TKeyCode key,
   return it;
 }
 
-TMenuItem menuLine() { return TMenuItem{}; }
+TMenuItem menuLine() {
+  return TMenuItem{};
+}
 
 TMenuItem subMenu(const std::string& name, TMenu menu, TKeyCode key) {
   TMenuItem it;
@@ -48,9 +50,13 @@ TMenuItem* findIn(TMenu& m, TKeyCode key, bool onlyEnabledCommands) {
 
 }  // namespace
 
-TMenuItem* TMenuView::findItem(TKeyCode key) { return menu ? findIn(*menu, key, false) : nullptr; }
+TMenuItem* TMenuView::findItem(TKeyCode key) {
+  return menu ? findIn(*menu, key, false) : nullptr;
+}
 
-TMenuItem* TMenuView::hotKey(TKeyCode key) { return menu ? findIn(*menu, key, true) : nullptr; }
+TMenuItem* TMenuView::hotKey(TKeyCode key) {
+  return menu ? findIn(*menu, key, true) : nullptr;
+}
 
 int TMenuView::findHot(char c) const {
   if (!c || !menu) return -1;
@@ -179,14 +185,20 @@ std::uint16_t TMenuBar::run(int item, bool open) {
   auto onEvent = [&](const TEvent& e) {
     if (e.what == evKeyDown) {
       TKeyCode k = e.keyDown.keyCode;
-      if (k == kbLeft) step(-1);
-      else if (k == kbRight) step(1);
+      if (k == kbLeft)
+        step(-1);
+      else if (k == kbRight)
+        step(1);
       else if (k == kbEsc) {
-        if (open) open = false;
-        else done = true;
-      } else if (k == kbF10) done = true;
+        if (open)
+          open = false;
+        else
+          done = true;
+      } else if (k == kbF10)
+        done = true;
       else if (k == kbDown || k == kbEnter) {
-        if (menu->items[current].subMenu) open = true;
+        if (menu->items[current].subMenu)
+          open = true;
         else if (k == kbEnter && menu->items[current].enabled()) {
           result = menu->items[current].command;
           done = true;
@@ -197,8 +209,10 @@ std::uint16_t TMenuBar::run(int item, bool open) {
         int i = findHot(c);
         if (i >= 0) {
           current = i;
-          if (menu->items[i].subMenu) open = true;
-          else if (menu->items[i].enabled()) result = menu->items[i].command, done = true;
+          if (menu->items[i].subMenu)
+            open = true;
+          else if (menu->items[i].enabled())
+            result = menu->items[i].command, done = true;
         } else if (TMenuItem* it = hotKey(k)) {
           result = it->command;
           done = true;
@@ -287,7 +301,9 @@ TRect TMenuBox::boxRect(const TMenu& menu, TPoint at, TPoint screen) {
   return TRect(x, y, x + w, y + h);
 }
 
-TRect TMenuBox::getItemRect(int index) const { return TRect(2, index + 1, size.x - 2, index + 2); }
+TRect TMenuBox::getItemRect(int index) const {
+  return TRect(2, index + 1, size.x - 2, index + 2);
+}
 
 void TMenuBox::draw() {
   TAttr frame = getColor(1);
@@ -374,10 +390,14 @@ TMenuView::Outcome TMenuBox::runModal() {
     Outcome out;
     if (e.what == evKeyDown) {
       TKeyCode k = e.keyDown.keyCode;
-      if (k == kbUp) step(-1);
-      else if (k == kbDown) step(1);
-      else if (k == kbHome) current = -1, step(1);
-      else if (k == kbEnd) current = n, step(-1);
+      if (k == kbUp)
+        step(-1);
+      else if (k == kbDown)
+        step(1);
+      else if (k == kbHome)
+        current = -1, step(1);
+      else if (k == kbEnd)
+        current = n, step(-1);
       else if (k == kbEnter) {
         if (choose(out)) return out;
       } else if (k == kbEsc) {

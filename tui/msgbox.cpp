@@ -71,8 +71,8 @@ std::uint16_t messageBox(const std::string& msg, std::uint16_t options) {
   return messageBoxRect(centredOnDesktop(40, 9), msg, options);
 }
 
-std::uint16_t inputBoxRect(const TRect& bounds, const std::string& title,
-                           const std::string& label, std::string& s, int limit) {
+std::uint16_t inputBoxRect(const TRect& bounds, const std::string& title, const std::string& label,
+                           std::string& s, int limit) {
   if (!TProgram::application) return cmCancel;
   auto* d = new TDialog(bounds, title);
   int labelW = cstrLen(label) + 2;

@@ -37,7 +37,7 @@ std::uint16_t messageBoxRect(const TRect& r, const std::string& msg, std::uint16
 // ending command.
 std::uint16_t inputBox(const std::string& title, const std::string& label, std::string& s,
                        int limit);
-std::uint16_t inputBoxRect(const TRect& bounds, const std::string& title,
-                           const std::string& label, std::string& s, int limit);
+std::uint16_t inputBoxRect(const TRect& bounds, const std::string& title, const std::string& label,
+                           std::string& s, int limit);
 
 }  // namespace zuv::tui

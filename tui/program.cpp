@@ -104,20 +104,27 @@ void TProgram::getEvent(TEvent& event) {
     event = TScreen::backend() ? TScreen::backend()->poll(eventTimeoutMs) : TEvent{};
     if (event.what & evMouse) {
       lastMouse_ = event.mouse.where;
-      if (event.what == evMouseDown) buttons_ = event.mouse.buttons;
-      else if (event.what == evMouseUp) buttons_ = 0;
+      if (event.what == evMouseDown)
+        buttons_ = event.mouse.buttons;
+      else if (event.what == evMouseUp)
+        buttons_ = 0;
     } else if (event.what == evNothing && buttons_) {
       // A held button repeats, for scroll arrows and dragging.
       event = TEvent::mouseEvent(evMouseAuto, lastMouse_, buttons_);
     }
     if (event.what == evNothing) idle();
   }
+  // The status line's keys work in modal views too; it takes left-button presses only, so
+  // a program that filters the other buttons out of its events sees none of them act.
   if (statusLine && ((event.what & evKeyDown) ||
-                     (event.what == evMouseDown && statusLine->mouseInView(event.mouse.where))))
+                     (event.what == evMouseDown && event.mouse.buttons == mbLeftButton &&
+                      statusLine->mouseInView(event.mouse.where))))
     statusLine->handleEvent(event);
 }
 
-void TProgram::putEvent(const TEvent& event) { pending_.push_back(event); }
+void TProgram::putEvent(const TEvent& event) {
+  pending_.push_back(event);
+}
 
 void TProgram::idle() {
   if (statusLine) statusLine->update();
@@ -143,7 +150,9 @@ void TProgram::handleEvent(TEvent& event) {
 
 void TProgram::outOfMemory() {}
 
-bool TProgram::lowMemory() { return platform::availableMemory() < kSafetyPool; }
+bool TProgram::lowMemory() {
+  return platform::availableMemory() < kSafetyPool;
+}
 
 void TProgram::run() {
   initScreenViews();
@@ -186,7 +195,9 @@ std::uint16_t TProgram::executeDialog(TDialog* d) {
   return r;
 }
 
-void TProgram::suspend() { TScreen::suspend(); }
+void TProgram::suspend() {
+  TScreen::suspend();
+}
 
 void TProgram::resume() {
   TScreen::resume();
@@ -230,7 +241,9 @@ void TApplication::handleEvent(TEvent& event) {
   }
 }
 
-TRect TApplication::getTileRect() { return deskTop ? deskTop->getExtent() : TRect(); }
+TRect TApplication::getTileRect() {
+  return deskTop ? deskTop->getExtent() : TRect();
+}
 
 void TApplication::tile() {
   if (deskTop) deskTop->tile(getTileRect());

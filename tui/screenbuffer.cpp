@@ -25,7 +25,9 @@ std::string ScreenBuffer::textAt(int x, int y, int len) const {
   return out;
 }
 
-std::string ScreenBuffer::rowText(int y) const { return textAt(0, y, width_); }
+std::string ScreenBuffer::rowText(int y) const {
+  return textAt(0, y, width_);
+}
 
 std::string ScreenBuffer::text() const {
   std::string out;

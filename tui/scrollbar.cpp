@@ -8,7 +8,9 @@ TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
   growMode = vertical() ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
 }
 
-TPalette TScrollBar::getPalette() const { return {4, 5, 5}; }
+TPalette TScrollBar::getPalette() const {
+  return {4, 5, 5};
+}
 
 int TScrollBar::indicatorPos() const {
   int room = length() - 3;
@@ -44,8 +46,12 @@ void TScrollBar::setParams(int aValue, int aMin, int aMax, int aPgStep, int aArS
   if (changed && owner) message(owner, evBroadcast, cmScrollBarChanged, this);
 }
 
-void TScrollBar::setValue(int aValue) { setParams(aValue, minVal, maxVal, pgStep, arStep); }
-void TScrollBar::setRange(int aMin, int aMax) { setParams(value, aMin, aMax, pgStep, arStep); }
+void TScrollBar::setValue(int aValue) {
+  setParams(aValue, minVal, maxVal, pgStep, arStep);
+}
+void TScrollBar::setRange(int aMin, int aMax) {
+  setParams(value, aMin, aMax, pgStep, arStep);
+}
 void TScrollBar::setStep(int aPgStep, int aArStep) {
   setParams(value, minVal, maxVal, aPgStep, aArStep);
 }
@@ -75,17 +81,27 @@ void TScrollBar::handleEvent(TEvent& event) {
     TKeyCode k = event.keyDown.keyCode;
     int v = value;
     if (vertical()) {
-      if (k == kbUp) v -= arStep;
-      else if (k == kbDown) v += arStep;
-      else if (k == kbPgUp) v -= pgStep;
-      else if (k == kbPgDn) v += pgStep;
-      else return;
+      if (k == kbUp)
+        v -= arStep;
+      else if (k == kbDown)
+        v += arStep;
+      else if (k == kbPgUp)
+        v -= pgStep;
+      else if (k == kbPgDn)
+        v += pgStep;
+      else
+        return;
     } else {
-      if (k == kbLeft) v -= arStep;
-      else if (k == kbRight) v += arStep;
-      else if (k == kbHome) v = minVal;
-      else if (k == kbEnd) v = maxVal;
-      else return;
+      if (k == kbLeft)
+        v -= arStep;
+      else if (k == kbRight)
+        v += arStep;
+      else if (k == kbHome)
+        v = minVal;
+      else if (k == kbEnd)
+        v = maxVal;
+      else
+        return;
     }
     setValue(v);
     clearEvent(event);

@@ -102,9 +102,8 @@ void TLabel::handleEvent(TEvent& event) {
     char hot = hotKey(text);
     TKeyCode k = event.keyDown.keyCode;
     if (!hot) return;
-    if (k == getAltCode(hot) ||
-        (owner && owner->phase == TGroup::phPostProcess && k < 0x80 &&
-         std::toupper(static_cast<int>(k)) == hot))
+    if (k == getAltCode(hot) || (owner && owner->phase == TGroup::phPostProcess && k < 0x80 &&
+                                 std::toupper(static_cast<int>(k)) == hot))
       focusLink(event);
   } else if (event.what == evBroadcast && link &&
              (event.message.command == cmReceivedFocus ||

@@ -6,9 +6,8 @@
 namespace zuv::tui {
 
 std::vector<TStatusItem> stdStatusKeys() {
-  return {{"", kbAltX, cmQuit},  {"", kbF10, cmMenu},   {"", kbAltF3, cmClose},
-          {"", kbF5, cmZoom},    {"", kbCtrlF5, cmResize}, {"", kbF6, cmNext},
-          {"", kbShiftF6, cmPrev}};
+  return {{"", kbAltX, cmQuit},     {"", kbF10, cmMenu}, {"", kbAltF3, cmClose}, {"", kbF5, cmZoom},
+          {"", kbCtrlF5, cmResize}, {"", kbF6, cmNext},  {"", kbShiftF6, cmPrev}};
 }
 
 TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> aDefs)
@@ -24,7 +23,9 @@ const std::vector<TStatusItem>& TStatusLine::items() const {
   return none;
 }
 
-std::string TStatusLine::hint(std::uint16_t) { return ""; }
+std::string TStatusLine::hint(std::uint16_t) {
+  return "";
+}
 
 void TStatusLine::update() {
   TView* p = screenRoot;

@@ -33,7 +33,8 @@ void TextScreen::window(int x1, int y1, int x2, int y2) {
 }
 
 void TextScreen::fullWindow() {
-  x1_ = 0, y1_ = 0, x2_ = std::max(TScreen::width() - 1, 0), y2_ = std::max(TScreen::height() - 1, 0);
+  x1_ = 0, y1_ = 0, x2_ = std::max(TScreen::width() - 1, 0),
+  y2_ = std::max(TScreen::height() - 1, 0);
   cx_ = cy_ = 0;
 }
 
@@ -44,8 +45,12 @@ void TextScreen::gotoXY(int x, int y) {
   show(x1_ + cx_, y1_ + cy_);
 }
 
-int TextScreen::whereX() { return cx_ + 1; }
-int TextScreen::whereY() { return cy_ + 1; }
+int TextScreen::whereX() {
+  return cx_ + 1;
+}
+int TextScreen::whereY() {
+  return cy_ + 1;
+}
 
 void TextScreen::textColor(std::uint8_t color) {
   attr_ = static_cast<TAttr>((attr_ & 0x70) | (color & 0x8F));
@@ -76,8 +81,10 @@ void TextScreen::scrollUp() {
 
 void TextScreen::newLine() {
   cx_ = 0;
-  if (y1_ + cy_ >= y2_) scrollUp();
-  else ++cy_;
+  if (y1_ + cy_ >= y2_)
+    scrollUp();
+  else
+    ++cy_;
 }
 
 void TextScreen::putChar(char32_t c) {
@@ -97,7 +104,9 @@ void TextScreen::write(const std::string& text) {
   show(x1_ + std::min(cx_, x2_ - x1_), y1_ + cy_);
 }
 
-void TextScreen::writeLn(const std::string& text) { write(text + "\n"); }
+void TextScreen::writeLn(const std::string& text) {
+  write(text + "\n");
+}
 
 void TextScreen::writeAt(int x, int y, const std::string& text, TAttr attr) {
   ScreenBuffer& b = TScreen::buffer();

@@ -24,7 +24,7 @@ class TextScreen {
   static int whereX();
   static int whereY();
 
-  static void textColor(std::uint8_t color);  // 0..15, plus Blink to blink
+  static void textColor(std::uint8_t color);       // 0..15, plus Blink to blink
   static void textBackground(std::uint8_t color);  // 0..7
   static void textAttr(TAttr attr) { attr_ = attr; }
   static TAttr attr() { return attr_; }

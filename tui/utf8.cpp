@@ -20,8 +20,10 @@ std::u32string fromUtf8(std::string_view s) {
     char32_t cp = ok ? (c & (0x3F >> extra)) : 0;
     for (int k = 1; ok && k <= extra; ++k) {
       unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 2) ok = false;
-      else cp = (cp << 6) | (cc & 0x3F);
+      if ((cc >> 6) != 2)
+        ok = false;
+      else
+        cp = (cp << 6) | (cc & 0x3F);
     }
     if (!ok) {
       out.push_back(U'\uFFFD');
@@ -59,7 +61,9 @@ std::string toUtf8(std::u32string_view s) {
   return out;
 }
 
-int textWidth(std::string_view s) { return static_cast<int>(fromUtf8(s).size()); }
+int textWidth(std::string_view s) {
+  return static_cast<int>(fromUtf8(s).size());
+}
 
 int cstrLen(std::string_view s) {
   int n = 0;

@@ -58,7 +58,9 @@ void TDrawBuffer::putChar(int indent, char32_t c) {
 
 // ---- geometry ----
 
-TView::TView(const TRect& bounds) { setBounds(bounds); }
+TView::TView(const TRect& bounds) {
+  setBounds(bounds);
+}
 
 TView::~TView() {
   if (owner) owner->remove(this);
@@ -90,9 +92,13 @@ void TView::locate(TRect r) {
   if (owner && (state & sfVisible)) owner->drawScreenRect(old);
 }
 
-void TView::growTo(int x, int y) { locate(TRect(origin.x, origin.y, origin.x + x, origin.y + y)); }
+void TView::growTo(int x, int y) {
+  locate(TRect(origin.x, origin.y, origin.x + x, origin.y + y));
+}
 
-void TView::moveTo(int x, int y) { locate(TRect(x, y, x + size.x, y + size.y)); }
+void TView::moveTo(int x, int y) {
+  locate(TRect(x, y, x + size.x, y + size.y));
+}
 
 void TView::calcBounds(TRect& bounds, TPoint delta) {
   bounds = getBounds();
@@ -127,7 +133,9 @@ TRect TView::shadowBounds() const {
   return r;
 }
 
-bool TView::mouseInView(TPoint p) const { return screenBounds().contains(p); }
+bool TView::mouseInView(TPoint p) const {
+  return screenBounds().contains(p);
+}
 
 bool TView::containsMouse(const TEvent& e) const {
   return (state & sfVisible) && mouseInView(e.mouse.where);
@@ -208,7 +216,9 @@ TAttr TView::getColor(int color) const {
   return static_cast<TAttr>(c);
 }
 
-TPalette TView::getPalette() const { return {}; }
+TPalette TView::getPalette() const {
+  return {};
+}
 
 bool TView::isCellVisible(TPoint p) const {
   if (!exposed() || !mouseInView(p)) return false;
@@ -261,7 +271,9 @@ void TView::writeAttr(int x, int y, TAttr attr, int count) {
   if (drawDepth_ == 0) TScreen::flush();
 }
 
-void TView::setCursor(int x, int y) { cursor = {x, y}; }
+void TView::setCursor(int x, int y) {
+  cursor = {x, y};
+}
 
 // ---- events ----
 
@@ -279,8 +291,10 @@ void TView::clearEvent(TEvent& event) {
 }
 
 void TView::getEvent(TEvent& event) {
-  if (owner) owner->getEvent(event);
-  else event = TEvent{};
+  if (owner)
+    owner->getEvent(event);
+  else
+    event = TEvent{};
 }
 
 void TView::putEvent(const TEvent& event) {
@@ -297,8 +311,10 @@ bool TView::mouseEvent(TEvent& event, std::uint16_t mask) {
 // ---- state ----
 
 void TView::setState(std::uint16_t aState, bool enable) {
-  if (enable) state |= aState;
-  else state &= ~aState;
+  if (enable)
+    state |= aState;
+  else
+    state &= ~aState;
   if (!owner) return;
   if (aState & sfVisible) {
     if (enable) {
@@ -308,8 +324,9 @@ void TView::setState(std::uint16_t aState, bool enable) {
       if (owner->current == this) owner->resetCurrent();
     }
   }
-  if (aState & sfShadow) owner->drawScreenRect(screenBounds().unite(TRect(
-      screenBounds().a, screenBounds().b + kShadowSize)));
+  if (aState & sfShadow)
+    owner->drawScreenRect(
+        screenBounds().unite(TRect(screenBounds().a, screenBounds().b + kShadowSize)));
   if (aState & sfFocused) {
     message(owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
   }
@@ -336,8 +353,10 @@ bool TView::focus() {
       result = owner->focus();
       if (result) {
         TView* cur = owner->current;
-        if (!cur || !(cur->options & ofValidate) || cur->valid(cmReleasedFocus)) select();
-        else result = false;
+        if (!cur || !(cur->options & ofValidate) || cur->valid(cmReleasedFocus))
+          select();
+        else
+          result = false;
       }
     }
   }
@@ -381,13 +400,17 @@ std::uint16_t TView::getHelpCtx() {
   return helpCtx;
 }
 
-std::uint16_t TView::execute() { return cmCancel; }
+std::uint16_t TView::execute() {
+  return cmCancel;
+}
 
 void TView::endModal(std::uint16_t command) {
   if (TView* t = topView(); t && t != this) t->endModal(command);
 }
 
-bool TView::valid(std::uint16_t) { return true; }
+bool TView::valid(std::uint16_t) {
+  return true;
+}
 
 // ---- dragging ----
 
@@ -438,20 +461,31 @@ void TView::dragView(TEvent* event, std::uint8_t mode, TRect limits, TPoint minS
       TKeyCode base = (k >= kbSpecial) ? (k & 0xFF) : 0;
       TPoint p = origin, s = size;
       TPoint d{0, 0};
-      if (base == skLeft) d = {-1, 0};
-      else if (base == skRight) d = {1, 0};
-      else if (base == skUp) d = {0, -1};
-      else if (base == skDown) d = {0, 1};
-      else if (k == kbEnter) break;
+      if (base == skLeft)
+        d = {-1, 0};
+      else if (base == skRight)
+        d = {1, 0};
+      else if (base == skUp)
+        d = {0, -1};
+      else if (base == skDown)
+        d = {0, 1};
+      else if (k == kbEnter)
+        break;
       else if (k == kbEsc) {
         locate(saved);
         break;
-      } else if (k == kbHome) p.x = limits.a.x;
-      else if (k == kbEnd) p.x = limits.b.x - s.x;
-      else if (k == kbPgUp) p.y = limits.a.y;
-      else if (k == kbPgDn) p.y = limits.b.y - s.y;
-      if (resize) s = s + d;
-      else if (mode & dmDragMove) p = p + d;
+      } else if (k == kbHome)
+        p.x = limits.a.x;
+      else if (k == kbEnd)
+        p.x = limits.b.x - s.x;
+      else if (k == kbPgUp)
+        p.y = limits.a.y;
+      else if (k == kbPgDn)
+        p.y = limits.b.y - s.y;
+      if (resize)
+        s = s + d;
+      else if (mode & dmDragMove)
+        p = p + d;
       moveGrow(this, p, s, limits, minSize, maxSize, mode);
     }
   }
@@ -460,11 +494,17 @@ void TView::dragView(TEvent* event, std::uint8_t mode, TRect limits, TPoint minS
 
 // ---- commands ----
 
-bool TView::commandEnabled(std::uint16_t command) { return curCommandSet.has(command); }
+bool TView::commandEnabled(std::uint16_t command) {
+  return curCommandSet.has(command);
+}
 
-void TView::enableCommand(std::uint16_t command) { enableCommands(TCommandSet{command}); }
+void TView::enableCommand(std::uint16_t command) {
+  enableCommands(TCommandSet{command});
+}
 
-void TView::disableCommand(std::uint16_t command) { disableCommands(TCommandSet{command}); }
+void TView::disableCommand(std::uint16_t command) {
+  disableCommands(TCommandSet{command});
+}
 
 void TView::enableCommands(const TCommandSet& commands) {
   TCommandSet before = curCommandSet;
@@ -478,7 +518,9 @@ void TView::disableCommands(const TCommandSet& commands) {
   if (!(before == curCommandSet)) commandSetChanged = true;
 }
 
-void TView::getCommands(TCommandSet& commands) { commands = curCommandSet; }
+void TView::getCommands(TCommandSet& commands) {
+  commands = curCommandSet;
+}
 
 void TView::setCommands(const TCommandSet& commands) {
   if (!(curCommandSet == commands)) commandSetChanged = true;

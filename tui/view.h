@@ -206,7 +206,7 @@ class TView {
   TRect shadowBounds() const;  // screen rectangle of the view with its shadow
 
   static TCommandSet curCommandSet;
-  static TRect clip_;    // screen area the current draw may change
+  static TRect clip_;     // screen area the current draw may change
   static int drawDepth_;  // draws in progress (0: a write is a direct one)
   // Where a write of the cell may go: inside the clip during a draw, else a visible cell.
   bool mayWrite(TPoint p) const;

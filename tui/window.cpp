@@ -141,9 +141,13 @@ TWindow::TWindow(const TRect& bounds, const std::string& aTitle, short aNumber, 
   growMode = 0;
 }
 
-std::string TWindow::getTitle(int) const { return title; }
+std::string TWindow::getTitle(int) const {
+  return title;
+}
 
-bool TWindow::isZoomed() const { return owner && size == owner->size; }
+bool TWindow::isZoomed() const {
+  return owner && size == owner->size;
+}
 
 void TWindow::close() {
   if (valid(cmClose)) destroyView(this);
@@ -220,16 +224,16 @@ void TWindow::handleEvent(TEvent& event) {
       clearEvent(event);
     }
   } else if (event.what == evBroadcast && event.message.command == cmSelectWindowNum &&
-             event.message.infoLong == number && number != wnNoNumber &&
-             (options & ofSelectable)) {
+             event.message.infoLong == number && number != wnNoNumber && (options & ofSelectable)) {
     select();
     clearEvent(event);
   }
 }
 
 TPalette TWindow::getPalette() const {
-  int base = palette == wpCyanWindow ? kAppCyanWindow
-             : palette == wpGrayWindow ? kAppGrayWindow : kAppBlueWindow;
+  int base = palette == wpCyanWindow   ? kAppCyanWindow
+             : palette == wpGrayWindow ? kAppGrayWindow
+                                       : kAppBlueWindow;
   std::vector<std::uint8_t> p;
   for (int i = 0; i < 8; ++i) p.push_back(static_cast<std::uint8_t>(base + i));
   return TPalette(p);

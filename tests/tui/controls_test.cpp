@@ -14,14 +14,15 @@
 namespace zuv::tui {
 namespace {
 
-
 TEST(StaticTextWrap, WordsWrapAndCentredLinesKeepTheirMark) {
-  EXPECT_EQ(TStaticText::wrap("one two three", 8),
-            (std::vector<std::string>{"one two", "three"}));
-  EXPECT_EQ(TStaticText::wrap("\x03" "a\n\nb", 5),
-            (std::vector<std::string>{"\x03" "a", "", "b"}));
-  EXPECT_EQ(TStaticText::wrap("abcdefghij", 4),
-            (std::vector<std::string>{"abcd", "efgh", "ij"}));
+  EXPECT_EQ(TStaticText::wrap("one two three", 8), (std::vector<std::string>{"one two", "three"}));
+  EXPECT_EQ(TStaticText::wrap("\x03"
+                              "a\n\nb",
+                              5),
+            (std::vector<std::string>{"\x03"
+                                      "a",
+                                      "", "b"}));
+  EXPECT_EQ(TStaticText::wrap("abcdefghij", 4), (std::vector<std::string>{"abcd", "efgh", "ij"}));
 }
 
 class ControlsTest : public testing::AppTest {

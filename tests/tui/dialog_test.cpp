@@ -1,9 +1,10 @@
 // Dialogs, message boxes and input boxes.
+#include "tui/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "fixture.h"
 #include "tui/button.h"
-#include "tui/dialog.h"
 #include "tui/inputline.h"
 #include "tui/msgbox.h"
 #include "tui/program.h"
@@ -78,10 +79,10 @@ TEST_F(DialogTest, ButtonDrawingShowsDefaultFocusAndShadow) {
   backend.checkpoint([&] {
     TPoint ok = where(" OK ");
     ASSERT_GE(ok.x, 0);
-    EXPECT_EQ(attrAt(ok.x + 1, ok.y), 0x2B);       // default button
-    EXPECT_EQ(attrAt(ok.x + 2, ok.y), 0x2E);       // its hot letter K
-    EXPECT_EQ(textAt(15 + 9, 12, 1), "▄");         // shadow on the right
-    EXPECT_EQ(textAt(16, 13, 9), "▀▀▀▀▀▀▀▀▀");     // and below
+    EXPECT_EQ(attrAt(ok.x + 1, ok.y), 0x2B);    // default button
+    EXPECT_EQ(attrAt(ok.x + 2, ok.y), 0x2E);    // its hot letter K
+    EXPECT_EQ(textAt(15 + 9, 12, 1), "▄");      // shadow on the right
+    EXPECT_EQ(textAt(16, 13, 9), "▀▀▀▀▀▀▀▀▀");  // and below
     TPoint cancel = where("Cancel");
     EXPECT_EQ(attrAt(cancel.x + 1, cancel.y), 0x20);
   });
@@ -129,9 +130,10 @@ TEST_F(DialogTest, InformationBoxWithYesNoCancel) {
 }
 
 TEST_F(DialogTest, KindsGiveTheTitles) {
-  const std::pair<std::uint16_t, const char*> kinds[] = {
-      {mfError, " Error "}, {mfWarning, " Warning "}, {mfInformation, " Information "},
-      {mfConfirmation, " Confirm "}};
+  const std::pair<std::uint16_t, const char*> kinds[] = {{mfError, " Error "},
+                                                         {mfWarning, " Warning "},
+                                                         {mfInformation, " Information "},
+                                                         {mfConfirmation, " Confirm "}};
   for (auto [kind, title] : kinds) {
     backend.checkpoint([&, t = title] { EXPECT_TRUE(shows(t)) << t; });
     backend.keys("<Enter>");
@@ -146,9 +148,9 @@ TEST_F(DialogTest, MessageBoxInAGivenRectangle) {
     EXPECT_TRUE(shows("Replace this occurence?"));
   });
   backend.keys("y");
-  EXPECT_EQ(messageBoxRect(TRect(20, 1, 60, 8), "Replace this occurence?",
-                           mfInformation | mfYesNoCancel),
-            cmYes);
+  EXPECT_EQ(
+      messageBoxRect(TRect(20, 1, 60, 8), "Replace this occurence?", mfInformation | mfYesNoCancel),
+      cmYes);
 }
 
 TEST_F(DialogTest, CentredLinesOfTheText) {

@@ -1,5 +1,7 @@
 // The file-open/save dialog and the change-directory dialog, on a directory made for each
 // test.
+#include "tui/filedialog.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,7 +11,6 @@
 
 #include "fixture.h"
 #include "tui/chdirdialog.h"
-#include "tui/filedialog.h"
 #include "tui/inputline.h"
 
 namespace zuv::tui {

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include <memory>
-
 #include "tui/headless.h"
-#include "tui/program.h"
 #include "tui/history.h"
+#include "tui/program.h"
 #include "tui/screen.h"
 #include "tui/textscreen.h"
 #include "tui/utf8.h"

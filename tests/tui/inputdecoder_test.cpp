@@ -45,9 +45,15 @@ const KeyCase kKeys[] = {
     {"\x0c", kbCtrlL, "Ctrl+L"},
     {"\x1bx", kbAltX, "Alt+X"},
     {"\x1bX", kbAltX, "Alt+Shift+X"},
-    {"\x1b" "1", altKey('1'), "Alt+1"},
-    {"\x1b" "9", altKey('9'), "Alt+9"},
-    {"\x1b" "f", altKey('f'), "Alt+F"},
+    {"\x1b"
+     "1",
+     altKey('1'), "Alt+1"},
+    {"\x1b"
+     "9",
+     altKey('9'), "Alt+9"},
+    {"\x1b"
+     "f",
+     altKey('f'), "Alt+F"},
     {"\r", kbEnter, "Enter"},
     {"\t", kbTab, "Tab"},
     {"\x1b[Z", kbShiftTab, "Shift+Tab"},

@@ -1,11 +1,12 @@
 // The program object: menu bar, pull-down menus, status line, commands enabled as a set,
 // window selection by number, modal execution, memory validation and suspend/resume.
+#include "tui/program.h"
+
 #include <gtest/gtest.h>
 
 #include "fixture.h"
 #include "platform/memory.h"
 #include "tui/dialog.h"
-#include "tui/program.h"
 
 namespace zuv::tui {
 namespace {
@@ -20,16 +21,16 @@ class TestApp : public TApplication {
   TMenuBar* initMenuBar(TRect r) override {
     r.b.y = r.a.y + 1;
     return new TMenuBar(
-        r, TMenu{subMenu("~F~ile", TMenu{menuItem("~N~ew", cmNew),
-                                          menuItem("~O~pen...", cmOpen, kbF3, "F3"),
-                                          menuItem("~S~ave", cmSave, kbF2, "F2"), menuLine(),
-                                          menuItem("E~x~it", cmQuit, kbAltX, "Alt+X")}),
-                 subMenu("~O~ptions",
-                         TMenu{subMenu("~A~ssembler", TMenu{menuItem("~A~ssembler...", cmAsm)}),
-                               subMenu("~L~inker", TMenu{menuItem("~L~inker...", cmLinkIt)}),
-                               menuLine(), menuItem("~S~ave configuration", cmSaveCfg)}),
-                 subMenu("~D~ebug", TMenu{menuItem("Debug ~i~nfo...    ", cmDebugInfo, 9999,
-                                                    "No")})});
+        r,
+        TMenu{subMenu("~F~ile",
+                      TMenu{menuItem("~N~ew", cmNew), menuItem("~O~pen...", cmOpen, kbF3, "F3"),
+                            menuItem("~S~ave", cmSave, kbF2, "F2"), menuLine(),
+                            menuItem("E~x~it", cmQuit, kbAltX, "Alt+X")}),
+              subMenu("~O~ptions",
+                      TMenu{subMenu("~A~ssembler", TMenu{menuItem("~A~ssembler...", cmAsm)}),
+                            subMenu("~L~inker", TMenu{menuItem("~L~inker...", cmLinkIt)}),
+                            menuLine(), menuItem("~S~ave configuration", cmSaveCfg)}),
+              subMenu("~D~ebug", TMenu{menuItem("Debug ~i~nfo...    ", cmDebugInfo, 9999, "No")})});
   }
   TStatusLine* initStatusLine(TRect r) override {
     r.a.y = r.b.y - 1;
@@ -162,6 +163,29 @@ TEST_F(ProgramTest, ClickOutsideAMenuClosesIt) {
 
 TEST_F(ProgramTest, StatusItemsAreClickable) {
   TPoint open = where("F3 Open");
+  backend.click(open.x, open.y);
+  run("");
+  EXPECT_EQ(app->commands, (std::vector<std::uint16_t>{cmOpen}));
+}
+
+// A program that lets only left-button presses reach its views.
+class LeftButtonApp : public TestApp {
+ public:
+  void getEvent(TEvent& e) override {
+    TestApp::getEvent(e);
+    if (e.what == evMouseDown && e.mouse.buttons != mbLeftButton) e.what = evNothing;
+  }
+};
+
+using FilteredProgramTest = testing::AppTestOf<LeftButtonApp>;
+
+TEST_F(FilteredProgramTest, AnOverriddenGetEventFiltersWhatTheViewsSee) {
+  TPoint open = where("F3 Open");
+  backend.click(open.x, open.y, mbRightButton);
+  backend.click(3, 0, mbRightButton);  // on the menu bar
+  backend.checkpoint([&] { EXPECT_FALSE(shows("Open...")); });
+  run("");
+  EXPECT_TRUE(app->commands.empty());
   backend.click(open.x, open.y);
   run("");
   EXPECT_EQ(app->commands, (std::vector<std::uint16_t>{cmOpen}));

@@ -33,7 +33,9 @@ TEST(ScreenBuffer, ResizeKeepsWhatStillFits) {
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(fromUtf8("a\xff" "b"), U"a\uFFFDb");
+  EXPECT_EQ(fromUtf8("a\xff"
+                     "b"),
+            U"a\uFFFDb");
   EXPECT_EQ(fromUtf8("\xe2\x95"), U"\uFFFD\uFFFD");
   EXPECT_EQ(toUtf8(U"░▐↓"), "░▐↓");
   EXPECT_EQ(cstrLen("~F~ile"), 4);
@@ -64,7 +66,7 @@ TEST_F(TextScreenTest, WindowClearAndWriteUseTheColours) {
   EXPECT_EQ(textAt(4, 6, 14), " Installing...");
   EXPECT_EQ(attrAt(4, 6), makeAttr(White, Blue));
   EXPECT_EQ(attrAt(19, 8), makeAttr(White, Blue));  // the whole window was cleared
-  EXPECT_EQ(attrAt(20, 8), 0x07);                    // and nothing beside it
+  EXPECT_EQ(attrAt(20, 8), 0x07);                   // and nothing beside it
   EXPECT_EQ(TextScreen::whereX(), 15);
   EXPECT_EQ(TextScreen::whereY(), 1);
 }

@@ -1,10 +1,11 @@
 // Stream registration of view types by number, and storing and loading views.
+#include "tui/stream.h"
+
 #include <gtest/gtest.h>
 
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/statictext.h"
-#include "tui/stream.h"
 
 namespace zuv::tui {
 namespace {

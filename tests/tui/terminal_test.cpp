@@ -25,7 +25,9 @@ std::string runCommand(const std::string& cmd) {
   return out;
 }
 
-bool haveTmux() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
+bool haveTmux() {
+  return std::system("tmux -V >/dev/null 2>&1") == 0;
+}
 
 class TmuxSession {
  public:
@@ -55,9 +57,7 @@ class TmuxSession {
     for (const auto& l : lines()) s += l + "\n";
     return s;
   }
-  void keys(const std::string& keys) {
-    std::system((tmux() + " send-keys -t t " + keys).c_str());
-  }
+  void keys(const std::string& keys) { std::system((tmux() + " send-keys -t t " + keys).c_str()); }
   // Sends bytes as the terminal would (used for mouse reports).
   void bytes(const std::string& data) {
     std::string hex;
@@ -75,7 +75,8 @@ class TmuxSession {
   }
   void resize(int w, int h) {
     std::system((tmux() + " resize-window -t t -x " + std::to_string(w) + " -y " +
-                 std::to_string(h) + " >/dev/null 2>&1").c_str());
+                 std::to_string(h) + " >/dev/null 2>&1")
+                    .c_str());
   }
   bool alive() { return std::system((tmux() + " has-session -t t >/dev/null 2>&1").c_str()) == 0; }
   bool waitFor(const std::function<bool()>& ok) {
@@ -145,8 +146,7 @@ TEST_F(TerminalTest, WindowsMoveByKeyboardAndByMouse) {
   // Window 2 starts at desktop (14,5): its top-left corner is on screen line 6.
   ASSERT_EQ(session.columnOf(6, "╔"), 14u) << session.screen();
   session.keys("C-F5 Left Left Down Enter");
-  ASSERT_TRUE(session.waitFor([&] { return session.columnOf(7, "╔") == 12u; }))
-      << session.screen();
+  ASSERT_TRUE(session.waitFor([&] { return session.columnOf(7, "╔") == 12u; })) << session.screen();
   // Drag the title line 10 columns right and 3 lines down.
   session.bytes("\x1b[<0;31;8M");
   session.bytes("\x1b[<32;41;11M");

@@ -9,7 +9,6 @@
 namespace zuv::tui {
 namespace {
 
-
 // Logs which views saw an event; can take (clear) the events it sees.
 class Recorder : public TView {
  public:

@@ -26,9 +26,9 @@ TEST_F(WindowTest, ActiveFrameHasIconsTitleAndNumber) {
   EXPECT_EQ(top, "╔═[■]" + repeat("═", 6) + " Notes " + repeat("═", 5) + "3═[↑]═╗");
   EXPECT_EQ(textAt(0, line(9), 30), "╚" + repeat("═", 27) + "─┘");
   EXPECT_EQ(textAt(0, line(1), 1), "║");
-  EXPECT_EQ(attrAt(0, line(0)), 0x1F);   // active blue frame
-  EXPECT_EQ(attrAt(3, line(0)), 0x1A);   // icon colour
-  EXPECT_EQ(attrAt(5, line(5)), 0x17);   // interior blank in the passive colour
+  EXPECT_EQ(attrAt(0, line(0)), 0x1F);  // active blue frame
+  EXPECT_EQ(attrAt(3, line(0)), 0x1A);  // icon colour
+  EXPECT_EQ(attrAt(5, line(5)), 0x17);  // interior blank in the passive colour
 }
 
 TEST_F(WindowTest, PassiveFrameIsSingleWithoutIcons) {

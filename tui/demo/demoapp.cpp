@@ -39,25 +39,23 @@ DemoApp::DemoApp(const std::string& file) {
 TMenuBar* DemoApp::initMenuBar(TRect r) {
   r.b.y = r.a.y + 1;
   return new TMenuBar(
-      r, TMenu{subMenu("~F~ile", TMenu{menuItem("~O~pen...", cmOpen, kbF3, "F3"),
-                                        menuItem("~C~hange dir...", cmChangeDir),
-                                        menuItem("~D~OS shell", cmDosShell),
-                                        menuLine(),
-                                        menuItem("E~x~it", cmQuit, kbAltX, "Alt+X")}),
-               subMenu("~W~indow", TMenu{menuItem("~T~ile", cmTile),
-                                          menuItem("C~a~scade", cmCascade),
-                                          menuItem("~N~ext", cmNext, kbF6, "F6"),
-                                          menuItem("~Z~oom", cmZoom, kbF5, "F5"),
-                                          menuItem("~C~lose", cmClose, kbAltF3, "Alt+F3")}),
-               subMenu("~D~ialogs", TMenu{menuItem("~M~essage...", cmDemoMessage),
-                                           menuItem("~I~nput...", cmDemoInput)})});
+      r,
+      TMenu{subMenu("~F~ile", TMenu{menuItem("~O~pen...", cmOpen, kbF3, "F3"),
+                                    menuItem("~C~hange dir...", cmChangeDir),
+                                    menuItem("~D~OS shell", cmDosShell), menuLine(),
+                                    menuItem("E~x~it", cmQuit, kbAltX, "Alt+X")}),
+            subMenu("~W~indow", TMenu{menuItem("~T~ile", cmTile), menuItem("C~a~scade", cmCascade),
+                                      menuItem("~N~ext", cmNext, kbF6, "F6"),
+                                      menuItem("~Z~oom", cmZoom, kbF5, "F5"),
+                                      menuItem("~C~lose", cmClose, kbAltF3, "Alt+F3")}),
+            subMenu("~D~ialogs", TMenu{menuItem("~M~essage...", cmDemoMessage),
+                                       menuItem("~I~nput...", cmDemoInput)})});
 }
 
 TStatusLine* DemoApp::initStatusLine(TRect r) {
   r.a.y = r.b.y - 1;
-  std::vector<TStatusItem> items{{"~Alt+X~ Exit", kbAltX, cmQuit},
-                                 {"~F3~ Open", kbF3, cmOpen},
-                                 {"~F10~ Menu", kbF10, cmMenu}};
+  std::vector<TStatusItem> items{
+      {"~Alt+X~ Exit", kbAltX, cmQuit}, {"~F3~ Open", kbF3, cmOpen}, {"~F10~ Menu", kbF10, cmMenu}};
   for (const TStatusItem& k : stdStatusKeys()) items.push_back(k);
   return new TStatusLine(r, {TStatusDef{0, 0xFFFF, items}});
 }
@@ -105,7 +103,9 @@ void DemoApp::fileOpen() {
   if (c != cmCancel) openFileWindow(name);
 }
 
-void DemoApp::changeDir() { executeDialog(new TChDirDialog(cdNormal, kDirHistory)); }
+void DemoApp::changeDir() {
+  executeDialog(new TChDirDialog(cdNormal, kDirHistory));
+}
 
 void DemoApp::showMessage() {
   lastAnswer = messageBox("\x03This is an information box.\n\x03Yes, no or cancel?",

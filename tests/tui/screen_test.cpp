@@ -1,7 +1,10 @@
 // The cell buffer, UTF-8 handling, key scripts and the plain text-screen routines.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fixture.h"
+#include "tui/codepage.h"
 #include "tui/screenbuffer.h"
 
 namespace zuv::tui {
@@ -41,6 +44,21 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
   EXPECT_EQ(cstrLen("~F~ile"), 4);
   EXPECT_EQ(hotKey("E~x~it"), 'X');
   EXPECT_EQ(hotKey("Cancel"), 0);
+}
+
+TEST(CodePage, CodesShowTheirOwnCharacters) {
+  std::set<char32_t> seen;
+  for (int c = 0; c < 256; ++c) seen.insert(cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  EXPECT_EQ(seen.size(), 255u);  // only code 0 shows a blank like code 32
+  EXPECT_EQ(cp437ToUnicode(0), U' ');
+  EXPECT_EQ(cp437ToUnicode('A'), U'A');
+  EXPECT_EQ(cp437ToUnicode(1), U'☺');
+  EXPECT_EQ(cp437ToUnicode(0x80), U'Ç');
+  EXPECT_EQ(cp437ToUnicode(0xB0), U'░');
+  EXPECT_EQ(cp437ToUnicode(0xC9), U'╔');
+  EXPECT_EQ(cp437ToUnicode(0xDB), U'█');
+  EXPECT_EQ(cp437ToUnicode(0xE1), U'ß');
+  EXPECT_EQ(cp437ToUnicode(0xFE), U'■');
 }
 
 TEST(KeyScript, NamesAndCharacters) {

@@ -9,6 +9,7 @@
 #include "tui/listviewer.h"
 #include "tui/program.h"
 #include "tui/scrollbar.h"
+#include "tui/scroller.h"
 #include "tui/statictext.h"
 
 namespace zuv::tui {
@@ -265,6 +266,52 @@ TEST_F(ClusterTest, ValuesFollowThePresses) {
   EXPECT_EQ(TProgram::deskTop->execView(&d), cmOK);
   EXPECT_EQ(boxes->value, 2u);
   EXPECT_EQ(radios->value, 2u);
+}
+
+}  // namespace
+}  // namespace zuv::tui
+
+namespace zuv::tui {
+namespace {
+
+// Shows "line N" for content lines 0..99, from the scroll position on.
+class Lines : public TScroller {
+ public:
+  using TScroller::TScroller;
+  void draw() override {
+    for (int y = 0; y < size.y; ++y) {
+      TDrawBuffer b(size.x);
+      b.moveChar(0, U' ', getColor(1), size.x);
+      b.moveStr(0, "line " + std::to_string(delta.y + y), getColor(1));
+      writeLine(0, y, size.x, 1, b);
+    }
+  }
+};
+
+using ScrollerTest = testing::AppTest;
+
+TEST_F(ScrollerTest, ScrollBarsAndScrollToMoveTheContent) {
+  auto* w = new TWindow(TRect(0, 0, 30, 12), "Text", 1);
+  TScrollBar* v = w->standardScrollBar(sbVertical);
+  TRect r = w->getExtent();
+  r.grow(-1, -1);
+  auto* lines = new Lines(r, nullptr, v);
+  w->insert(lines);
+  lines->setLimit(30, 100);
+  app->insertWindow(w);
+  EXPECT_EQ(v->getBounds(), TRect(29, 1, 30, 11));
+  EXPECT_EQ(v->maxVal, 90);
+  EXPECT_EQ(textAt(1, 2, 6), "line 0");
+  lines->scrollTo(0, 500);  // kept within the content
+  EXPECT_EQ(lines->delta.y, 90);
+  EXPECT_EQ(textAt(1, 2, 7), "line 90");
+  EXPECT_EQ(v->value, 90);
+  // A click on the scroll bar's up arrow (screen (29,2)) moves the content one line.
+  backend.click(29, 2);
+  run("");
+  EXPECT_EQ(lines->delta.y, 89);
+  EXPECT_EQ(textAt(1, 2, 7), "line 89");
+  EXPECT_EQ(attrAt(1, 2), 0x1E);  // window colour 6: scroller text
 }
 
 }  // namespace

@@ -59,3 +59,25 @@ TEST_F(DemoTest, F3RunsTheOpenDialog) {
 
 }  // namespace
 }  // namespace zuv::tui
+
+namespace zuv::tui {
+namespace {
+
+// A screen too small for the program's windows and dialogs still works: everything is
+// clipped to it.
+TEST(TinyScreen, DrawingAndDialogsAreClippedToIt) {
+  HeadlessBackend backend(12, 4);
+  TScreen::init(&backend);
+  {
+    demo::DemoApp app;
+    backend.keys("<Alt+D>m");
+    backend.checkpoint([&] { EXPECT_EQ(TScreen::buffer().rowText(3).size(), 12u); });
+    backend.keys("<Esc><F3><Esc><Alt+W>t<Alt+X>");
+    app.run();
+    EXPECT_EQ(app.lastAnswer, cmCancel);
+  }
+  TScreen::done();
+}
+
+}  // namespace
+}  // namespace zuv::tui

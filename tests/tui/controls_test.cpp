@@ -182,6 +182,19 @@ TEST_F(ControlsTest, ListBoxFocusesByKeysMouseAndScrollBar) {
   delete dialog;
 }
 
+TEST_F(ControlsTest, AHeldButtonRepeatsWhileNothingElseHappens) {
+  auto* sb = new TScrollBar(TRect(40, 2, 41, 12));
+  dialog->insert(sb);
+  sb->setParams(0, 0, 20, 5, 1);
+  // Down on the lower arrow (screen (40,12)), three quiet moments, then the release.
+  backend.push(TEvent::mouseEvent(evMouseDown, {40, 12}));
+  for (int i = 0; i < 3; ++i) backend.push(TEvent{});
+  backend.push(TEvent::mouseEvent(evMouseUp, {40, 12}, 0));
+  run("");
+  EXPECT_EQ(sb->value, 4);  // the press and three repeats
+  delete dialog;
+}
+
 TEST_F(ControlsTest, DoubleClickSelectsAListItem) {
   struct Catcher : TView {
     Catcher() : TView(TRect(0, 0, 0, 0)) { eventMask |= evBroadcast; }

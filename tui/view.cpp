@@ -324,9 +324,11 @@ void TView::setState(std::uint16_t aState, bool enable) {
       if (owner->current == this) owner->resetCurrent();
     }
   }
-  if (aState & sfShadow)
-    owner->drawScreenRect(
-        screenBounds().unite(TRect(screenBounds().a, screenBounds().b + kShadowSize)));
+  if (aState & sfShadow) {
+    // The area with the shadow, whether it came or went.
+    TRect r = screenBounds();
+    owner->drawScreenRect(TRect(r.a, r.b + kShadowSize));
+  }
   if (aState & sfFocused) {
     message(owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
   }

@@ -37,8 +37,9 @@ void CompileRun::Closeasmfile() {
   if (!out.close()) SetError(err_, nullptr, msg::kCouldNotWrite + quoted(Asmfile), kErrAsmWrite);
 }
 
+// Only a regular file is removed: an output such as /dev/null or a terminal stays.
 void CompileRun::Deleteasmfile() {
-  if (!job_.asmToString) platform::removeFile(Asmfile);
+  if (!job_.asmToString && platform::isRegularFile(Asmfile)) platform::removeFile(Asmfile);
 }
 
 void CompileRun::donecompiler() {

@@ -42,7 +42,7 @@ class CompileRun {
   std::unique_ptr<Translator> ctx;  // the translator, from standby to donecompiler
 
  private:
-  const Settings& settings_;
+  Settings settings_;  // a copy: callers may pass a temporary
   ErrorState& err_;
   Progress& progress_;
   CompileJob job_;

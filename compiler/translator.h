@@ -16,6 +16,7 @@
 
 #include "compiler/errors.h"
 #include "compiler/progress.h"
+#include "compiler/symtab.h"
 #include "compiler/xBase.h"
 #include "compiler/xScanObj.h"
 #include "compiler/xStackOb.h"
@@ -250,8 +251,8 @@ class Translator {
   static std::string sizekeyword(const std::string& type);
 
   std::deque<definetype> TypeList;  // the seven types
-  std::deque<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
-  std::deque<definefunc> FuncList;  // prototypes, START and the comparison functions
+  VarTable<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
+  FuncTable<definefunc> FuncList; // prototypes, START and the comparison functions
 
   // ===== xutils: expression typing ==================================================
   // The type code of `< left op right >` from its operand tokens: "i", "xi", "f", "xf",

@@ -173,37 +173,21 @@ std::string Translator::gettypebyte(const std::string& type) const {
 }
 
 bool Translator::isvar(const std::string& name) const {
-  return std::any_of(VarList.begin(), VarList.end(), [&](const definevar& v) {
-    return v._name == name && (in_func.empty() || v._func.empty() || v._func == in_func);
-  });
+  // At program level every entry counts, the parameters and locals of all functions included.
+  if (in_func.empty()) return VarList.anyNamed(name);
+  return VarList.firstVisible(name, in_func) != nullptr;
 }
-
-namespace {
-
-template <class List>
-auto firstVisible(const List& list, const std::string& name, const std::string& scope) {
-  return std::find_if(list.begin(), list.end(), [&](const auto& v) {
-    return v._name == name && (v._func.empty() || v._func == scope);
-  });
-}
-
-template <class List>
-auto firstNamed(const List& list, const std::string& name) {
-  return std::find_if(list.begin(), list.end(), [&](const auto& e) { return e._name == name; });
-}
-
-}  // namespace
 
 std::string Translator::getvartype(const std::string& name) const {
-  const auto v = firstVisible(VarList, name, in_func);
-  if (v == VarList.end()) return "";
+  const definevar* v = VarList.firstVisible(name, in_func);
+  if (!v) return "";
   if (v->_decltype == "const") return "int";
   return v->_type;
 }
 
 std::string Translator::getvaroperat(const std::string& name) const {
-  const auto v = firstVisible(VarList, name, in_func);
-  if (v == VarList.end()) return "";
+  const definevar* v = VarList.firstVisible(name, in_func);
+  if (!v) return "";
   // Only a local's operand is a bare depth below the frame pointer.
   if (!isdec(v->_operator)) return v->_operator;
   return sizekeyword(v->_type) + " ptr [bp-" + v->_operator + "]";
@@ -216,15 +200,9 @@ std::string Translator::sizekeyword(const std::string& type) {
   return "dword";  // lint, float, point
 }
 
-bool Translator::isdeclasdefine(const std::string& name) const {
-  return std::any_of(VarList.begin(), VarList.end(),
-                     [&](const definevar& v) { return v._name == name && v._decltype == "const"; });
-}
+bool Translator::isdeclasdefine(const std::string& name) const { return VarList.anyConst(name); }
 
-bool Translator::islabel(const std::string& name) const {
-  return std::any_of(VarList.begin(), VarList.end(),
-                     [&](const definevar& v) { return v._name == name && v._decltype == "label"; });
-}
+bool Translator::islabel(const std::string& name) const { return VarList.anyLabel(name); }
 
 std::string Translator::builtintype(const std::string& name) {
   for (const BuiltinRow& b : kArithmetic) {
@@ -248,67 +226,65 @@ bool Translator::isconv(const std::string& token) {
 
 bool Translator::isfunc(const std::string& name, const std::string& label) const {
   if (isarithmetic(name) || isconv(name)) return true;
-  return std::any_of(FuncList.begin(), FuncList.end(),
-                     [&](const definefunc& f) { return f._name == name || f._operator == label; });
+  return FuncList.firstNamed(name) != nullptr || FuncList.anyLabel(label);
 }
 
 bool Translator::isfunc_eo(const std::string& name) const {
-  return isarithmetic(name) || isconv(name) || firstNamed(FuncList, name) != FuncList.end();
+  return isarithmetic(name) || isconv(name) || FuncList.firstNamed(name) != nullptr;
 }
 
 bool Translator::isfuncdefined(const std::string& name) const {
-  const auto f = firstNamed(FuncList, name);
-  return f != FuncList.end() && f->_defined;
+  const definefunc* f = FuncList.firstNamed(name);
+  return f && f->_defined;
 }
 
 bool Translator::isfuncimport(const std::string& name) const {
-  const auto f = firstNamed(FuncList, name);
-  return f != FuncList.end() && contains(f->_decltype, "import");
+  const definefunc* f = FuncList.firstNamed(name);
+  return f && contains(f->_decltype, "import");
 }
 
 bool Translator::isfuncinterrupt(const std::string& name) const {
-  const auto f = firstNamed(FuncList, name);
-  return f != FuncList.end() && contains(f->_decltype, "interrupt");
+  const definefunc* f = FuncList.firstNamed(name);
+  return f && contains(f->_decltype, "interrupt");
 }
 
 int Translator::getisr_push_ax(const std::string& name) const {
-  const auto f = firstNamed(FuncList, name);
-  return f != FuncList.end() && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
+  const definefunc* f = FuncList.firstNamed(name);
+  return f && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
 }
 
 std::string Translator::isfunc_near_or_far(const std::string& name) const {
-  const auto f = firstNamed(FuncList, name);
-  return f != FuncList.end() && f->_dist == 1 ? "near" : "far";
+  const definefunc* f = FuncList.firstNamed(name);
+  return f && f->_dist == 1 ? "near" : "far";
 }
 
 std::string Translator::getfuncoperat(const std::string& name) const {
-  const auto f = firstNamed(FuncList, name);
-  return f == FuncList.end() ? "" : f->_operator;
+  const definefunc* f = FuncList.firstNamed(name);
+  return f ? f->_operator : "";
 }
 
 const std::vector<Item_>* Translator::getfuncargs(const std::string& name) const {
-  const auto f = firstNamed(FuncList, name);
-  return f == FuncList.end() ? nullptr : &f->_Args;
+  const definefunc* f = FuncList.firstNamed(name);
+  return f ? &f->_Args : nullptr;
 }
 
 std::string Translator::getfuncreturn(const std::string& name) const {
   if (isvar(name)) return getvartype(name);
-  const auto f = firstNamed(FuncList, name);
-  if (f != FuncList.end()) return f->_return;
+  if (const definefunc* f = FuncList.firstNamed(name)) return f->_return;
   std::string type = builtintype(name);
   return type.empty() ? "# #" : type;
 }
 
 int Translator::getfuncnumofargs(const std::string& name) const {
   if (isarithmetic(name)) return 2;
-  const auto f = firstNamed(FuncList, name);
-  return f == FuncList.end() ? 0 : static_cast<int>(f->_Args.size());
+  const definefunc* f = FuncList.firstNamed(name);
+  return f ? static_cast<int>(f->_Args.size()) : 0;
 }
 
 std::string Translator::getfuncargbytes(const std::string& name) const {
   if (isconv(name)) return "0";
-  const auto f = firstNamed(FuncList, name);
-  if (f == FuncList.end()) return "0";
+  const definefunc* f = FuncList.firstNamed(name);
+  if (!f) return "0";
   long total = 0;
   for (const Item_& a : f->_Args) {
     const std::string bytes = gettypebyte(a._Item.substr(0, a._Item.find(' ')));
@@ -318,15 +294,11 @@ std::string Translator::getfuncargbytes(const std::string& name) const {
 }
 
 void Translator::setfuncdefined(const std::string& name) {
-  for (definefunc& f : FuncList) {
-    if (f._name == name) f._defined = true;
-  }
+  FuncList.forEachNamed(name, [](definefunc& f) { f._defined = true; });
 }
 
 void Translator::setfuncused(const std::string& name) {
-  for (definefunc& f : FuncList) {
-    if (f._name == name) f._used = true;
-  }
+  FuncList.forEachNamed(name, [](definefunc& f) { f._used = true; });
 }
 
 bool Translator::issymbol(const std::string& token) {

@@ -20,6 +20,8 @@ std::string withTrailingSlash(const std::string& dir);
 // True when the path names an existing regular file that can be opened for reading.
 bool isReadableFile(const std::string& path);
 bool isDirectory(const std::string& path);
+// True when the path names a regular file (devices, directories and pipes are not).
+bool isRegularFile(const std::string& path);
 
 // The directory that holds the running program's own file, with a trailing "/".
 std::string ownProgramDir();

@@ -1,5 +1,6 @@
 // zuv's interface: options, output placement, the error line and the exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,16 @@ TEST(Zuv, TranslationErrorIsOneLineAndRemovesTheOutput) {
   EXPECT_EQ(r.rc, 1);
   EXPECT_EQ(r.err, "bad.z:2:9: error 101: General expression fault\n");
   EXPECT_FALSE(fs::exists(dir.path("out.asm")));
+}
+
+TEST(Zuv, FailedCompileNeverRemovesADevice) {
+  ScratchDir dir;
+  dir.write("bad.z", "what ;\n");
+  const ZuvRun r = zuv(dir, {"-o", "/dev/null", "bad.z"});
+  EXPECT_EQ(r.rc, 1);
+  struct stat st {};
+  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST(Zuv, UncreatableOutputIsError6) {

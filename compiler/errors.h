@@ -71,6 +71,7 @@ enum ErrorNo : int {
   kErrEscPressed = 200,
   kErrOutOfMemory = 201,
   kErrSourceRead = 202,
+  kErrIncludeDepth = 203,
 };
 
 // "\"" + name + "\"": how every message that names something quotes the name.
@@ -134,6 +135,7 @@ inline constexpr const char* kEscPushed = "Esc pushed, process cancelled";
 inline constexpr const char* kOutOfMemory = "Out of memory";
 inline constexpr const char* kCouldNotWrite = "Could not write to asm-file ";
 inline constexpr const char* kCouldNotRead = "Could not read ";
+inline constexpr const char* kNestedTooDeeply = " nested too deeply";
 }  // namespace msg
 
 }  // namespace zuv

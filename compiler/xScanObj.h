@@ -34,6 +34,10 @@ void SetError(ErrorState& err, const fileobj* current, const std::string& messag
 
 class File_List {
  public:
+  // Interface files open at once, the main file included: a file that uses itself stops here
+  // with a clear error instead of exhausting the process's file handles.
+  static constexpr size_t kMaxDepth = 64;
+
   // `editorHost` is the host file that holds the text called "EDITOR".
   File_List(ErrorState& err, std::string editorHost);
   ~File_List() { done(); }

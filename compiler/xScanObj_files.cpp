@@ -50,6 +50,11 @@ void File_List::_opennewfile(fileobj& f, const std::string& path) {
 }
 
 void File_List::OpenNewFile(const std::string& path) {
+  if (_List.size() >= kMaxDepth) {
+    SetError(err_, CurrentFile, msg::kIncludefile + quoted(path) + msg::kNestedTooDeeply,
+             kErrIncludeDepth);
+    return;
+  }
   auto f = std::make_unique<fileobj>();
   _opennewfile(*f, path);
   _List.push_back(std::move(f));

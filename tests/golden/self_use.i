@@ -1,0 +1,2 @@
+' An interface file that uses itself without a guard. '
+use self_use ;

@@ -1,0 +1,24 @@
+// What a compile tells its caller while it runs, and how the caller can stop it. The
+// environment implements this with its progress dialog, `zuv` quietly, tests with a fake.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zuv {
+
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  virtual void DisplayFile(const std::string& /*name*/) {}
+  virtual void DisplayLines(std::int64_t /*line*/, std::int64_t /*total*/) {}
+  virtual void DisplayDest(const std::string& /*asmfile*/) {}
+  // The free-memory field ("123456Kb").
+  virtual void DisplayFreeMem(const std::string& /*text*/) {}
+  // Bytes in the largest free memory block.
+  virtual std::int64_t largestFreeBlock();
+  // Polled once per statement: true when the user pressed Esc (other keys are consumed).
+  virtual bool escPressed() { return false; }
+};
+
+}  // namespace zuv

@@ -1,0 +1,584 @@
+// The translator: one object per compile holds all of its program-wide state, so two
+// compiles never meet. Its construction is the set-up of a translation (`standby`), its
+// destruction the release (`donecompiler`). The error state, the settings, the source-file
+// stack and the output file belong to the caller (see compile.h) and are referenced here.
+//
+// The declarations are grouped by the module file that defines them; this header is the
+// map of the translator.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <initializer_list>
+#include <vector>
+
+#include "compiler/errors.h"
+#include "compiler/progress.h"
+#include "compiler/xBase.h"
+#include "compiler/xScanObj.h"
+#include "compiler/xStackOb.h"
+
+namespace zuv {
+
+// The directories a compile reads from the configuration; each ends in "/" or is empty.
+struct Settings {
+  std::string Outdir;  // where the .asm file goes
+  std::string Incdir;  // interface files of `use <...>`
+  std::string Libdir;  // libraries of `link <...>`
+};
+
+// One token of a statement, and one line of a deferred block.
+struct Item_ {
+  std::string _Item;
+};
+
+// Tokens are short strings: characters beyond this many are dropped.
+inline constexpr size_t kMaxToken = 255;
+
+class Translator {
+ public:
+  Translator(const Settings& settings, ErrorState& err, Progress& progress, File_List& files,
+             AsmWriter& out, std::string textSeg);
+  Translator(const Translator&) = delete;
+  Translator& operator=(const Translator&) = delete;
+
+  // ===== xScanObj: translation loop and tokenizer =====================================
+  // The loop over the statements and the end sequence of a clean translation.
+  void xTranslate();
+  // Translates the statement now held in Code.
+  void _Translate_();
+  // Empties Code and fills it with the tokens of the next statement of the top file.
+  void xScanCode();
+
+  const Settings& settings;  // the caller's directories
+  ErrorState& err;           // the caller's error state
+  Progress& progress;        // the caller's display and Esc poll
+  File_List& FileList;       // the caller's source-file stack
+  AsmWriter& out;            // the caller's .asm file
+  int flag_str = 0;          // 1 while the tokenizer is inside a string literal
+  int flag_com = 0;          // 1 while the tokenizer is inside a comment
+  std::int64_t Free_mem = 0; // largest free block in KB, measured before each statement
+
+  fileobj* CurrentFile() const { return FileList.CurrentFile; }
+
+  // ===== xBase: output, segments and the error recorder ===============================
+  void SetError(const std::string& message, int number);
+  bool Error() const { return err.Error; }
+  void asmwrite(std::string_view s) { out.asmwrite(s); }
+  void asmwritef(std::string_view s) { out.asmwritef(s); }
+  void asmwritetab(std::string_view s) { out.asmwritetab(s); }
+  void asmwriteln(std::string_view s) { out.asmwriteln(s); }
+  void TEXT_();
+  void TEXT_end();
+  void DATA_();
+  void DATA_end();
+  void CurSegEnd();
+  void AssumeAll();
+
+  std::string seg;        // the segment open in the output: "CODE", "DATA" or empty
+  std::string TEXT_seg;   // prefix of the code segment's name
+
+  // ===== xutils: statement token buffer =============================================
+  // Token n; "" at or beyond the end, "___" below 0.
+  const std::string& Codeat(int n) const;
+  // The n-th token from the end (0 = the last); "" for an empty buffer.
+  const std::string& CodeLast(int n) const;
+  void DelCodeat(int n);
+  void replacecodeat(int n, const std::string& text);
+  void inscodeat(int n, const std::string& text);
+  // Appends a token (the tokenizer and the statements a translator builds itself).
+  void addCode(std::string text) { Code.push_back(Item_{std::move(text)}); }
+  void clearCode() { Code.clear(); }
+  // A new label text, "@@__" + number + ":"; every call consumes a number.
+  std::string getnewlabel();
+
+  std::vector<Item_> Code;     // the tokens of the current statement, in source order
+  int CodeIndex = 0;           // the number of tokens in Code
+  bool flag_define = false;    // the statement starts with a type name or function keyword
+  bool flag_equal = false;     // the statement contains "="
+  bool flag_vect = false;      // it contains "[" after its first "="
+  bool flag_func = false;      // it contains "("
+  std::int64_t labelnum = 0;   // number of the last label made; never wraps
+
+  // ===== xutils: statement rewriting (bracket check, SetCodeFlags) ===================
+  // Bracket balance of the whole statement: errors 132, 133, 134, 135, the first that applies.
+  void checkexpression();
+  // The rewriting pass: "+" "=" and "-" "=" merged, casts, arithmetic, then the four flags.
+  void SetCodeFlags();
+  // Rewrites `< left c right >` around the operator at p into `cT ( left , right )`.
+  void rewriteoperation(int p, char c);
+  // Rewrites every cast `( type ) operand` into `conv@type ( operand )`.
+  void checkconv();
+  // Token n is the text of a string literal (between its two quote tokens): opaque to scans
+  // for operators, brackets and separators.
+  bool isStringText(int n) const;
+  // For every token of Code, whether it is string-literal text (as isStringText).
+  std::vector<bool> stringTextMask() const;
+
+ private:
+  // From `from` towards `step` (+1 or -1), the first `bracket` not paired by a `partner`
+  // met on the way; string text is skipped. -1 when there is none.
+  int findUnpaired(int from, int step, const std::string& bracket, const std::string& partner,
+                   const std::vector<bool>& text) const;
+
+ public:
+
+  // ===== xutils: literals and the constant pool =====================================
+  // A decimal integer literal: digits, optionally after one leading "-" ("-" alone is not).
+  static bool isdec(std::string_view s);
+  // A hexadecimal literal: a leading decimal digit, hex digits, a lower-case "h", 32 bits.
+  static bool ishex(std::string_view s);
+  // A binary literal: an optional "-", one or more of "0" and "1", a lower-case "b".
+  static bool isbin(std::string_view s);
+  // isdec, ishex or isbin; a floating literal is not a number in this sense.
+  static bool isnum(std::string_view s);
+  // A floating literal: digits, "E", "-", "." only, at least one ".", not starting with "E".
+  static bool isfloat(std::string_view s);
+  // The pool label of a floating literal used with a data directive ("dd", "dq", "dt").
+  static std::string ConvFloat(const std::string& text, const std::string& directive);
+  // Enters the literal in FloatList under its label, once per label.
+  void Definefloat(const std::string& directive, const std::string& text);
+  struct FloatItem_ {
+    std::string _name;      // the constant's label in the data segment
+    std::string _type;      // its data directive: "dd", "dq", "dt", or "db" for strings
+    std::string _operator;  // the literal's text as it stood in the source
+  };
+  // Writes the pool as one data-segment block (also when it is empty).
+  void Data_Float();
+
+  std::vector<FloatItem_> FloatList;  // floating and string constants, in insertion order
+
+  // ===== xutils: symbol tables and queries ==========================================
+  // One type: its name and its size in bytes as decimal text.
+  struct definetype {
+    definetype(std::string name, std::string bytes);
+    std::string _name;   // the type's name as written in source
+    std::string _bytes;  // its size in bytes, decimal text
+  };
+  // One named value: variable, parameter, register, label or constant.
+  struct definevar {
+    // The arguments in the order of the record's constructor: kind, type, name, operand,
+    // owning function, size.
+    definevar(std::string decltype_, std::string type, std::string name, std::string operat,
+              std::string func, std::string bytes);
+    std::string _name;      // the name as written in source
+    std::string _type;      // type name; empty for labels and constants
+    std::string _func;      // owning function; empty at program level
+    std::string _bytes;     // size in bytes as decimal text (not consulted by the queries)
+    std::string _operator;  // the operand text in the output (a bare depth for a local)
+    bool _used;             // true exactly for constants
+    std::string _decltype;  // "", "const", "label" (or "_import" for an imported global)
+  };
+  // One function, declared by a prototype or by the definition of START.
+  struct definefunc {
+    // name, assembler label, distance, qualifier text, return type, parameter list (copied).
+    definefunc(std::string name, std::string operat, int dist, std::string decltype_,
+               std::string ret, const std::vector<Item_>& args);
+    std::vector<Item_> _Args;  // "type name" per parameter; "_none" for an empty list
+    std::string _name;         // the function's name as written in source
+    std::string _operator;     // its label: "_" + name, or the bare name when _clean
+    int _dist;                 // 1 = near, 2 = far
+    std::string _return;       // return type name, or "none"
+    bool _defined;             // the body was translated, or the function is imported
+    std::string _decltype;     // "import", " interrupt", " nopax" in that order, as present
+    bool _used = false;        // a call to the function has been generated
+  };
+
+  // The seven types, then the register pseudo-variables.
+  void Initlists();
+  // The 42 comparison functions, declared through Define_Func's prototype path.
+  void initconditions();
+
+  // Some type has the name.
+  bool istype(const std::string& name) const;
+  // The type's size text; "" for no type; "1" reads "2" inside a function (stack words).
+  std::string gettypebyte(const std::string& type) const;
+  // The name is a variable: visible, or any entry at program level.
+  bool isvar(const std::string& name) const;
+  // Type of the visible entry; "int" for a constant; "" when none.
+  std::string getvartype(const std::string& name) const;
+  // Operand of the visible entry; a local's depth N becomes "KEYWORD ptr [bp-N]".
+  std::string getvaroperat(const std::string& name) const;
+  // Some entry of the name is a constant (scope ignored).
+  bool isdeclasdefine(const std::string& name) const;
+  // Some entry of the name is a label (scope ignored).
+  bool islabel(const std::string& name) const;
+  // Some function has the name or the label, or the name is a built-in operation.
+  bool isfunc(const std::string& name, const std::string& label) const;
+  // Some function has the name, or the name is a built-in operation.
+  bool isfunc_eo(const std::string& name) const;
+  // The function of that name has been defined (or is imported).
+  bool isfuncdefined(const std::string& name) const;
+  // The function's qualifiers contain "import".
+  bool isfuncimport(const std::string& name) const;
+  // The function's qualifiers contain "interrupt".
+  bool isfuncinterrupt(const std::string& name) const;
+  // 1 when the function is an interrupt function that keeps AX (returns in AX/EAX), else 0.
+  int getisr_push_ax(const std::string& name) const;
+  // "near" for a near function, "far" otherwise (also for an unknown name).
+  std::string isfunc_near_or_far(const std::string& name) const;
+  // The function's assembler label; "" when unknown.
+  std::string getfuncoperat(const std::string& name) const;
+  // The function's own parameter list (not a copy); nullptr when unknown.
+  const std::vector<Item_>* getfuncargs(const std::string& name) const;
+  // The type a name yields: variable type, return type, built-in type, or "# #".
+  std::string getfuncreturn(const std::string& name) const;
+  // 2 for an arithmetic built-in; else the number of parameter items ("_none" counts 1).
+  int getfuncnumofargs(const std::string& name) const;
+  // "0" for a conversion; else the sum of the parameters' gettypebyte, as decimal text.
+  std::string getfuncargbytes(const std::string& name) const;
+  // Marks every function of the name defined.
+  void setfuncdefined(const std::string& name);
+  // Marks every function of the name used (called).
+  void setfuncused(const std::string& name);
+  // The name may be declared as a "var" or a "func" (kind).
+  bool isnameallowed(const std::string& name, const std::string& kind) const;
+  // The token is one of the twenty punctuation tokens.
+  static bool issymbol(const std::string& token);
+  // Appends a copy of every item of source to dest.
+  static void copycollection(const std::vector<Item_>& source, std::vector<Item_>& dest);
+  // Same number of items and the same texts position by position.
+  static bool comparecollection(const std::vector<Item_>& a, const std::vector<Item_>& b);
+  // The type an arithmetic or conversion name yields ("+xi" -> "lint"); "" for other names.
+  static std::string builtintype(const std::string& name);
+  // The name is one of the 22 arithmetic operation names.
+  static bool isarithmetic(const std::string& name);
+  // The size keyword of a memory operand of the type: word, dword, qword or tbyte (a char
+  // takes a word on the stack).
+  static std::string sizekeyword(const std::string& type);
+
+  std::deque<definetype> TypeList;  // the seven types
+  std::deque<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
+  std::deque<definefunc> FuncList;  // prototypes, START and the comparison functions
+
+  // ===== xutils: expression typing ==================================================
+  // The type code of `< left op right >` from its operand tokens: "i", "xi", "f", "xf",
+  // "xxf", or "_" after an error (104, 120, 123).
+  std::string get_the_type(int left, int right);
+  // The type code of a comparison's operands: also "c" and "p"; "_" after an error.
+  std::string xget_the_type(int left, int right);
+  // The token is one of the seven conversion names.
+  static bool isconv(const std::string& token);
+
+ private:
+  // The operand class of token n for arithmetic ("int_num", "float_num", "?", a type name),
+  // or "_" after an error.
+  std::string classifyArithmetic(int n);
+  // The same for a comparison, which also knows one-character strings and pointer constants.
+  std::string classifyComparison(int n);
+  // Variable, `name.type`, function or operation, "<": true and the class when one applies.
+  bool classifyName(const std::string& token, std::string& cls);
+  // Classifies both operands and combines their classes (comparisons add "c" and "p").
+  std::string typeOperands(int left, int right, bool comparison);
+
+ public:
+
+  // ===== xequals: the dispatchers ===================================================
+  // The top-level dispatcher: directives, block ends, control statements, and the rest
+  // through CodeLeader.
+  void MainLeader();
+  // The in-function dispatcher: increments, declarations, definitions, assignments, calls.
+  void CodeLeader();
+
+  bool ready = false;          // the current statement has been translated
+  std::string in_func;         // the function whose body is being translated, or empty
+  int if_def = 0;              // 1 while conditional translation skips statements
+  std::string stack_seg = "4096";  // the stack segment's size text
+  bool main_decl = false;      // START has been defined
+  std::int64_t sp = 0;         // bytes between BP and SP at the code being written
+
+ private:
+  // One statement form of MainLeader: true when the form took the statement (translated
+  // it, or recorded its error); false lets the next form try.
+  using MainForm = bool (Translator::*)();
+  // The forms in the order MainLeader tries them.
+  static const MainForm kMainForms[];
+  bool conditionalElse();     // ? else ;
+  bool conditionalEndif();    // ? endif ;
+  bool conditionalSkip();     // any statement while if_def is 1
+  bool constFlag();           // const NAME ;
+  bool constValue();          // const NAME = NUMBER ;
+  bool conditionalIfdef();    // ? ifdef NAME ;
+  bool conditionalIfndef();   // ? ifndef NAME ;
+  bool useFile();             // use FILE ;   use < FILE > ;
+  bool includeFile();         // include " NAME " ;
+  bool linkLibrary();         // link FILE ;   link < FILE > ;
+  bool codesegName();         // ! CODESEG = NAME ;
+  bool stackSize();           // ! STACK = NUMBER ;
+  bool asmStatement();        // asm { ... }   asm TOKENS ;
+  bool blockEnd();            // }
+  bool ifStatement();         // if ( ... ) {   if {
+  bool ifBranch();            // ( ... ) {
+  bool loopStatement();       // while ...   dowhile ...   for ...
+  bool returnStatement();     // return ;   return EXPRESSION ;
+  bool jumpStatement();       // jump NAME ;
+  bool labelStatement();      // label NAME ;
+  bool breakStatement();      // break ;
+  bool continueStatement();   // continue ;
+  bool otherStatement();      // everything else: CodeLeader
+  // The increments of CodeLeader: += NAME ;  -= NAME ;
+  bool incrementStatement();
+  // The entry the name reaches in this scope is a constant.
+  bool isVisibleConst(const std::string& name) const;
+  // Token n is the text s.
+  bool codeIs(int n, std::string_view s) const { return Codeat(n) == s; }
+  // The tokens from 0 on are the pattern's texts; an empty text matches any token.
+  bool codeMatches(std::initializer_list<std::string_view> pattern) const;
+  // The code segment is open: a function body is being translated.
+  bool inCode() const { return seg == "CODE"; }
+  // Both constant directives once the operand is known: the entry and its equate line.
+  bool declareConst(const std::string& operand, const std::string& value);
+  // The file a use or link statement names: `dir` for the "<...>" form, the name tokens
+  // joined, `ext` added when the name's last component has no "."; "\" becomes "/" when
+  // `hostSeparators` (use opens the file here; link writes it for the DOS linker).
+  std::string directivePath(const std::string& dir, const std::string& ext,
+                            bool hostSeparators) const;
+  // The break and continue statements: the jump on top of `list`, else the error.
+  bool loopJump(const char* keyword, hakeList& list, const char* message, int number);
+  // Enters a label or a constant: visible in every function, without type or size.
+  void enterProgramSymbol(const std::string& kind, const std::string& name,
+                          const std::string& operand);
+ public:
+
+  // ===== xequals: function definitions and prototypes ==============================
+  // A prototype or a definition statement (the predefined comparisons come this way too).
+  void Define_Func();
+  // Reads the parameter list from the token at `first` (just after "(") into args; mode
+  // 'h' (prototype) also refuses duplicate parameter names.
+  void parseargs(int first, std::vector<Item_>& args, char mode);
+  // Enters the parameters of a function of the distance (1 near, 2 far) in VarList.
+  void declareargs(const std::vector<Item_>& args, const std::string& name, int dist);
+
+ private:
+  void prototypeSteps(std::vector<Item_>& args);
+  void definitionSteps(std::vector<Item_>& args);
+  // The deferred epilogue of the function; `resetSp` puts SP below the saved registers first.
+  void pushEpilogue(const std::string& name, bool resetSp);
+  // After a statement of an interrupt function's body: once locals lie below the saved
+  // registers, the epilogue resets SP before it pops them.
+  void isrLocalsCheck();
+  std::int64_t isr_saved = 0;  // bytes of registers the open interrupt function saved; 0 else
+  bool isr_reset = false;      // its epilogue already resets SP
+
+ public:
+
+  // ===== xequals: global variables ==================================================
+  // A declaration outside every function body: its VarList entry, its public line and its
+  // one data line in the data segment; `_import TYPE NAME ;` only enters an imported global.
+  void Static_vars();
+  // A string's text as the operand of a "db" directive, without the enclosing quotes:
+  // "|0", "|n" and "||" are its escapes, any other "|" (or one standing last) is error 121.
+  std::string formatstring(const std::string& text);
+  // The same for the text followed by its zero byte ("|0" appended); a lone "|" at the end
+  // of the text itself is error 121 and does not swallow the zero byte.
+  std::string formatstringz(const std::string& text);
+  // The value of an integer literal (decimal, hexadecimal or binary) read in its radix; a
+  // value beyond the 16-bit signed range reads as 32768 or -32768 at the most, never wrapped.
+  std::int64_t integerValue(const std::string& text) const;
+
+ private:
+  // formatstring's scan: appends the operand text to `data`; false after error 121.
+  bool formatEscapes(const std::string& text, std::string& data);
+  // The name may be declared as a global: errors 115 and 102 otherwise.
+  bool globalNameFree(const std::string& name);
+  void importedGlobal();        // _import TYPE NAME ;
+  void globalUninitialised();   // TYPE NAME ;   TYPE NAME [ COUNT ] ;
+  void globalInteger();         // int NAME = VALUE ;   int NAME [ ] = VALUE , ... ;
+  void globalFloating();        // float NAME = LITERAL ;   float NAME [ ] = LITERAL , ... ;
+  void globalPointer();         // point NAME = SEG:OFF ;   point NAME [ ] = SEG:OFF , ... ;
+  void globalChar();            // char NAME = NUMBER ;   = " C " ;   [ ] = " TEXT " ;
+  // TYPE NAME [ ] = ...: the shape of an initialised array.
+  bool isGlobalArray() const;
+  // The element list of an initialised array from token 5, each element appended to the
+  // data line by `element` (false after it recorded an error).
+  void globalElements(bool (Translator::*element)(const std::string&, std::string&));
+  bool integerInitialiser(const std::string& value, std::string& text);
+  bool floatingInitialiser(const std::string& value, std::string& text);
+  bool pointerInitialiser(const std::string& value, std::string& text);
+ public:
+
+  // ===== xequals: local variables ===================================================
+  // A declaration inside a function body: reserves the slot, records the depth, initialises.
+  void Local_vars();
+
+ private:
+  // type NAME = VALUE ;
+  void localScalarInit(const std::string& type, int bytes);
+  // type NAME [ ] = ELEMENT , ... ;   (elements pushed from the last to the first)
+  void localArrayInit(const std::string& size);
+  // Appends the entry of the local named by token 1 at the depth, unless the name is taken.
+  bool declareLocal(const std::string& type, const std::string& bytes, std::int64_t depth);
+
+ public:
+
+  // ===== xequals: expression evaluation and calls ===================================
+  // Translates the tokens first..last (one expression) into stack-machine code.
+  void caller(int first, int last);
+  // The type the operand or nested result at index k must have.
+  std::string getfuncargtype(int k);
+  // "L" for a variable addressed from BP (local or parameter), "S" otherwise.
+  std::string getvar_S_or_L(const std::string& name);
+  // True when the vector reference whose name stands at index i holds exactly one index.
+  bool checkvectorref(int i);
+  // True for the 22 arithmetic operator names.
+  bool isnumriccount(const std::string& name) const;
+  // Writes the code of an operator: pops both operands, leaves the result in its register.
+  void writenumriccount(const std::string& name);
+  // True for the 42 comparison names.
+  bool iscond(const std::string& name) const;
+  // Writes the code of a comparison: pops both operands and leaves the processor flags.
+  void writecond(const std::string& name);
+  // True when the number of arguments of the application named at index i fits.
+  bool checkfuncall(int i);
+  // Places a string on the stack for a local array; returns the bytes pushed (even).
+  std::int64_t pushstring(const std::string& text);
+  // Aborts in checked builds when a statement other than a declaration moved the depth.
+  void checkdepth(std::int64_t before, bool declaration) const;
+
+  std::string convarg;  // the type of the last nested result pushed
+
+  // Sizes and texts of the seven types.
+  static int stackbytes(const std::string& type);    // bytes on the stack; 0 for no type
+  static int elementbytes(const std::string& type);  // bytes of a vector element; 0 for no type
+  static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
+  static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
+  // Instruction writers that keep `sp` exact: every line that moves SP goes through them.
+  void emit(const std::string& instruction);           // eight blanks, the text, line end
+  void pushop(const std::string& operand, int bytes);  // "push OPERAND", depth + bytes
+  void popop(const std::string& operand, int bytes);   // "pop OPERAND", depth - bytes
+  void subsp(int bytes);                                // "sub sp,N", depth + N
+  void addsp(int bytes);                                // "add sp,N", depth - N
+  // "[bp-N]" for a depth.
+  static std::string bpslot(std::int64_t depth);
+  // Pushes a value of the type from its register (ax, eax or st(0)); false for another type.
+  bool pushresult(const std::string& type);
+  // Pushes a value of the type from a memory operand given without its size keyword; for
+  // lfloat the ten bytes are made first unless `reserved`. False for another type.
+  bool pushmemory(const std::string& type, const std::string& mem, bool reserved);
+  // Pushes the eight bytes at a memory operand given without its size keyword.
+  void pushqword(const std::string& mem);
+
+ private:
+  // Walk state of one run of caller.
+  struct Walk {
+    int first = 0;            // first index of the range
+    int i = 0;                // the current index
+    int paren = 0;            // ")" adds one, "(" removes one
+    int bracket = 0;          // "]" adds one, "[" removes one
+    bool valueSeen = false;   // a value stands right of the current index
+    bool argPending = false;  // a ")", "]" or "," waits for its value
+  };
+  void application(Walk& w);
+  void vectorElement(Walk& w);
+  void operand(Walk& w);
+  // Operand forms; each moves the index past what it consumed.
+  void operandString(Walk& w, const std::string& expected);
+  void operandAddress(Walk& w, const std::string& expected);
+  void operandVariable(Walk& w, const std::string& expected);
+  void operandPointerRead(Walk& w, const std::string& expected);
+  // The texts of a function's parameter items; none when it has no entry.
+  std::vector<std::string> funcargitems(const std::string& name);
+  // The call of a declared function whose name stands at index i.
+  void callstep(int i);
+  // A register pseudo-variable: its operand is a machine register.
+  bool isregister(const std::string& name);
+  // Loads a variable's value into the register of its type; false for another type.
+  bool loadvar(const std::string& name);
+
+ public:
+
+  // ===== xequals: assignment ========================================================
+  // target = value ;  and the value of  return value ;
+  void equal();
+
+ private:
+  // Writes the store of the value in its register into a plain variable.
+  void storeplain(const std::string& type, const std::string& name);
+  // Saves the value, computes the index of the vector target, stores the element.
+  void storevector(const std::string& type, const std::string& name);
+  // Stores the value in its register through the pointer variable.
+  void storepointer(const std::string& type, const std::string& pointer);
+
+ public:
+
+  // ===== xconv_: type conversions ===================================================
+  // Loads the operand at index i converted to the type; pushes the result when nest > 0.
+  void converttype(const std::string& type, int i, int nest);
+  // Converts the value of type `from` in its register to the conversion's target type.
+  void convret(const std::string& from, const std::string& conversion);
+
+
+  // ===== xif_: if statements and conditions =========================================
+  // `if ( ... ) {` with kind "if", an if-chain branch `( ... ) {` with kind "if_else".
+  void if_statment(const std::string& kind);
+  // Rewrites the condition whose "(" is at `a` into a comparison call `T== ( L , R )` and
+  // returns the position of its ")"; -1 after an error (number errNo for its own faults).
+  int getnextcondend(int a, int errNo, const std::string& keyword);
+  // The typing and reordering step of getnextcondend: `( L o1 o2 R )` to `T o1 o2 ( L , R )`.
+  void setifcmd(int a, int errNo, const std::string& keyword);
+  // Writes the conditional jump chosen by eq (and condcode) to the label given with its colon.
+  void writejmp(const std::string& label);
+  // A label made by getnewlabel without its colon: the text a jump names.
+  static std::string labeltarget(const std::string& label);
+
+  int eq = 0;            // 1..6 for == != >> << <= >= of the last condition; +10: jump on true
+  std::string condcode;  // the type code ("i", "xf", ...) of the last condition's comparison
+
+ private:
+  // Evaluates the conditions joined by "&" and "|" whose first "(" is at `first`: a false
+  // condition jumps to falseLabel, a true one before "|" to bodyLabel (orSeen then set). At
+  // the closing "{" its jump to falseLabel is written and its position returned; -1 after an
+  // error.
+  int conditionchain(int first, int errNo, const std::string& keyword,
+                     const std::string& falseLabel, const std::string& bodyLabel, bool& orSeen);
+
+ public:
+
+  // ===== xloop_: loops ==============================================================
+  // while ( CONDITION ) {
+  void while_statement();
+  // dowhile ( CONDITION ) {
+  void dowhile_statement();
+  // for ( INIT , CONDITION , STEP ) {
+  void for_statement();
+
+ private:
+  // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
+  void pushloopblocks(const std::string& next, const std::string& exitLabel);
+  // The head has the form `for ( ... , ... , ... ) {` with balanced parentheses and exactly
+  // two commas directly inside the outer pair, whose positions it gives.
+  bool forhead(int& first, int& second) const;
+  // Translates tokens first..last of `whole` as a statement of its own, with ";" appended.
+  // `step` refuses declarations. False after an error.
+  bool forpiece(const std::vector<Item_>& whole, int first, int last, bool step);
+
+ public:
+
+  // ===== end-of-translation checks ==================================================
+  // The stack segment, of stack_seg bytes.
+  void Write_stack();
+  // One extrn line per imported global variable.
+  void checkvar();
+  // One extrn line per imported function that was called; error 105 for the first function
+  // declared but never defined.
+  void checkfunc();
+
+  // ===== xStackOb: block stacks =====================================================
+  hakeList Hake_List;      // deferred text of every open "{" in a function body
+  hakeList if_list;        // the jump to the end of each open if chain
+  hakeList break_list;     // the jump to the exit of each open loop
+  hakeList continue_list;  // the jump to the next iteration of each open loop
+
+ private:
+  // Tokenizer helpers.
+  void tokenLineEnds(bool display);
+  void endToken(std::string& token);
+  // Raw copy of an `asm {` block up to its "}".
+  void asmBlock();
+  // `asm TOKENS ;`
+  void asmTokens();
+};
+
+}  // namespace zuv

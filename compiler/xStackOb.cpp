@@ -1,0 +1,27 @@
+// Writing a deferred block: markers act in their place in the sequence, so a loop block
+// writes its back jump and exit label before its stacks are removed.
+#include "compiler/xStackOb.h"
+
+#include "compiler/translator.h"
+
+namespace zuv {
+
+void hake::writehake(Translator& t) const {
+  for (const std::string& line : text) {
+    if (line == kMarkFuncEnd) {
+      t.in_func.clear();
+      t.TEXT_end();
+    } else if (line == kMarkIfEnd) {
+      t.if_list.deletelasthake();
+    } else if (line == kMarkElse) {
+      t.if_list.writeiflasthake(t);
+    } else if (line == kMarkDelCB) {
+      t.break_list.deletelasthake();
+      t.continue_list.deletelasthake();
+    } else {
+      t.asmwriteln(line);
+    }
+  }
+}
+
+}  // namespace zuv

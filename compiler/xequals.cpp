@@ -1,0 +1,485 @@
+// The two dispatchers. MainLeader tries the statement forms of kMainForms in their order; the
+// first form that takes the statement translates it or records its error. It translates the
+// directives (conditional translation, constants, interface files, assembler includes,
+// libraries, the code segment name, the stack size, inline assembler), block ends, labels,
+// jumps, return, break and continue itself, and hands the rest to CodeLeader, which
+// translates increments and dispatches by the statement flags. A statement that nobody
+// translated is error 101.
+//
+// Reads Code, the statement flags, seg, in_func and the symbol tables; writes if_def,
+// TEXT_seg, stack_seg, the constants and labels of VarList, the block stacks and the output.
+#include <array>
+
+#include "compiler/translator.h"
+
+namespace zuv {
+
+const Translator::MainForm Translator::kMainForms[] = {
+    &Translator::conditionalElse,   &Translator::conditionalEndif,
+    &Translator::conditionalSkip,   &Translator::constFlag,
+    &Translator::constValue,        &Translator::conditionalIfdef,
+    &Translator::conditionalIfndef, &Translator::useFile,
+    &Translator::includeFile,       &Translator::linkLibrary,
+    &Translator::codesegName,       &Translator::stackSize,
+    &Translator::asmStatement,      &Translator::blockEnd,
+    &Translator::ifStatement,       &Translator::ifBranch,
+    &Translator::loopStatement,     &Translator::returnStatement,
+    &Translator::jumpStatement,     &Translator::labelStatement,
+    &Translator::breakStatement,    &Translator::continueStatement,
+    &Translator::otherStatement,
+};
+
+namespace {
+
+// The extension use and link add to a name without one.
+constexpr const char* kInterfaceExt = ".i";
+constexpr const char* kLibraryExt = ".lib";
+
+// The increment statements and the instruction each writes.
+struct IncrementForm {
+  std::string_view token;
+  std::string_view instruction;
+};
+constexpr std::array<IncrementForm, 2> kIncrements{{
+    {"+=", "        inc "},
+    {"-=", "        dec "},
+}};
+
+// The numbers these statements share with the bracket checks and the for statement.
+constexpr int kErrMisplacedIf = kErrIllegalFor;         // 128
+constexpr int kErrIlegalBreak = kErrParenExpected;      // 132
+constexpr int kErrIlegalContinue = kErrOpenParenExpected;  // 133
+
+// The types an increment accepts.
+bool isIncrementType(const std::string& type) { return type == "int" || type == "lint"; }
+
+}  // namespace
+
+void Translator::MainLeader() {
+  ready = false;
+  const std::int64_t depth = sp;
+  // A for statement's INIT may declare the loop variable, which keeps its slot.
+  const bool declaration = flag_define || codeIs(0, "for");
+  for (MainForm form : kMainForms) {
+    if ((this->*form)()) break;
+  }
+  checkdepth(depth, declaration);
+  if (!ready && !err.Error && CodeIndex > 0) SetError(msg::kGeneral, kErrGeneral);
+}
+
+bool Translator::codeMatches(std::initializer_list<std::string_view> pattern) const {
+  int n = 0;
+  for (std::string_view p : pattern) {
+    if (!p.empty() && Codeat(n) != p) return false;
+    ++n;
+  }
+  return true;
+}
+
+// ? else ;
+bool Translator::conditionalElse() {
+  if (!codeMatches({"?", "else", ";"})) return false;
+  if_def = 1 - if_def;
+  ready = true;
+  return true;
+}
+
+// ? endif ;
+bool Translator::conditionalEndif() {
+  if (!codeMatches({"?", "endif", ";"})) return false;
+  if_def = 0;
+  ready = true;
+  return true;
+}
+
+// Any statement while conditional translation skips: ignored, counted as translated.
+bool Translator::conditionalSkip() {
+  if (if_def != 1) return false;
+  ready = true;
+  return true;
+}
+
+void Translator::enterProgramSymbol(const std::string& kind, const std::string& name,
+                                    const std::string& operand) {
+  VarList.emplace_back(kind, "", name, operand, "", "");
+}
+
+bool Translator::declareConst(const std::string& operand, const std::string& value) {
+  const std::string& name = Codeat(1);
+  if (isvar(name)) {
+    SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
+    return true;
+  }
+  enterProgramSymbol("const", name, operand);
+  asmwriteln((inCode() ? std::string(kIndent) : std::string()) + operand + " equ " + value);
+  ready = true;
+  return true;
+}
+
+// const NAME ;
+bool Translator::constFlag() {
+  if (!codeIs(0, "const") || !codeIs(2, ";") || !isnameallowed(Codeat(1), "var")) return false;
+  return declareConst("_" + Codeat(1) + "@1", "1");
+}
+
+// const NAME = NUMBER ;
+bool Translator::constValue() {
+  if (!codeMatches({"const", "", "=", "", ";"}) || !isnum(Codeat(3)) ||
+      !isnameallowed(Codeat(1), "var")) {
+    return false;
+  }
+  std::string value = Codeat(3);
+  if (value[0] == '-') value[0] = 'M';
+  return declareConst("_" + Codeat(1) + "@" + value, Codeat(3));
+}
+
+// ? ifdef NAME ;
+bool Translator::conditionalIfdef() {
+  if (!codeMatches({"?", "ifdef", "", ";"}) || issymbol(Codeat(2))) return false;
+  if (!isvar(Codeat(2))) if_def = 1;
+  ready = true;
+  return true;
+}
+
+// ? ifndef NAME ;
+bool Translator::conditionalIfndef() {
+  if (!codeMatches({"?", "ifndef", "", ";"}) || issymbol(Codeat(2))) return false;
+  if (isvar(Codeat(2))) if_def = 1;
+  ready = true;
+  return true;
+}
+
+std::string Translator::directivePath(const std::string& dir, const std::string& ext,
+                                      bool hostSeparators) const {
+  int first = 1;
+  int end = CodeIndex - 1;  // the ";"
+  std::string path;
+  if (codeIs(1, "<")) {
+    path = dir;
+    first = 2;
+    if (codeIs(end - 1, ">")) --end;
+  }
+  std::string name;
+  for (int i = first; i < end; ++i) name += Codeat(i);
+  // Only the name the statement gives decides: a "." in a configured directory (./inc,
+  // ../lib) must not suppress the default extension.
+  const size_t slash = name.find_last_of("\\/");
+  const size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
+  if (dot == std::string::npos) name += ext;
+  if (hostSeparators) {
+    for (char& c : name) {
+      if (c == '\\') c = '/';
+    }
+  }
+  return path + name;
+}
+
+// use FILE ;   use < FILE > ;
+bool Translator::useFile() {
+  if (inCode() || !codeIs(0, "use") || CodeLast(0) != ";") return false;
+  const std::string path = directivePath(settings.Incdir, kInterfaceExt, true);
+  FileList.OpenNewFile(path);
+  ++FileList._TotalLines;
+  ready = !err.Error;
+  return true;
+}
+
+// include " NAME " ;
+bool Translator::includeFile() {
+  if (!codeMatches({"include", "\"", "", "\"", ";"})) return false;
+  asmwriteln("include " + Codeat(2));
+  ready = true;
+  return true;
+}
+
+// link FILE ;   link < FILE > ;
+bool Translator::linkLibrary() {
+  if (inCode() || !codeIs(0, "link") || CodeLast(0) != ";") return false;
+  const std::string path = directivePath(settings.Libdir, kLibraryExt, false);
+  CurSegEnd();
+  asmwriteln("includelib " + path);
+  ready = true;
+  return true;
+}
+
+// ! CODESEG = NAME ;
+bool Translator::codesegName() {
+  if (inCode() || !codeMatches({"!", "CODESEG", "="})) return false;
+  if (isnameallowed(Codeat(3), "var") && codeIs(4, ";")) {
+    TEXT_seg = Codeat(3);
+    ready = true;
+  } else {
+    SetError(msg::kGeneral, kErrGeneral);
+  }
+  return true;
+}
+
+// ! STACK = NUMBER ;
+bool Translator::stackSize() {
+  if (!codeMatches({"!", "STACK", "="})) return false;
+  if (isnum(Codeat(3)) && codeIs(4, ";")) {
+    stack_seg = Codeat(3);
+    ready = true;
+  } else {
+    SetError(msg::kGeneral, kErrGeneral);
+  }
+  return true;
+}
+
+// asm { raw text }   asm TOKENS ;
+bool Translator::asmStatement() {
+  if (!codeIs(0, "asm")) return false;
+  if (codeIs(1, "{")) {
+    asmBlock();
+  } else {
+    asmTokens();
+  }
+  return true;
+}
+
+// }
+bool Translator::blockEnd() {
+  if (!inCode() || !codeIs(0, "}")) return false;
+  Hake_List.writelasthake(*this);
+  Hake_List.deletelasthake();
+  ready = true;
+  return true;
+}
+
+// if ( CONDITION ) {   if {
+bool Translator::ifStatement() {
+  if (!inCode() || !codeIs(0, "if")) return false;
+  if (codeIs(1, "(")) {
+    if_statment("if");
+    return true;
+  }
+  if (!codeIs(1, "{")) {
+    SetError(msg::kIllegalIf, kErrMisplacedIf);
+    return true;
+  }
+  // The chain's end label waits on Hake_List; each branch jumps to it through if_list.
+  std::string label = getnewlabel();
+  Hake_List.newhake();
+  Hake_List.inserthaketext(label);
+  Hake_List.inserthaketext(kMarkIfEnd);
+  label.pop_back();
+  if_list.newhake();
+  if_list.inserthaketext(std::string(kIndent) + "jmp " + label);
+  ready = true;
+  return true;
+}
+
+// ( CONDITION ) {   a branch of the innermost if chain
+bool Translator::ifBranch() {
+  if (!inCode() || !codeIs(0, "(")) return false;
+  if (if_list.getlistcount() == 0) {
+    SetError(msg::kIllegalIf, kErrMisplacedIf);
+  } else {
+    if_statment("if_else");
+  }
+  return true;
+}
+
+// while ...   dowhile ...   for ...
+bool Translator::loopStatement() {
+  if (!inCode()) return false;
+  if (codeIs(0, "while")) {
+    while_statement();
+  } else if (codeIs(0, "dowhile")) {
+    dowhile_statement();
+  } else if (codeIs(0, "for")) {
+    for_statement();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// return ;   return EXPRESSION ;
+bool Translator::returnStatement() {
+  if (!inCode() || in_func.empty() || !codeIs(0, "return") || CodeLast(0) != ";") return false;
+  const std::string jump = std::string(kIndent) + "jmp @@_" + in_func + "$ret";
+  if (codeIs(1, ";")) {
+    if (getfuncreturn(in_func) != "none") {
+      SetError(msg::kTypeMismatch, kErrTypeMismatch);
+      return true;
+    }
+    asmwriteln(jump);
+    ready = true;
+    return true;
+  }
+  // The value is left in the result register by the assignment.
+  flag_equal = true;
+  equal();
+  if (!Error()) asmwriteln(jump);
+  return true;
+}
+
+// jump NAME ;
+bool Translator::jumpStatement() {
+  if (!inCode() || !codeIs(0, "jump") || !codeIs(2, ";")) return false;
+  const std::string& name = Codeat(1);
+  if (!islabel(name)) {
+    SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
+    return true;
+  }
+  asmwriteln(std::string(kIndent) + "jmp " + name);
+  ready = true;
+  return true;
+}
+
+// label NAME ;
+bool Translator::labelStatement() {
+  if (!inCode() || !codeIs(0, "label") || !codeIs(2, ";")) return false;
+  const std::string& name = Codeat(1);
+  if (!isnameallowed(name, "var")) {
+    SetError(msg::kInvalidSymbolName + quoted(name), kErrInvalidSymbol);
+    return true;
+  }
+  if (isvar(name) || isfunc_eo(name)) {
+    SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
+    return true;
+  }
+  enterProgramSymbol("label", name, "_" + name);
+  asmwriteln(name + ":");
+  ready = true;
+  return true;
+}
+
+bool Translator::loopJump(const char* keyword, hakeList& list, const char* message, int number) {
+  if (!inCode() || !codeIs(0, keyword)) return false;
+  if (!codeIs(1, ";") || list.getlistcount() == 0) {
+    SetError(message, number);
+    return true;
+  }
+  list.writeiflasthake(*this);
+  ready = true;
+  return true;
+}
+
+// break ;
+bool Translator::breakStatement() {
+  return loopJump("break", break_list, msg::kIlegalBreak, kErrIlegalBreak);
+}
+
+// continue ;
+bool Translator::continueStatement() {
+  return loopJump("continue", continue_list, msg::kIlegalContinue, kErrIlegalContinue);
+}
+
+// Anything else.
+bool Translator::otherStatement() {
+  CodeLeader();
+  return true;
+}
+
+void Translator::CodeLeader() {
+  if (incrementStatement()) return;
+  if (flag_define) {
+    if (flag_func && !flag_equal) {
+      Define_Func();
+    } else if (seg == "DATA" || seg.empty()) {
+      Static_vars();
+    } else if (seg == "CODE" && !in_func.empty()) {
+      Local_vars();
+    }
+    return;
+  }
+  if (!inCode() || in_func.empty()) return;
+  if (flag_equal) {
+    equal();
+  } else if (flag_func && CodeLast(0) == ";") {
+    // NAME ( ARGUMENTS ) ;   a call statement
+    const std::string& name = Codeat(0);
+    if (!isfunc_eo(name)) {
+      SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
+      return;
+    }
+    caller(0, CodeIndex - 2);
+    // A floating result would stay on the x87 stack.
+    if (!Error() && isfloattype(getfuncreturn(name))) {
+      asmwriteln(std::string(kIndent) + "ffree st(0)");
+    }
+  }
+}
+
+bool Translator::isVisibleConst(const std::string& name) const {
+  // Only a constant's operand is its name followed by "@" and its value; a parameter of
+  // another function may share the name of a constant without being one.
+  return isdeclasdefine(name) && getvaroperat(name).rfind("_" + name + "@", 0) == 0;
+}
+
+// += NAME ;   -= NAME ;
+bool Translator::incrementStatement() {
+  if (flag_func || !inCode()) return false;
+  const IncrementForm* form = nullptr;
+  for (const IncrementForm& f : kIncrements) {
+    if (codeIs(0, f.token)) form = &f;
+  }
+  if (!form) return false;
+  const std::string& name = Codeat(1);
+  if (!isvar(name)) {
+    SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
+  } else if (isVisibleConst(name)) {
+    // A constant reads as "int" but is an equate, and "inc" of an equate is no instruction.
+    SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
+  } else if (!isIncrementType(getvartype(name))) {
+    SetError(msg::kTypeMismatch, kErrTypeMismatch);
+  } else if (!codeIs(2, ";")) {
+    SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
+  } else {
+    asmwriteln(std::string(form->instruction) + getvaroperat(name));
+    ready = true;
+  }
+  return true;
+}
+
+// Copies the source text after "{" up to the next "}" into the output unchanged, keeping
+// its line structure; the reader's counters advance as the tokenizer's would.
+void Translator::asmBlock() {
+  fileobj& f = *CurrentFile();
+  std::string line;
+  for (;;) {
+    if (f._text.atFileEnd()) {
+      SetError(msg::kUnexpectedEof, kErrUnexpectedEof);
+      return;
+    }
+    if (f._text.atLineEnd()) {
+      f.countLineEnd();
+      ++FileList._TotalLines;
+      asmwriteln(line);
+      line.clear();
+      continue;
+    }
+    const char c = f._text.read();
+    ++f._bufferpoint;
+    if (c == '}') break;
+    line.push_back(c);
+  }
+  asmwriteln(line);
+  ready = true;
+}
+
+// Writes the tokens after "asm", each after a blank. A string literal arrives as three
+// tokens (quote, text, quote) and is written as one unit, so its text stays the same.
+void Translator::asmTokens() {
+  if (CodeLast(0) != ";") {
+    SetError(msg::kInvalidAsm, kErrInvalidAsm);
+    return;
+  }
+  std::string line;
+  const int end = CodeIndex - 1;
+  for (int i = 1; i < end; ++i) {
+    line += ' ';
+    if (Codeat(i) == "\"" && i + 2 < end && Codeat(i + 2) == "\"") {
+      line += "\"" + Codeat(i + 1) + "\"";
+      i += 2;
+    } else {
+      line += Codeat(i);
+    }
+  }
+  asmwriteln(line);
+  ready = true;
+}
+
+}  // namespace zuv

@@ -1,0 +1,349 @@
+// Assignment: `target = value ;` and the value of `return value ;`. A simple value (literal,
+// variable, constant, address) is loaded here, or moved straight into a plain variable; a
+// call, operation or vector element goes through `caller`. The value then sits in the result
+// register of its type and is stored into the variable, the vector element or the place a
+// pointer points to; a returned value stays in its register. Reads the token buffer and the
+// symbol tables; writes code lines, `sp` (back where it started) and `ready`.
+#include "compiler/translator.h"
+
+namespace zuv {
+
+namespace {
+
+enum class Target { Plain, Return, Vector, Pointer };
+
+// The segment registers take no immediate: literals reach them through ax.
+bool isSegmentRegister(const std::string& operand) {
+  return operand == "ds" || operand == "ss" || operand == "es" || operand == "cs";
+}
+
+// "qword ptr [bp-16]" -> "[bp-16]"; a label stays as it is.
+std::string withoutSize(const std::string& o) {
+  const size_t p = o.find(" ptr ");
+  return p == std::string::npos ? o : o.substr(p + 5);
+}
+
+}  // namespace
+
+bool Translator::loadvar(const std::string& name) {
+  const std::string type = getvartype(name);
+  const std::string o = getvaroperat(name);
+  if (type == "char") {
+    if (isregister(name)) {
+      emit("mov al," + o);  // a byte register is no word operand
+    } else {
+      emit(getvar_S_or_L(name) == "S" ? "mov ax,word ptr " + o : "mov ax," + o);
+    }
+  } else if (type == "int") {
+    emit("mov ax," + o);
+  } else if (type == "lint" || type == "point") {
+    emit("mov eax," + o);
+  } else if (isfloattype(type)) {
+    emit("fld " + o);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// TARGET = VALUE ;   and   return VALUE ;
+void Translator::equal() {
+  if (Error()) return;
+  const std::int64_t before = sp;
+  if (!flag_equal) {
+    SetError(msg::kGeneral, kErrGeneral);
+    return;
+  }
+  int r = -1;
+  for (int j = 0; j < CodeIndex && j <= 60000; ++j) {
+    if (Codeat(j) == "return" || Codeat(j) == "=") {
+      r = j + 1;
+      break;
+    }
+  }
+  if (r < 0) {
+    SetError(msg::kGeneral, kErrGeneral);
+    return;
+  }
+
+  // The target.
+  const std::string t0 = Codeat(0);
+  Target kind;
+  std::string name;
+  std::string ttype;
+  if (isvar(t0) && Codeat(1) == "=") {
+    kind = Target::Plain;
+    name = t0;
+    ttype = getvartype(t0);
+    // There is no instruction that loads cs.
+    if (getvaroperat(t0) == "cs") {
+      SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
+      return;
+    }
+  } else if (t0 == "return" && CodeLast(0) == ";") {
+    kind = Target::Return;
+    name = "! return";
+    ttype = getfuncreturn(in_func);
+  } else if (isvar(t0) && Codeat(1) == "[") {
+    kind = Target::Vector;
+    name = t0;
+    ttype = getvartype(t0);
+    if (isregister(t0)) {
+      SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
+      return;
+    }
+  } else if (t0.find('.') != std::string::npos) {
+    kind = Target::Pointer;
+    name = t0.substr(0, t0.find('.'));
+    ttype = t0.substr(t0.find('.') + 1);
+    if (!isvar(name)) {
+      SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
+      return;
+    }
+    if (getvartype(name) != "point") {
+      SetError(msg::kSymbol + quoted(name) + msg::kIsNotPointer, kErrNotPointer);
+      return;
+    }
+  } else {
+    if (CodeLast(0) != ";") {
+      SetError(msg::kGeneral, kErrGeneral);
+    } else {
+      SetError(msg::kUnknownSymbol + quoted(t0), kErrUnknownSymbol);
+    }
+    return;
+  }
+
+  // The value.
+  const std::string v = Codeat(r);
+  const std::string& next = Codeat(r + 1);
+  const bool direct = kind == Target::Plain && !isSegmentRegister(getvaroperat(name));
+  const std::string to = kind == Target::Plain ? getvaroperat(name) : "";
+  bool stored = false;
+  // A literal or constant goes straight into a plain variable, else into the register.
+  auto put = [&](const std::string& source, const std::string& load) {
+    if (direct) {
+      emit("mov " + to + "," + source);
+      stored = true;
+    } else {
+      emit(load);
+    }
+  };
+  std::string vtype;
+  if (isvar(v) && !isdeclasdefine(v) && !flag_vect) {
+    if (next == ";") {
+      // VARIABLE
+      if (!loadvar(v)) {
+        SetError(msg::kGeneral, kErrGeneral);
+        return;
+      }
+      vtype = getvartype(v);
+    } else if (next == "&" && Codeat(r + 2) == ";") {
+      // VARIABLE &
+      if (isregister(v)) {
+        SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
+        return;
+      }
+      const std::string o = getvaroperat(v);
+      emit(getvar_S_or_L(v) == "L" ? "mov ax,ss" : "mov ax,seg " + o);
+      emit("shl eax,16");
+      emit("lea ax," + o);
+      vtype = "point";
+    } else {
+      SetError(msg::kGeneral, kErrGeneral);
+      return;
+    }
+  } else if (isfunc_eo(v) || flag_vect) {
+    if (flag_func && isfunc_eo(v)) {
+      // CALL or OPERATION
+      vtype = getfuncreturn(v);
+      caller(r, CodeIndex - 2);
+    } else if (flag_vect && isvar(v)) {
+      // VECTOR [ INDEX ]
+      vtype = getvartype(v);
+      caller(r, CodeIndex - 2);
+    } else if (next == "&" && Codeat(r + 2) == ";") {
+      // FUNCTION &
+      const std::string label = getfuncoperat(v);
+      emit("mov ax,seg " + label);
+      emit("shl eax,16");
+      emit("lea ax," + label);
+      vtype = "point";
+    } else {
+      SetError(msg::kGeneral, kErrGeneral);
+      return;
+    }
+    if (Error()) return;
+  } else if (!isvar(v)) {
+    if (isnum(v) && next == ";") {
+      // NUMBER
+      if (ttype != "int" && ttype != "lint") {
+        SetError(msg::kTypeMismatch, kErrTypeMismatch);
+        return;
+      }
+      put("0" + v, (ttype == "int" ? "mov ax,0" : "mov eax,0") + v);
+      vtype = ttype;
+    } else if (isfloat(v) && next == ";") {
+      // FLOATING NUMBER
+      const std::string dir = ttype == "float"    ? "dd"
+                              : ttype == "dfloat" ? "dq"
+                              : ttype == "lfloat" ? "dt"
+                                                  : "";
+      if (dir.empty()) {
+        SetError(msg::kTypeMismatch, kErrTypeMismatch);
+        return;
+      }
+      const std::string label = ConvFloat(v, dir);
+      Definefloat(dir, v);
+      const std::string kw = dir == "dd" ? "dword" : dir == "dq" ? "qword" : "tbyte";
+      emit("fld " + kw + " ptr " + label);
+      vtype = ttype;
+    } else if (v == "\"" && Codeat(r + 1).size() == 1 && Codeat(r + 2) == "\"" &&
+               Codeat(r + 3) == ";") {
+      // " C "
+      if (ttype != "char") {
+        SetError(msg::kTypeMismatch, kErrTypeMismatch);
+        return;
+      }
+      const std::string c = "\"" + Codeat(r + 1) + "\"";
+      put(c, "mov ax," + c);
+      vtype = "char";
+    } else if (v.find(':') != std::string::npos) {
+      // SEGMENT:OFFSET
+      std::string hex = v;
+      hex.erase(hex.find(':'), 1);
+      if (!ishex(hex)) {
+        SetError(msg::kInvalidPointerDecl, kErrInvalidPointerDecl);
+        return;
+      }
+      if (ttype != "point") {
+        SetError(msg::kTypeMismatch, kErrTypeMismatch);
+        return;
+      }
+      put("large 0" + hex, "mov eax,0" + hex);
+      vtype = "point";
+    } else {
+      SetError(msg::kUnknownSymbol + quoted(v), kErrGeneral);
+      return;
+    }
+  } else {
+    // CONSTANT
+    if (next != ";") {
+      SetError(quoted(v) + msg::kIsDeclaredWithConst, kErrIsConst);
+      return;
+    }
+    put(getvaroperat(v), "mov ax," + getvaroperat(v));
+    vtype = "int";
+  }
+
+  // The checks.
+  if (isdeclasdefine(name)) {
+    SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
+    return;
+  }
+  if (vtype != ttype) {
+    SetError(msg::kTypeMismatch, kErrTypeMismatch);
+    return;
+  }
+  if (!stored) {
+    if (kind == Target::Plain) {
+      storeplain(ttype, name);
+    } else if (kind == Target::Vector) {
+      storevector(ttype, name);
+    } else if (kind == Target::Pointer) {
+      storepointer(ttype, name);
+    }
+    if (Error()) return;
+  }
+  ready = true;
+  checkdepth(before, false);
+}
+
+void Translator::storeplain(const std::string& type, const std::string& name) {
+  const std::string o = getvaroperat(name);
+  if (type == "char") {
+    emit("mov " + o + (getvar_S_or_L(name) == "S" ? ",al" : ",ax"));
+  } else if (type == "int") {
+    emit("mov " + o + ",ax");
+  } else if (type == "lint" || type == "point") {
+    emit("mov " + o + ",eax");
+  } else if (isfloattype(type)) {
+    emit("fstp " + o);
+  }
+}
+
+// V [ INDEX ] = VALUE ;   the value is saved while the index is computed
+void Translator::storevector(const std::string& type, const std::string& name) {
+  int j = 0;
+  while (j < CodeIndex && Codeat(j) != "=") ++j;
+  if (Codeat(j - 1) != "]") {
+    SetError(msg::kGeneral, kErrGeneral);
+    return;
+  }
+  if (j - 2 < 2) {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);  // an empty index
+    return;
+  }
+  if (!pushresult(type)) return;  // a target of no known type writes no store
+  const std::string& t2 = Codeat(2);
+  caller(2, j - 2);
+  if (Error()) return;
+  if (isfunc_eo(t2) || Codeat(3) == "[") {
+    // The index was computed into ax; an index of another type would store elsewhere.
+    if ((isfunc_eo(t2) ? getfuncreturn(t2) : getvartype(t2)) != "int") {
+      SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      return;
+    }
+    pushop("ax", 2);
+  }
+  popop("bx", 2);
+  emit("mov ax," + std::to_string(elementbytes(type)));
+  emit("mul bx");
+  emit("mov di,ax");
+  const std::string o = getvaroperat(name);
+  const std::string bare = withoutSize(o);
+  if (type == "char") {
+    popop("ax", 2);
+    const std::string elem = getvar_S_or_L(name) == "S" ? o : "byte" + o.substr(4);
+    emit("mov " + elem + "+di,al");
+  } else if (type == "int") {
+    popop("ax", 2);
+    emit("mov " + o + "+di,ax");
+  } else if (type == "lint" || type == "float" || type == "point") {
+    popop("eax", 4);
+    emit("mov " + o + "+di,eax");
+  } else if (type == "dfloat") {
+    popop("eax", 4);
+    emit("mov dword ptr " + bare + "+di,eax");
+    popop("eax", 4);
+    emit("mov dword ptr " + bare + "+di+4,eax");
+  } else {
+    popop("ax", 2);
+    emit("mov word ptr " + bare + "+di,ax");
+    popop("eax", 4);
+    emit("mov dword ptr " + bare + "+di+2,eax");
+    popop("eax", 4);
+    emit("mov dword ptr " + bare + "+di+6,eax");
+  }
+}
+
+// P.TYPE = VALUE ;   ecx carries the pointer, eax may hold the value
+void Translator::storepointer(const std::string& type, const std::string& pointer) {
+  static const struct {
+    const char* type;
+    const char* line;
+  } kStores[] = {
+      {"char", "mov byte ptr es:[bx],al"},    {"int", "mov word ptr es:[bx],ax"},
+      {"lint", "mov dword ptr es:[bx],eax"},  {"float", "fstp dword ptr es:[bx]"},
+      {"dfloat", "fstp qword ptr es:[bx]"},   {"lfloat", "fstp tbyte ptr es:[bx]"},
+      {"point", "mov dword ptr es:[bx],eax"},
+  };
+  emit("mov ecx," + getvaroperat(pointer));
+  emit("mov bx,cx");
+  emit("shr ecx,16");
+  emit("mov es,cx");
+  for (const auto& s : kStores) {
+    if (type == s.type) emit(s.line);
+  }
+}
+
+}  // namespace zuv

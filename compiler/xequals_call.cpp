@@ -1,0 +1,99 @@
+// Calls of declared functions inside the expression walk: the call line, the removal of the
+// arguments by the caller, the argument count, string literals as arguments (pushed as a
+// character or entered in the constant pool and passed as a far pointer), and a string
+// placed on the stack for a local array. Reads the function table; writes code lines, `sp`,
+// the functions' used marks and `FloatList`.
+#include "compiler/translator.h"
+
+namespace zuv {
+
+std::vector<std::string> Translator::funcargitems(const std::string& name) {
+  std::vector<std::string> items;
+  if (const auto* args = getfuncargs(name)) {
+    for (const Item_& item : *args) items.push_back(item._Item);
+  }
+  return items;
+}
+
+// NAME ( ARGUMENTS )   at the name, the arguments pushed
+void Translator::callstep(int i) {
+  const std::string name = Codeat(i);
+  if (isfuncinterrupt(name)) {
+    SetError(msg::kInterruptCall + quoted(name), kErrInterruptCall);
+    return;
+  }
+  emit("call " + isfunc_near_or_far(name) + " ptr " + getfuncoperat(name));
+  setfuncused(name);
+  const std::string bytes = getfuncargbytes(name);
+  if (bytes != "0") addsp(std::stoi(bytes));
+}
+
+bool Translator::checkfuncall(int i) {
+  const std::string& name = Codeat(i);
+  int count = 0;
+  if (Codeat(i + 2) != ")") {
+    int level = 1;
+    int commas = 0;
+    for (int j = i + 2; j < CodeIndex && level > 0; ++j) {
+      const std::string& t = Codeat(j);
+      if (t == "(") {
+        ++level;
+      } else if (t == ")") {
+        --level;
+      } else if (t == "," && level == 1) {
+        ++commas;
+      }
+    }
+    count = commas + 1;
+  }
+  if (isconv(name)) return true;
+  if (count == 0 && !isnumriccount(name)) {
+    const std::vector<std::string> args = funcargitems(name);
+    if (!args.empty() && args[0] == "_none") return true;
+  }
+  return count == getfuncnumofargs(name);
+}
+
+// " TEXT "   at the closing quote
+void Translator::operandString(Walk& w, const std::string& expected) {
+  const std::string text = Codeat(w.i - 1);
+  if (expected == "char" && text.size() == 1) {
+    pushop("\"" + text + "\"", 2);
+  } else if (expected == "point") {
+    // Every literal gets its own constant, also when the text repeats.
+    std::string label = "_s" + getnewlabel();
+    label.pop_back();
+    FloatList.push_back(FloatItem_{label, "db", "\"" + formatstringz(text) + "\""});
+    pushop("ds", 2);
+    pushop("offset " + label, 2);
+  } else {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    return;
+  }
+  w.i -= 3;
+}
+
+std::int64_t Translator::pushstring(const std::string& text) {
+  std::int64_t count = 0;
+  for (size_t i = 0; i < text.size(); ++count) {
+    const bool escape = text[i] == '|' && i + 1 < text.size() &&
+                        (text[i + 1] == '0' || text[i + 1] == 'n' || text[i + 1] == '|');
+    i += escape ? 2 : 1;
+  }
+  std::string label = "_s" + getnewlabel();
+  label.pop_back();
+  std::string data = text;
+  if (count % 2 != 0) {
+    // One zero byte fills the last word.
+    ++count;
+    data += "\",0,\"";
+  }
+  // The last word first, so that the string lies in order from the new top of the stack.
+  for (std::int64_t k = count - 2; k >= 0; k -= 2) {
+    pushop("word ptr " + label + "+" + std::to_string(k), 2);
+  }
+  FloatList.push_back(FloatItem_{label, "db", "\"" + formatstring(data) + "\""});
+  return count;
+}
+
+}  // namespace zuv

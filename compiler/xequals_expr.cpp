@@ -1,0 +1,687 @@
+// Expression evaluation: `caller` walks a rewritten expression (a tree of prefix
+// applications `name ( argument , ... )`) from its last token to its first, pushing every
+// operand when it is met; at each "(" the name before it consumes its arguments. Reads the
+// token buffer and the symbol tables; writes code lines, `sp` (kept exact by the push and pop
+// writers below), `convarg` and `ready`.
+#include <array>
+#include <cassert>
+#include <string_view>
+
+#include "compiler/translator.h"
+
+namespace zuv {
+
+namespace {
+
+struct TypeRow {
+  std::string_view name;  // the type's name
+  std::string_view code;  // its code in operator and comparison names
+  int stack;              // bytes on the machine stack
+  int element;            // bytes of one element of a vector
+};
+
+constexpr std::array<TypeRow, 7> kTypes{{
+    {"char", "c", 2, 1},
+    {"int", "i", 2, 2},
+    {"lint", "xi", 4, 4},
+    {"float", "f", 4, 4},
+    {"dfloat", "xf", 8, 8},
+    {"lfloat", "xxf", 10, 10},
+    {"point", "p", 4, 4},
+}};
+
+const TypeRow* typeRow(std::string_view type) {
+  for (const TypeRow& t : kTypes) {
+    if (t.name == type) return &t;
+  }
+  return nullptr;
+}
+
+constexpr std::array<std::string_view, 6> kRelations{"==", "!=", "<<", ">>", "<=", ">="};
+
+// The lines of an integer operation after its two pops, by operator character.
+struct IntegerOp {
+  char op;
+  std::array<std::string_view, 3> word;   // "i": ax op bx
+  std::array<std::string_view, 3> dword;  // "xi": eax op ebx
+};
+
+constexpr std::array<IntegerOp, 5> kIntegerOps{{
+    {'+', {"add ax,bx"}, {"add eax,ebx"}},
+    {'-', {"sub ax,bx"}, {"sub eax,ebx"}},
+    {'*', {"mul bx"}, {"mul ebx"}},
+    {'/', {"cwd", "idiv bx"}, {"cdq", "idiv ebx"}},
+    {'%', {"cwd", "idiv bx", "mov ax,dx"}, {"cdq", "idiv ebx", "mov eax,edx"}},
+}};
+
+// The x87 mnemonic of an operator character.
+std::string_view floatMnemonic(char op) {
+  switch (op) {
+    case '+':
+      return "fadd";
+    case '-':
+      return "fsub";
+    case '*':
+      return "fmul";
+    default:
+      return "fdiv";
+  }
+}
+
+// The floating codes: the operand size keyword and the size of one operand.
+struct FloatCode {
+  std::string_view code;
+  std::string_view keyword;
+  int bytes;
+};
+
+constexpr std::array<FloatCode, 3> kFloatCodes{{
+    {"f", "dword", 4},
+    {"xf", "qword", 8},
+    {"xxf", "tbyte", 10},
+}};
+
+const FloatCode* floatCode(std::string_view code) {
+  for (const FloatCode& f : kFloatCodes) {
+    if (f.code == code) return &f;
+  }
+  return nullptr;
+}
+
+// The operand registers that the register pseudo-variables stand for.
+constexpr std::array<std::string_view, 30> kRegisters{
+    "al",  "bl",  "cl",  "dl",  "ah",  "bh",  "ch",  "dh",  "ax",  "bx",
+    "cx",  "dx",  "si",  "di",  "eax", "ebx", "ecx", "edx", "esi", "edi",
+    "eax", "ebx", "ecx", "edx", "esi", "edi", "ds",  "ss",  "cs",  "es"};
+
+bool contains(const std::string& s, char c) {
+  return s.find(c) != std::string::npos;
+}
+
+}  // namespace
+
+// ----- sizes and writers -------------------------------------------------------------
+
+int Translator::stackbytes(const std::string& type) {
+  const TypeRow* t = typeRow(type);
+  return t ? t->stack : 0;
+}
+
+int Translator::elementbytes(const std::string& type) {
+  const TypeRow* t = typeRow(type);
+  return t ? t->element : 0;
+}
+
+std::string Translator::typeofcode(const std::string& code) {
+  for (const TypeRow& t : kTypes) {
+    if (t.code == code) return std::string(t.name);
+  }
+  return "";
+}
+
+bool Translator::isfloattype(const std::string& type) {
+  return type == "float" || type == "dfloat" || type == "lfloat";
+}
+
+void Translator::emit(const std::string& instruction) {
+  asmwriteln(std::string(kIndent) + instruction);
+}
+
+void Translator::pushop(const std::string& operand, int bytes) {
+  emit("push " + operand);
+  sp += bytes;
+}
+
+void Translator::popop(const std::string& operand, int bytes) {
+  emit("pop " + operand);
+  sp -= bytes;
+}
+
+void Translator::subsp(int bytes) {
+  emit("sub sp," + std::to_string(bytes));
+  sp += bytes;
+}
+
+void Translator::addsp(int bytes) {
+  emit("add sp," + std::to_string(bytes));
+  sp -= bytes;
+}
+
+std::string Translator::bpslot(std::int64_t depth) {
+  return "[bp-" + std::to_string(depth) + "]";
+}
+
+// There is no push of eight bytes: the high dword goes first, so that the low dword ends at
+// the lower address, as the value lies in memory.
+void Translator::pushqword(const std::string& mem) {
+  pushop("dword ptr " + mem + "+4", 4);
+  pushop("dword ptr " + mem, 4);
+}
+
+bool Translator::pushmemory(const std::string& type, const std::string& mem, bool reserved) {
+  if (type == "char" || type == "int") {
+    pushop("word ptr " + mem, 2);
+  } else if (type == "lint" || type == "float" || type == "point") {
+    pushop("dword ptr " + mem, 4);
+  } else if (type == "dfloat") {
+    pushqword(mem);
+  } else if (type == "lfloat") {
+    if (!reserved) subsp(10);
+    emit("fld tbyte ptr " + mem);
+    emit("fstp tbyte ptr " + bpslot(sp));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool Translator::pushresult(const std::string& type) {
+  if (type == "char" || type == "int") {
+    pushop("ax", 2);
+  } else if (type == "lint" || type == "point") {
+    pushop("eax", 4);
+  } else if (type == "float") {
+    subsp(4);
+    emit("fstp dword ptr " + bpslot(sp));
+  } else if (type == "dfloat") {
+    subsp(8);
+    emit("fstp qword ptr " + bpslot(sp));
+  } else if (type == "lfloat") {
+    subsp(10);
+    emit("fstp tbyte ptr " + bpslot(sp));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Translator::checkdepth(std::int64_t before, bool declaration) const {
+  // Every push of a statement is matched by a pop; only declarations leave their slots.
+  if (!Error() && !declaration) assert(sp == before && "stack depth moved by a statement");
+  (void)before;
+  (void)declaration;
+}
+
+// ----- queries of this module -----------------------------------------------------------
+
+std::string Translator::getvar_S_or_L(const std::string& name) {
+  return getvaroperat(name).find("[bp") != std::string::npos ? "L" : "S";
+}
+
+bool Translator::isregister(const std::string& name) {
+  const std::string o = getvaroperat(name);
+  for (std::string_view r : kRegisters) {
+    if (r == o) return true;
+  }
+  return false;
+}
+
+bool Translator::isnumriccount(const std::string& name) const {
+  return isarithmetic(name);
+}
+
+bool Translator::iscond(const std::string& name) const {
+  if (name.size() < 3) return false;
+  const std::string rel = name.substr(name.size() - 2);
+  bool relation = false;
+  for (std::string_view r : kRelations) relation = relation || r == rel;
+  return relation && !typeofcode(name.substr(0, name.size() - 2)).empty();
+}
+
+bool Translator::checkvectorref(int i) {
+  int paren = 0;
+  int commas = 0;
+  for (int j = i + 2; j < CodeIndex && Codeat(j) != "]"; ++j) {
+    const std::string& t = Codeat(j);
+    if (t == "(") {
+      ++paren;
+    } else if (t == ")") {
+      --paren;
+    } else if (t == "," && paren == 0) {
+      ++commas;
+    }
+  }
+  return commas == 0;
+}
+
+std::string Translator::getfuncargtype(int k) {
+  int nest = 0;
+  int argument = 0;
+  std::string owner;
+  bool vector = false;
+  for (int j = k; j >= 0; --j) {
+    const std::string& t = Codeat(j);
+    if (t == "," && nest == 0) {
+      ++argument;
+    } else if (t == ")" || t == "]") {
+      ++nest;
+    } else if (t == "(" || t == "[") {
+      if (nest == 0) {
+        owner = Codeat(j - 1);
+        vector = t == "[";
+        break;
+      }
+      --nest;
+    }
+  }
+  // An undeclared name before "[" is the unknown vector itself.
+  if (vector && !isvar(owner) && !isfunc_eo(owner)) {
+    SetError(msg::kUnknownSymbol + quoted(owner), kErrUnknownSymbol);
+    return "_";
+  }
+  if (isconv(owner)) return convarg;
+  if (isnumriccount(owner)) return builtintype(owner);
+  if (!isfunc_eo(owner)) {
+    if (isvar(owner)) return "int";  // the index of a vector
+    SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);
+    return "_";
+  }
+  const std::vector<std::string> args = funcargitems(owner);
+  if (argument >= static_cast<int>(args.size())) {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    return "_";
+  }
+  const std::string& item = args[argument];
+  return item.substr(0, item.find(' '));
+}
+
+// ----- operators and comparisons ------------------------------------------------------------
+
+void Translator::writenumriccount(const std::string& name) {
+  const char op = name[0];
+  const std::string code = name.substr(1);
+  if (code == "i" || code == "xi") {
+    const bool wide = code == "xi";
+    popop(wide ? "eax" : "ax", wide ? 4 : 2);
+    popop(wide ? "ebx" : "bx", wide ? 4 : 2);
+    for (const IntegerOp& row : kIntegerOps) {
+      if (row.op != op) continue;
+      for (std::string_view line : wide ? row.dword : row.word) {
+        if (!line.empty()) emit(std::string(line));
+      }
+    }
+    return;
+  }
+  const FloatCode* f = floatCode(code);
+  if (!f) return;
+  const std::string kw(f->keyword);
+  const std::string second = "ss:[bx+" + std::to_string(f->bytes) + "]";
+  emit("mov bx,sp");
+  emit("fld " + kw + " ptr ss:[bx]");
+  if (code == "xxf") {
+    // A ten-byte operand cannot be a memory operand of the arithmetic: both are loaded and
+    // the operand-less form computes st(1) op st(0), that is the first operand op the second.
+    emit("fld tbyte ptr " + second);
+    emit(std::string(floatMnemonic(op)));
+  } else {
+    emit(std::string(floatMnemonic(op)) + " " + kw + " ptr " + second);
+  }
+  addsp(2 * f->bytes);
+}
+
+void Translator::writecond(const std::string& name) {
+  const std::string code = name.substr(0, name.size() - 2);
+  if (code == "c" || code == "i") {
+    popop("ax", 2);
+    popop("bx", 2);
+    emit(code == "c" ? "cmp al,bl" : "cmp ax,bx");
+    return;
+  }
+  if (code == "xi" || code == "p") {
+    popop("eax", 4);
+    popop("ebx", 4);
+    emit("cmp eax,ebx");
+    return;
+  }
+  const FloatCode* f = floatCode(code);
+  if (!f) return;
+  const std::string kw(f->keyword);
+  const std::string second = "ss:[bx+" + std::to_string(f->bytes) + "]";
+  emit("mov bx,sp");
+  if (code == "xxf") {
+    emit("fld tbyte ptr " + second);
+    emit("fld tbyte ptr ss:[bx]");
+    emit("fcompp");
+  } else {
+    emit("fld " + kw + " ptr ss:[bx]");
+    emit("fcomp " + kw + " ptr " + second);
+  }
+  addsp(2 * f->bytes);
+  emit("fstsw ax");
+  emit("sahf");
+}
+
+// ----- the walk -------------------------------------------------------------------------
+
+void Translator::caller(int first, int last) {
+  if (Error()) return;
+  Walk w;
+  w.first = first;
+  w.i = last;
+  while (w.i >= first) {
+    const std::string& t = Codeat(w.i);
+    if (t == ")" || t == "]") {
+      if (w.valueSeen) {
+        SetError(msg::kSemicolonExpected, kErrSemicolonExpected);
+        return;
+      }
+      ++(t == ")" ? w.paren : w.bracket);
+      --w.i;
+      w.argPending = true;
+    } else if (t == ",") {
+      w.valueSeen = false;
+      if (w.argPending) {
+        SetError(msg::kArgumentMismatch, kErrArgMismatch);
+        return;
+      }
+      --w.i;
+      w.argPending = true;
+    } else if (t == "(") {
+      w.valueSeen = true;
+      if (w.argPending && Codeat(w.i + 1) != ")") {
+        SetError(msg::kArgumentMismatch, kErrArgMismatch);
+        return;
+      }
+      w.argPending = false;
+      --w.i;
+      --w.paren;
+      // A comparison standing outermost leaves the flags for the jump and ends the walk.
+      if (iscond(Codeat(w.i)) && w.paren == 0 && w.bracket == 0) {
+        writecond(Codeat(w.i));
+        return;
+      }
+      application(w);
+    } else if (t == "[") {
+      vectorElement(w);
+    } else {
+      w.valueSeen = true;
+      w.argPending = false;
+      operand(w);
+    }
+    if (Error()) return;
+  }
+  if (w.paren != 0 || w.bracket != 0) {
+    SetError(msg::kGeneral, kErrGeneral);
+    return;
+  }
+  ready = true;
+}
+
+// NAME ( ... )   at the name, its arguments on the stack
+void Translator::application(Walk& w) {
+  const std::string name = Codeat(w.i);
+  if (!isfunc_eo(name)) {
+    SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
+    return;
+  }
+  if (isnumriccount(name)) {
+    writenumriccount(name);
+  } else if (!isconv(name)) {
+    // A conversion writes nothing here: its argument was converted right after it was made.
+    callstep(w.i);
+    if (Error()) return;
+  }
+  if (!checkfuncall(w.i)) {
+    SetError(msg::kArgumantMismatch, kErrArgMismatch);
+    return;
+  }
+  const std::string& enclosing = Codeat(w.i - 2);
+  if (isconv(enclosing)) {
+    convret(getfuncreturn(name), enclosing);
+  } else if (w.paren > 0 || w.bracket > 0) {
+    // The result is an argument of an enclosing application.
+    const std::string r = getfuncreturn(name);
+    convarg = r;
+    const std::string expected = getfuncargtype(w.i);
+    if (Error()) return;
+    if (expected != r) {
+      SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      return;
+    }
+    if (!pushresult(r)) SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
+  }
+  --w.i;
+}
+
+// V [ INDEX ]   at the "[", the index on the stack
+void Translator::vectorElement(Walk& w) {
+  w.valueSeen = true;
+  if (w.argPending) {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    return;
+  }
+  --w.i;
+  --w.bracket;
+  const std::string v = Codeat(w.i);
+  if (!isvar(v)) {
+    SetError(msg::kUnknownSymbol + quoted(v), kErrUnknownSymbol);
+    return;
+  }
+  // A register has no elements: "ax+di" is no memory operand.
+  if (!checkvectorref(w.i) || isregister(v)) {
+    SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
+    return;
+  }
+  const std::string type = getvartype(v);
+  popop("bx", 2);
+  emit("mov ax," + std::to_string(elementbytes(type)));
+  emit("mul bx");
+  emit("mov di,ax");
+  std::string o = getvaroperat(v);
+  if (getvar_S_or_L(v) == "L") o = o.substr(o.find('['));
+  const std::string elem = o + "+di";
+  const std::string& enclosing = Codeat(w.i - 2);
+  const bool conv = isconv(enclosing);
+  if (conv || (w.paren <= 0 && w.bracket <= 0)) {
+    if (type == "char" || type == "int") {
+      emit("mov ax,word ptr " + elem);
+    } else if (type == "lint" || type == "point") {
+      emit("mov eax,dword ptr " + elem);
+    } else if (type == "float") {
+      emit("fld dword ptr " + elem);
+    } else if (type == "dfloat") {
+      emit("fld qword ptr " + elem);
+    } else if (type == "lfloat") {
+      emit("fld tbyte ptr " + elem);
+    } else {
+      SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
+      return;
+    }
+    if (conv) convret(type, enclosing);
+  } else {
+    const std::string expected = getfuncargtype(w.i);
+    if (Error()) return;
+    if (expected != type) {
+      SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      return;
+    }
+    if (!pushmemory(type, elem, false)) {
+      SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
+      return;
+    }
+  }
+  --w.i;
+}
+
+// One operand, tried in a fixed order of forms.
+void Translator::operand(Walk& w) {
+  const std::string t = Codeat(w.i);
+  const std::string& before2 = Codeat(w.i - 2);
+  if (before2.rfind("conv@", 0) == 0) {
+    // conv@T ( x ): the single argument of a conversion is loaded converted.
+    --w.paren;
+    const std::string type = before2.substr(5);
+    converttype(type, w.i, w.paren + w.bracket);
+    if (Error()) return;
+    w.i -= 3;
+    if (w.paren > 0 || w.bracket > 0) {
+      const std::string expected = getfuncargtype(w.i);
+      if (Error()) return;
+      if (expected != type) SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    }
+    return;
+  }
+  const std::string expected = getfuncargtype(w.i);
+  if (Error()) return;
+  if (t == "\"" && before2 == "\"") {
+    operandString(w, expected);
+  } else if (t == "&") {
+    operandAddress(w, expected);
+  } else if (isnum(t)) {
+    // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
+    if (expected == "int") {
+      pushop("0" + t, 2);
+    } else if (expected == "lint") {
+      pushop("large 0" + t, 4);
+    } else {
+      SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      return;
+    }
+    --w.i;
+  } else if (isfloat(t)) {
+    // FLOATING NUMBER: from the constant pool.
+    const std::string dir = expected == "float"    ? "dd"
+                            : expected == "dfloat" ? "dq"
+                            : expected == "lfloat" ? "dt"
+                                                   : "";
+    if (dir.empty()) {
+      SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      return;
+    }
+    const std::string label = ConvFloat(t, dir);
+    Definefloat(dir, t);
+    if (dir == "dd") {
+      pushop("dword ptr " + label, 4);
+    } else if (dir == "dq") {
+      pushqword(label);
+    } else {
+      subsp(10);
+      emit("fld tbyte ptr " + label);
+      emit("fstp tbyte ptr " + bpslot(sp));
+    }
+    --w.i;
+  } else if (isvar(t)) {
+    operandVariable(w, expected);
+  } else if (contains(t, ':')) {
+    // SEGMENT:OFFSET
+    std::string hex = t;
+    hex.erase(hex.find(':'), 1);
+    if (!ishex(hex)) {
+      SetError(msg::kUnknownSymbol + quoted(t), kErrUnknownSymbol);
+      return;
+    }
+    if (expected != "point") {
+      SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      return;
+    }
+    pushop("large 0" + hex, 4);
+    --w.i;
+  } else if (contains(t, '.')) {
+    operandPointerRead(w, expected);
+  } else {
+    SetError(msg::kUnknownSymbol + quoted(t), kErrUnknownSymbol);
+  }
+}
+
+// NAME&
+void Translator::operandAddress(Walk& w, const std::string& expected) {
+  if (expected != "point") {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    return;
+  }
+  const std::string name = Codeat(w.i - 1);
+  if (isvar(name)) {
+    if (isdeclasdefine(name)) {
+      SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
+      return;
+    }
+    // A register has no address.
+    if (isregister(name)) {
+      SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
+      return;
+    }
+    const std::string o = getvaroperat(name);
+    pushop(getvar_S_or_L(name) == "L" ? "ss" : "seg " + o, 2);
+    emit("lea ax," + o);
+    pushop("ax", 2);
+  } else if (isfunc_eo(name)) {
+    const std::string label = getfuncoperat(name);
+    pushop("seg " + label, 2);
+    pushop("offset " + label, 2);
+  } else {
+    SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
+    return;
+  }
+  w.i -= 2;
+}
+
+// VARIABLE
+void Translator::operandVariable(Walk& w, const std::string& expected) {
+  const std::string name = Codeat(w.i);
+  const std::string type = getvartype(name);
+  if (type != expected) {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    return;
+  }
+  const std::string o = getvaroperat(name);
+  if (type == "char") {
+    if (isregister(name)) {
+      // A byte register is pushed through its word register; a high byte is then moved
+      // into the low byte of the new slot. No other register changes.
+      pushop(std::string(1, o[0]) + "x", 2);
+      if (o[1] == 'h') emit("mov byte ptr " + bpslot(sp) + "," + o);
+    } else {
+      pushop(getvar_S_or_L(name) == "S" ? "word ptr " + o : o, 2);
+    }
+  } else if (type == "int") {
+    pushop(o, 2);
+  } else if (type == "lint" || type == "float" || type == "point") {
+    pushop(o, 4);
+  } else if (type == "dfloat") {
+    const size_t ptr = o.find(" ptr ");
+    pushqword(ptr == std::string::npos ? o : o.substr(ptr + 5));
+  } else if (type == "lfloat") {
+    subsp(10);
+    emit("fld " + o);
+    emit("fstp tbyte ptr " + bpslot(sp));
+  } else {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    return;
+  }
+  --w.i;
+}
+
+// POINTER.TYPE   a read through a far pointer
+void Translator::operandPointerRead(Walk& w, const std::string& expected) {
+  const std::string t = Codeat(w.i);
+  const std::string name = t.substr(0, t.find('.'));
+  const std::string type = t.substr(t.find('.') + 1);
+  if (!isvar(name)) {
+    SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
+    return;
+  }
+  if (isdeclasdefine(name)) {
+    SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
+    return;
+  }
+  if (getvartype(name) != "point") {
+    SetError(msg::kSymbol + quoted(name) + msg::kIsNotPointer, kErrNotPointer);
+    return;
+  }
+  if (type != expected) {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    return;
+  }
+  if (type == "lfloat") subsp(10);
+  emit("mov eax," + getvaroperat(name));
+  emit("mov bx,ax");
+  emit("shr eax,16");
+  emit("mov es,ax");
+  if (!pushmemory(type, "es:[bx]", true)) {
+    SetError(msg::kInvalidTypeRef + quoted(type), kErrInvalidTypeRef);
+    return;
+  }
+  --w.i;
+}
+
+}  // namespace zuv

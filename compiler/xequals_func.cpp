@@ -1,0 +1,305 @@
+// Function prototypes and definitions. A prototype enters the function in FuncList and its
+// parameters in VarList and writes nothing; a definition checks its header against the
+// prototype, opens the code segment, writes the procedure's head and leaves its epilogue on
+// Hake_List for the body's closing brace. START needs no prototype. Reads Code and the
+// tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl, ready.
+#include <algorithm>
+#include <array>
+
+#include "compiler/translator.h"
+
+namespace zuv {
+
+namespace {
+
+// The registers an interrupt function saves, in push order; the epilogue pops them in
+// reverse. AX comes first and is left out when the function returns its value in AX/EAX.
+constexpr std::array<const char*, 9> kIsrRegisters{"ax", "bx", "cx", "dx", "si",
+                                                   "di", "ds", "ss", "es"};
+
+// Return types whose values come back in AX or EAX.
+constexpr std::array<const char*, 4> kAxReturns{"char", "int", "lint", "point"};
+
+struct ParamRow {
+  const char* type;
+  const char* keyword;
+  int stackBytes;
+};
+
+// How a parameter is addressed and how much stack it takes: whole words only.
+constexpr std::array<ParamRow, 7> kParams{{
+    {"char", "word", 2},
+    {"int", "word", 2},
+    {"lint", "dword", 4},
+    {"float", "dword", 4},
+    {"dfloat", "qword", 8},
+    {"lfloat", "tbyte", 10},
+    {"point", "dword", 4},
+}};
+
+std::string indent(const std::string& instruction) {
+  return std::string(kIndent) + instruction;
+}
+
+std::string functionMessage(const std::string& name, const char* tail) {
+  return msg::kFunction + quoted(name) + tail;
+}
+
+}  // namespace
+
+// TYPE NAME ( ... ) ;   or   TYPE NAME ( ... ) {
+void Translator::Define_Func() {
+  if ((if_list.getlistcount() > 0 || Hake_List.getlistcount() > 0 || !in_func.empty()) &&
+      in_func != "=cond=") {
+    SetError(std::string(msg::kBraceExpected), kErrBraceExpected);
+    return;
+  }
+  std::vector<Item_> args;
+  args.reserve(10);
+  if (CodeLast(0) == ";" && CodeLast(1) == ")") {
+    prototypeSteps(args);
+    return;
+  }
+  if (!istype(Codeat(0)) && Codeat(0) != "none") {
+    SetError(std::string(msg::kInvalidFuncDecl), kErrInvalidFuncDecl);
+    return;
+  }
+  // Anything but a header closed by ") {" is left untranslated (error 101 follows).
+  if (CodeLast(0) == "{" && CodeLast(1) == ")") definitionSteps(args);
+}
+
+// [QUALIFIERS] TYPE NAME ( PARAMETERS ) ;
+void Translator::prototypeSteps(std::vector<Item_>& args) {
+  int i = 0;
+  bool import = false, interrupt = false, clean = false;
+  int nears = 0, fars = 0;
+  for (int round = 0; round < 5; ++round) {
+    if (Codeat(i) == "_import") {
+      import = true;
+      ++i;
+    }
+    if (Codeat(i) == "_interrupt") {
+      interrupt = true;
+      ++i;
+    }
+    if (Codeat(i) == "_clean") {
+      clean = true;
+      ++i;
+    }
+    if (Codeat(i) == "_near") {
+      ++nears;
+      ++i;
+    }
+    if (Codeat(i) == "_far") {
+      ++fars;
+      ++i;
+    }
+  }
+  int dist = 0;
+  if (fars == 0 && nears <= 1) dist = 1;
+  if (fars == 1 && nears == 0) dist = 2;
+  if (dist == 0) {
+    SetError(std::string(msg::kInvalidFuncDecl), kErrInvalidFuncDecl);
+    return;
+  }
+  const std::string& ret = Codeat(i);
+  if (!istype(ret) && ret != "none") {
+    SetError(msg::kUnknowType + quoted(ret), kErrUnknownType);
+    return;
+  }
+  const bool nopax =
+      std::any_of(kAxReturns.begin(), kAxReturns.end(), [&](const char* t) { return ret == t; });
+  const std::string name = Codeat(i + 1);
+  if (name == "START") {
+    SetError(std::string(msg::kStartNoPrototype), kErrStartPrototype);
+    return;
+  }
+  if (!isnameallowed(name, "func")) {
+    SetError(msg::kInvalidFunctionName + quoted(name), kErrInvalidFuncName);
+    return;
+  }
+  if (Codeat(i + 2) != "(") {
+    SetError(std::string(msg::kGeneral), kErrGeneral);
+    return;
+  }
+  // An error in the list does not stop the steps; the first error recorded is reported.
+  parseargs(i + 3, args, 'h');
+  declareargs(args, name, dist);
+  const std::string label = clean ? name : "_" + name;
+  if (isfunc(name, label) || isvar(name) || isvar(label)) {
+    SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
+    return;
+  }
+  std::string qualifiers;
+  if (import) qualifiers += "import";
+  if (interrupt) qualifiers += " interrupt";
+  if (nopax) qualifiers += " nopax";
+  FuncList.emplace_back(name, label, dist, qualifiers, ret, args);
+  ready = true;
+}
+
+void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
+  const int last = static_cast<int>(Code.size()) - 1;
+  for (int j = first - 1;;) {
+    const bool closed = Codeat(j + 1) == ")" && j + 1 == last - 1 && j + 2 == last &&
+                        (Codeat(j + 2) == ";" || Codeat(j + 2) == "{");
+    if (closed) {
+      if (args.empty()) args.push_back(Item_{"_none"});
+      break;
+    }
+    if (!istype(Codeat(j + 1)) || !isnameallowed(Codeat(j + 2), "var")) {
+      SetError(std::string(msg::kGeneral), kErrGeneral);
+      return;
+    }
+    args.push_back(Item_{Codeat(j + 1) + " " + Codeat(j + 2)});
+    if (Codeat(j + 3) == ")") {
+      j += 2;
+    } else if (Codeat(j + 3) == "," && Codeat(j + 4) != ")") {
+      j += 3;
+    } else {
+      SetError(std::string(msg::kGeneral), kErrGeneral);
+      return;
+    }
+  }
+  if (mode != 'h') return;
+  // A parameter may share its name neither with another parameter of the function nor with
+  // anything declared at program level. The scope "___" makes isvar see only the latter.
+  const std::string scope = in_func;
+  for (const Item_& a : args) {
+    const std::string name = a._Item.substr(a._Item.find(' ') + 1);
+    const auto same = std::count_if(args.begin(), args.end(), [&](const Item_& b) {
+      return b._Item.substr(b._Item.find(' ') + 1) == name;
+    });
+    in_func = "___";
+    const bool taken = isvar(name);
+    in_func = scope;
+    if (same > 1 || taken) {
+      SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
+      return;
+    }
+  }
+}
+
+void Translator::declareargs(const std::vector<Item_>& args, const std::string& name, int dist) {
+  // The saved BP and a near or far return address lie between BP and the first parameter.
+  int offset = dist == 1 ? 4 : 6;
+  for (const Item_& a : args) {
+    if (a._Item == "_none") continue;
+    const size_t blank = a._Item.find(' ');
+    const std::string type = a._Item.substr(0, blank);
+    const std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
+    const auto row = std::find_if(kParams.begin(), kParams.end(),
+                                  [&](const ParamRow& p) { return type == p.type; });
+    if (row == kParams.end()) continue;
+    const std::string operand = sizekeyword(type) + " ptr [bp+" + std::to_string(offset) + "]";
+    offset += row->stackBytes;
+    // The size as at program level, where prototypes stand: "1" for a char.
+    const auto t = std::find_if(TypeList.begin(), TypeList.end(),
+                                [&](const definetype& d) { return d._name == type; });
+    VarList.emplace_back("", type, param, operand, name, t == TypeList.end() ? "" : t->_bytes);
+  }
+}
+
+// TYPE NAME ( PARAMETERS ) {
+void Translator::definitionSteps(std::vector<Item_>& args) {
+  const std::string name = Codeat(1);
+  const bool start = name == "START";
+  if (start) {
+    const std::string& ret = Codeat(0);
+    if (Codeat(2) != "(" || Codeat(3) != ")" || Codeat(4) != "{" ||
+        (ret != "char" && ret != "int" && ret != "none")) {
+      SetError(std::string(msg::kInvalidStart), kErrInvalidStart);
+      return;
+    }
+    parseargs(3, args, 'b');
+    FuncList.emplace_back("START", "_START", 2, "", ret, args);
+    main_decl = true;
+  }
+  const bool interrupt = isfuncinterrupt(name);
+  const bool keepAx = getisr_push_ax(name) != 1;
+  const std::string distance = isfunc_near_or_far(name);
+  if (!start) {
+    if (isfuncimport(name)) {
+      SetError(functionMessage(name, msg::kIsDefinedAsImported), kErrFuncImported);
+      return;
+    }
+    if (!isfunc_eo(name)) {
+      SetError(functionMessage(name, msg::kMustHavePrototype), kErrFuncNeedsPrototype);
+      return;
+    }
+    if (getfuncreturn(name) != Codeat(0)) {
+      SetError(functionMessage(name, msg::kDoesNotMach), kErrFuncMismatch);
+      return;
+    }
+  }
+  if (isfuncdefined(name)) {
+    SetError(functionMessage(name, msg::kIsAllreadyDefined), kErrFuncAlreadyDefined);
+    return;
+  }
+  if (!start) {
+    parseargs(3, args, 'b');
+    if (Error()) return;
+    const std::vector<Item_>* prototype = getfuncargs(name);
+    if (!prototype || !comparecollection(args, *prototype)) {
+      SetError(functionMessage(name, msg::kDoesNotMach), kErrFuncMismatch);
+      return;
+    }
+  }
+  if (seg == "DATA" || seg.empty()) TEXT_();
+  in_func = name;
+  sp = 0;
+
+  const std::string label = getfuncoperat(name);
+  asmwriteln("public " + label);
+  asmwriteln(label + " proc " + distance);
+  asmwriteln(indent("push bp"));
+  asmwriteln(indent("mov bp,sp"));
+  isr_saved = 0;
+  isr_reset = false;
+  if (interrupt) {
+    for (const char* r : kIsrRegisters) {
+      if (std::string_view(r) == "ax" && !keepAx) continue;
+      asmwriteln(indent(std::string("push ") + r));
+      isr_saved += 2;
+    }
+    sp = isr_saved;
+  }
+  Hake_List.newhake();
+  pushEpilogue(name, false);
+  setfuncdefined(name);
+  ready = true;
+}
+
+// The lines written at the body's closing brace: the return label, the restored registers
+// of an interrupt function, the frame's end, the procedure's end and the marker that ends the
+// function. `resetSp` first puts SP just below the saved registers, above any locals.
+void Translator::pushEpilogue(const std::string& name, bool resetSp) {
+  const bool interrupt = isfuncinterrupt(name);
+  const bool keepAx = getisr_push_ax(name) != 1;
+  Hake_List.inserthaketext("@@_" + name + "$ret:");
+  if (interrupt) {
+    if (resetSp) Hake_List.inserthaketext(indent("lea sp,[bp-" + std::to_string(isr_saved) + "]"));
+    for (auto r = kIsrRegisters.rbegin(); r != kIsrRegisters.rend(); ++r) {
+      if (std::string_view(*r) == "ax" && !keepAx) continue;
+      Hake_List.inserthaketext(indent(std::string("pop ") + *r));
+    }
+  }
+  Hake_List.inserthaketext(indent("leave"));
+  Hake_List.inserthaketext(indent(interrupt ? "iret" : "ret"));
+  Hake_List.inserthaketext(getfuncoperat(name) + " endp");
+  Hake_List.inserthaketext(kMarkFuncEnd);
+}
+
+void Translator::isrLocalsCheck() {
+  // Locals are declared only at the body's outermost level, so the body's own block is the
+  // only one on the stack whenever a local may have been added; they lie below the saved
+  // registers, and the pops need SP back at those.
+  if (isr_saved == 0 || isr_reset || in_func.empty() || seg != "CODE") return;
+  if (Hake_List.getlistcount() != 1 || sp <= isr_saved || !isfuncinterrupt(in_func)) return;
+  Hake_List.deletelasthake();
+  Hake_List.newhake();
+  pushEpilogue(in_func, true);
+  isr_reset = true;
+}
+
+}  // namespace zuv

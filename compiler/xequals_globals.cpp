@@ -1,0 +1,288 @@
+// Global variables: a declaration outside every function body becomes a public label in the
+// data segment with exactly one data line, initialised by the assembler. Imported globals
+// (`_import TYPE NAME ;`) are only entered: the end checks declare them external.
+//
+// Reads Code and the symbol tables; appends to VarList, opens the data segment and writes
+// the public and data lines.
+#include <array>
+#include <cstdint>
+
+#include "compiler/translator.h"
+
+namespace zuv {
+
+namespace {
+
+// The data directive for a size in bytes.
+struct DataDirective {
+  std::string_view bytes;
+  std::string_view directive;
+};
+constexpr std::array<DataDirective, 5> kDirectives{{
+    {"1", "db"}, {"2", "dw"}, {"4", "dd"}, {"8", "dq"}, {"10", "dt"},
+}};
+
+std::string directiveFor(const std::string& bytes) {
+  for (const DataDirective& d : kDirectives) {
+    if (d.bytes == bytes) return std::string(d.directive);
+  }
+  return "";
+}
+
+// The largest array count a 16-bit signed count can hold.
+constexpr std::int64_t kMaxCount = 32767;
+
+// Reads the digits of an integer literal in its radix; values beyond the 16-bit range stop
+// growing at kMaxCount + 1 so that no count ever wraps.
+std::int64_t literalValue(const std::string& text, int radix) {
+  size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && text[0] == '-') {
+    negative = true;
+    i = 1;
+  }
+  const size_t end = radix == 10 ? text.size() : text.size() - 1;  // the "h" or "b"
+  std::int64_t value = 0;
+  for (; i < end; ++i) {
+    const char c = text[i];
+    const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+    value = value * radix + digit;
+    if (value > kMaxCount) value = kMaxCount + 1;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::int64_t Translator::integerValue(const std::string& text) const {
+  if (isdec(text)) return literalValue(text, 10);
+  if (ishex(text)) return literalValue(text, 16);
+  return literalValue(text, 2);
+}
+
+bool Translator::globalNameFree(const std::string& name) {
+  if (!isnameallowed(name, "var")) {
+    SetError(msg::kInvalidSymbolName + quoted(name), kErrInvalidSymbol);
+    return false;
+  }
+  // At program level isvar sees every entry so far, the locals and parameters of all
+  // functions included.
+  if (isvar(name) || isfunc_eo(name)) {
+    SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
+    return false;
+  }
+  return true;
+}
+
+// TYPE NAME ... ;   outside every function body
+void Translator::Static_vars() {
+  const std::string& type = Codeat(0);
+  if (type == "_import") {
+    importedGlobal();
+    return;
+  }
+  // "none" and the function qualifiers have no size: no global can be declared with them.
+  if (!istype(type)) {
+    SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
+    return;
+  }
+  DATA_();
+  const std::string bytes = gettypebyte(type);
+  const std::string& name = Codeat(1);
+  if (!globalNameFree(name)) return;
+  VarList.emplace_back("", type, name, "_" + name, "", bytes);
+  asmwriteln("public _" + name);
+  asmwrite("_" + name + " ");
+  asmwritef(directiveFor(bytes));
+  if (!flag_equal) {
+    globalUninitialised();
+  } else if (type == "int" || type == "lint") {
+    globalInteger();
+  } else if (type == "float" || type == "dfloat" || type == "lfloat") {
+    globalFloating();
+  } else if (type == "point") {
+    globalPointer();
+  } else if (type == "char") {
+    globalChar();
+  }
+}
+
+// _import TYPE NAME ;
+void Translator::importedGlobal() {
+  const std::string& type = Codeat(1);
+  const std::string& name = Codeat(2);
+  if (!istype(type)) {
+    SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
+    return;
+  }
+  if (!codeIs(3, ";") || !globalNameFree(name)) return;
+  VarList.emplace_back("_import", type, name, "_" + name, "", gettypebyte(type));
+  ready = true;
+}
+
+// TYPE NAME ;   TYPE NAME [ COUNT ] ;
+void Translator::globalUninitialised() {
+  if (codeIs(2, ";")) {
+    asmwriteln("0");
+    ready = true;
+    return;
+  }
+  if (!codeMatches({"", "", "[", "", "]", ";"})) return;
+  const std::string& count = Codeat(3);
+  // A constant's value is its operand's text after the last "@" (a name may contain one),
+  // "M" standing for "-".
+  std::string text = count;
+  const bool constant = isvar(count) && isdeclasdefine(count);
+  if (constant) {
+    text = getvaroperat(count);
+    text.erase(0, text.rfind('@') + 1);
+    if (!text.empty() && text[0] == 'M') text[0] = '-';
+  }
+  std::int64_t value = 0;
+  if (constant ? isnum(text) : isdec(text)) {
+    value = integerValue(text);
+  } else {
+    SetError(msg::kUnknownSymbol + quoted(count), kErrUnknownSymbol);
+    return;
+  }
+  if (value < 1) {
+    SetError(msg::kValueBigger, kErrValueNotPositive);
+    return;
+  }
+  if (value > kMaxCount) {
+    SetError(msg::kInvalidVectorDecl, kErrInvalidVectorDecl);
+    return;
+  }
+  asmwriteln(std::to_string(value) + " dup(0)");
+  ready = true;
+}
+
+// An initialiser of an int or lint: an integer literal, or a constant of the same type.
+bool Translator::integerInitialiser(const std::string& value, std::string& text) {
+  if (isnum(value)) {
+    text += value;
+    return true;
+  }
+  if (!isvar(value) || !isdeclasdefine(value)) {
+    SetError(msg::kGeneral, kErrGeneral);
+    return false;
+  }
+  if (getvartype(value) != Codeat(0)) {
+    SetError(msg::kTypeMismatch, kErrTypeMismatch);
+    return false;
+  }
+  text += getvaroperat(value);
+  return true;
+}
+
+// TYPE NAME [ ] = VALUE , VALUE , ... ;   from token 5, each element through `element`
+void Translator::globalElements(bool (Translator::*element)(const std::string&, std::string&)) {
+  std::string text;
+  for (int i = 5;; i += 2) {
+    if (i >= CodeIndex) {
+      SetError(msg::kGeneral, kErrGeneral);
+      return;
+    }
+    if (!(this->*element)(Codeat(i), text)) return;
+    if (codeIs(i + 1, ";")) break;
+    if (!codeIs(i + 1, ",")) {
+      SetError(msg::kGeneral, kErrGeneral);
+      return;
+    }
+    text += ",";
+  }
+  asmwriteln(text);
+  ready = true;
+}
+
+// The array shape: TYPE NAME [ ] = ...
+bool Translator::isGlobalArray() const { return codeMatches({"", "", "[", "]", "="}); }
+
+// int NAME = VALUE ;   int NAME [ ] = VALUE , ... ;   (also lint)
+void Translator::globalInteger() {
+  if (codeMatches({"", "", "=", "", ";"})) {
+    const std::string& value = Codeat(3);
+    if (!isnum(value) && !isvar(value)) return;
+    std::string text;
+    if (!integerInitialiser(value, text)) return;
+    asmwriteln(text);
+    ready = true;
+  } else if (isGlobalArray()) {
+    globalElements(&Translator::integerInitialiser);
+  }
+}
+
+// A floating initialiser: a floating literal, written as it stands.
+bool Translator::floatingInitialiser(const std::string& value, std::string& text) {
+  if (!isfloat(value)) {
+    SetError(msg::kGeneral, kErrGeneral);
+    return false;
+  }
+  text += value;
+  return true;
+}
+
+// float NAME = LITERAL ;   float NAME [ ] = LITERAL , ... ;   (also dfloat, lfloat)
+void Translator::globalFloating() {
+  if (codeMatches({"", "", "=", "", ";"})) {
+    if (!isfloat(Codeat(3))) return;
+    asmwriteln(Codeat(3));
+    ready = true;
+  } else if (isGlobalArray()) {
+    globalElements(&Translator::floatingInitialiser);
+  }
+}
+
+// A pointer initialiser SEGMENT:OFFSET in hexadecimal, stored as one double word with the
+// segment in the high word.
+bool Translator::pointerInitialiser(const std::string& value, std::string& text) {
+  const size_t colon = value.find(':');
+  if (colon == std::string::npos && value != "," && value != ";") {
+    SetError(msg::kInvalidPointerDecl, kErrInvalidPointerDecl);
+    return false;
+  }
+  std::string hex = value;
+  if (colon != std::string::npos) hex.erase(colon, 1);
+  if (colon == std::string::npos || !ishex(hex)) {
+    SetError(msg::kGeneral, kErrGeneral);
+    return false;
+  }
+  text += "0" + hex;
+  return true;
+}
+
+// point NAME = SEG:OFF ;   point NAME [ ] = SEG:OFF , ... ;
+void Translator::globalPointer() {
+  if (codeIs(2, "=")) {
+    std::string hex = Codeat(3);
+    const size_t colon = hex.find(':');
+    if (colon == std::string::npos) {
+      SetError(msg::kInvalidPointerDecl, kErrInvalidPointerDecl);
+      return;
+    }
+    hex.erase(colon, 1);
+    if (!ishex(hex) || !codeIs(4, ";")) return;
+    asmwriteln("0" + hex);
+    ready = true;
+  } else if (isGlobalArray()) {
+    globalElements(&Translator::pointerInitialiser);
+  }
+}
+
+// char NAME = NUMBER ;   char NAME = " C " ;   char NAME [ ] = " TEXT " ;
+void Translator::globalChar() {
+  if (codeMatches({"", "", "=", "", ";"}) && isnum(Codeat(3))) {
+    asmwriteln(Codeat(3));
+    ready = true;
+  } else if (codeMatches({"", "", "=", "\"", "", "\"", ";"}) && Codeat(4).size() == 1) {
+    asmwriteln("\"" + Codeat(4) + "\"");
+    ready = true;
+  } else if (codeMatches({"", "", "[", "]", "=", "\"", "", "\"", ";"})) {
+    const std::string text = formatstringz(Codeat(6));
+    if (Error()) return;
+    asmwriteln("\"" + text + "\"");
+    ready = true;
+  }
+}
+
+}  // namespace zuv

@@ -1,0 +1,227 @@
+// Local variables: a declaration at the outermost level of a function body reserves its slot
+// below BP (by subtracting from SP, or by pushing the initial value), records the variable at
+// the new depth, and initialises it; a value that is not a plain literal goes through the
+// assignment. Reads the token buffer and the symbol tables; writes code lines, `sp`,
+// `VarList`, `FloatList` and `ready`.
+#include "compiler/translator.h"
+
+namespace zuv {
+
+namespace {
+
+// The pool directive and size keyword of a floating type.
+struct FloatType {
+  const char* type;
+  const char* dir;
+  const char* keyword;
+};
+
+constexpr FloatType kFloatTypes[] = {
+    {"float", "dd", "dword"},
+    {"dfloat", "dq", "qword"},
+    {"lfloat", "dt", "tbyte"},
+};
+
+const FloatType* floatType(const std::string& type) {
+  for (const FloatType& f : kFloatTypes) {
+    if (type == f.type) return &f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Translator::declareLocal(const std::string& type, const std::string& bytes,
+                              std::int64_t depth) {
+  const std::string& name = Codeat(1);
+  if (isvar(name) || isfunc_eo(name)) {
+    SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
+    return false;
+  }
+  VarList.emplace_back("", type, name, std::to_string(depth), in_func, bytes);
+  return true;
+}
+
+// TYPE NAME ;   TYPE NAME [ COUNT ] ;   TYPE NAME = VALUE ;   TYPE NAME [ ] = ELEMENTS ;
+void Translator::Local_vars() {
+  if (Error()) return;
+  if (Hake_List.getlistcount() >= 2) {
+    SetError(msg::kVarPlace, kErrVarPlace);
+    return;
+  }
+  const std::string type = Codeat(0);
+  const std::string name = Codeat(1);
+  // "none" and the function qualifiers name no size: nothing could be reserved.
+  if (!istype(type)) {
+    SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
+    return;
+  }
+  const std::string size = gettypebyte(type);
+  const int bytes = std::stoi(size);
+  if (!isnameallowed(name, "var")) {
+    SetError(msg::kInvalidSymbolName + quoted(name), kErrInvalidSymbol);
+    return;
+  }
+
+  if (!flag_equal) {
+    if (Codeat(2) == ";") {
+      subsp(bytes);
+      ready = true;
+      declareLocal(type, size, sp);
+    } else if (Codeat(2) == "[" && Codeat(4) == "]" && Codeat(5) == ";") {
+      // The count reads as for a global: a constant's value (its operand after the last
+      // "@", "M" for "-") or a decimal literal, within the 16-bit range.
+      const std::string& c = Codeat(3);
+      const bool constant = isvar(c) && isdeclasdefine(c);
+      std::string value = c;
+      if (constant) {
+        value = getvaroperat(c);
+        value.erase(0, value.rfind('@') + 1);
+        if (!value.empty() && value[0] == 'M') value[0] = '-';
+      }
+      if (!(constant ? isnum(value) : isdec(value))) {
+        SetError(msg::kUnknownSymbol + quoted(c), kErrUnknownSymbol);
+        return;
+      }
+      const std::int64_t count = integerValue(value);
+      if (count < 1) {
+        SetError(msg::kValueBigger, kErrValueNotPositive);
+        return;
+      }
+      if (count > 32767) {
+        SetError(msg::kInvalidVectorDecl, kErrInvalidVectorDecl);
+        return;
+      }
+      std::int64_t total = (type == "char" ? 1 : bytes) * count;
+      if (type == "char" && total % 2 != 0) ++total;  // whole words on the stack
+      subsp(static_cast<int>(total));
+      ready = true;
+      declareLocal(type, std::to_string(total), sp);
+    }
+    return;
+  }
+
+  if (Codeat(2) == "=" && CodeLast(0) == ";") {
+    localScalarInit(type, bytes);
+  } else if (Codeat(2) == "[" && Codeat(3) == "]" && Codeat(4) == "=" && CodeLast(0) == ";") {
+    localArrayInit(size);
+  }
+}
+
+// TYPE NAME = VALUE ;
+void Translator::localScalarInit(const std::string& type, int bytes) {
+  const std::string name = Codeat(1);
+  const std::string& v = Codeat(3);
+  const bool single = !flag_func && Codeat(4) == ";";
+  if (!declareLocal(type, std::to_string(bytes), sp + bytes)) return;
+  if (type == "char" && !flag_func && Codeat(6) == ";" && v == "\"" && Codeat(5) == "\"" &&
+      Codeat(4).size() == 1) {
+    pushop("\"" + Codeat(4) + "\"", 2);
+  } else if ((type == "int" || type == "lint") && single && isnum(v)) {
+    pushop((type == "int" ? "0" : "large 0") + v, bytes);
+  } else if (type == "point" && single && [&] {
+               std::string hex = v;
+               if (hex.find(':') != std::string::npos) hex.erase(hex.find(':'), 1);
+               return ishex(hex);
+             }()) {
+    if (v.find(':') == std::string::npos) {
+      SetError(msg::kInvalidPointerDecl, kErrInvalidPointerDecl);
+      return;
+    }
+    std::string hex = v;
+    hex.erase(hex.find(':'), 1);
+    pushop("large 0" + hex, 4);
+  } else if (const FloatType* f = floatType(type); f && single && isfloat(v)) {
+    subsp(bytes);
+    emit(std::string("fld ") + f->keyword + " ptr " + ConvFloat(v, f->dir));
+    Definefloat(f->dir, v);
+    emit("fstp " + getvaroperat(name));
+  } else {
+    // Any other value, also a char value that is no character literal: NAME = VALUE ;
+    subsp(bytes);
+    DelCodeat(0);
+    equal();
+    if (Error()) return;
+  }
+  ready = true;
+}
+
+// TYPE NAME [ ] = ELEMENT , ELEMENT ... ;   pushed from the last to the first
+void Translator::localArrayInit(const std::string& size) {
+  const std::string type = Codeat(0);
+  if (type == "char") {
+    // char NAME [ ] = " TEXT " ;
+    if (Codeat(5) == "\"" && Codeat(7) == "\"" && Codeat(8) == ";") {
+      // The text is checked on its own first: a "|" at its end must not pair with the "|" of
+      // the zero byte appended to it.
+      formatstring(Codeat(6));
+      if (Error()) return;
+      pushstring(Codeat(6) + "|0");
+      if (Error()) return;
+      if (declareLocal(type, size, sp)) ready = true;
+    }
+    return;
+  }
+  const int bytes = std::stoi(size);
+  const FloatType* f = floatType(type);
+  bool complete = false;
+  for (int j = CodeIndex - 2;;) {
+    const std::string& t = Codeat(j);
+    if (type == "int" || type == "lint") {
+      if (isnum(t)) {
+        pushop((type == "int" ? "0" : "large 0") + t, bytes);
+      } else if (isvar(t)) {
+        if (getvartype(t) != type) {
+          SetError(msg::kTypeMismatch, kErrTypeMismatch);
+          return;
+        }
+        pushop(getvaroperat(t), bytes);
+      } else {
+        SetError(msg::kGeneral, kErrGeneral);
+        return;
+      }
+    } else if (type == "point") {
+      if (t.find(':') == std::string::npos && t != "," && t != ";") {
+        SetError(msg::kInvalidPointerDecl, kErrInvalidPointerDecl);
+        return;
+      }
+      std::string hex = t;
+      if (hex.find(':') != std::string::npos) hex.erase(hex.find(':'), 1);
+      if (!ishex(hex)) {
+        SetError(msg::kGeneral, kErrGeneral);
+        return;
+      }
+      pushop("large 0" + hex, 4);
+    } else if (f) {
+      if (!isfloat(t)) {
+        SetError(msg::kGeneral, kErrGeneral);
+        return;
+      }
+      const std::string label = ConvFloat(t, f->dir);
+      Definefloat(f->dir, t);
+      if (type == "float") {
+        pushop("dword ptr " + label, 4);
+      } else if (type == "dfloat") {
+        pushqword(label);
+      } else {
+        pushqword(label + "+2");  // the upper eight bytes first
+        pushop("word ptr " + label, 2);
+      }
+    } else {
+      return;
+    }
+    --j;
+    if (Codeat(j) == ",") {
+      --j;
+    } else if (Codeat(j) == "=") {
+      complete = true;
+      break;
+    } else {
+      SetError(msg::kGeneral, kErrGeneral);
+      return;
+    }
+  }
+  if (declareLocal(type, size, sp) && complete) ready = true;
+}
+
+}  // namespace zuv

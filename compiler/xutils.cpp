@@ -1,0 +1,61 @@
+// The statement token buffer with its access operations, the label generator, and the
+// constant pool's data block.
+#include "compiler/translator.h"
+
+namespace zuv {
+
+namespace {
+const std::string kEmpty;
+const std::string kBelowStart = "___";
+}  // namespace
+
+Translator::Translator(const Settings& s, ErrorState& e, Progress& p, File_List& files,
+                       AsmWriter& o, std::string textSeg)
+    : settings(s), err(e), progress(p), FileList(files), out(o), TEXT_seg(std::move(textSeg)) {
+  Code.reserve(50);
+  Initlists();
+  // Writes nothing, so its place after the output's head makes no difference.
+  initconditions();
+}
+
+const std::string& Translator::Codeat(int n) const {
+  if (n < 0) return kBelowStart;
+  if (n >= static_cast<int>(Code.size())) return kEmpty;
+  return Code[n]._Item;
+}
+
+const std::string& Translator::CodeLast(int n) const {
+  if (Code.empty() || n < 0 || n >= static_cast<int>(Code.size())) return kEmpty;
+  return Code[Code.size() - 1 - n]._Item;
+}
+
+void Translator::DelCodeat(int n) {
+  if (n < 0 || n >= static_cast<int>(Code.size())) return;
+  Code.erase(Code.begin() + n);
+  --CodeIndex;
+}
+
+void Translator::replacecodeat(int n, const std::string& text) {
+  if (n < 0 || n >= static_cast<int>(Code.size())) return;
+  Code[n]._Item = text;
+}
+
+void Translator::inscodeat(int n, const std::string& text) {
+  if (n < 0 || n >= static_cast<int>(Code.size())) return;
+  Code.insert(Code.begin() + n, Item_{text});
+  CodeIndex = static_cast<int>(Code.size());
+}
+
+std::string Translator::getnewlabel() {
+  ++labelnum;
+  return "@@__" + std::to_string(labelnum) + ":";
+}
+
+void Translator::Data_Float() {
+  CurSegEnd();
+  DATA_();
+  for (const FloatItem_& f : FloatList) asmwriteln(f._name + " " + f._type + " " + f._operator);
+  DATA_end();
+}
+
+}  // namespace zuv

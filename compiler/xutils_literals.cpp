@@ -1,0 +1,75 @@
+// Numeric literals and the floating constants of the data segment. The recognisers decide
+// from a token's text alone whether it is a number; a floating literal gets a label formed
+// from its text and one entry in FloatList per label. Reads and writes FloatList only.
+#include <algorithm>
+
+#include "compiler/translator.h"
+
+namespace zuv {
+
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c) {
+  return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+}  // namespace
+
+bool Translator::isdec(std::string_view s) {
+  if (s == "-") return false;
+  const auto digits = std::count_if(s.begin(), s.end(), isDigit);
+  const auto n = static_cast<std::ptrdiff_t>(s.size());
+  return digits == n || (digits == n - 1 && s.front() == '-');
+}
+
+bool Translator::ishex(std::string_view s) {
+  if (s.size() < 2 || !isDigit(s.front()) || s.back() != 'h') return false;
+  const std::string_view digits = s.substr(0, s.size() - 1);
+  if (!std::all_of(digits.begin(), digits.end(), isHexDigit)) return false;
+  // Leading zeros do not count against the 32-bit limit.
+  const size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos || digits.size() - first <= 8;
+}
+
+bool Translator::isbin(std::string_view s) {
+  if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+  if (s.size() < 2 || s.back() != 'b') return false;
+  return std::all_of(s.begin(), s.end() - 1, [](char c) { return c == '0' || c == '1'; });
+}
+
+bool Translator::isnum(std::string_view s) {
+  return isdec(s) || ishex(s) || isbin(s);
+}
+
+bool Translator::isfloat(std::string_view s) {
+  const bool charsOk = std::all_of(
+      s.begin(), s.end(), [](char c) { return isDigit(c) || c == 'E' || c == '-' || c == '.'; });
+  if (!charsOk || s.find('.') == std::string_view::npos) return false;
+  if (s == "-" || s == "E" || s == ".") return false;
+  return s.front() != 'E';
+}
+
+std::string Translator::ConvFloat(const std::string& text, const std::string& directive) {
+  std::string t = text;
+  if (!t.empty() && t.front() == '-') {
+    t.erase(0, 1);
+    t.push_back('M');
+  }
+  const size_t dot = t.find('.');
+  if (dot != std::string::npos) t.replace(dot, 1, "_$");
+  return "_@" + directive + t;
+}
+
+void Translator::Definefloat(const std::string& directive, const std::string& text) {
+  std::string label = ConvFloat(text, directive);
+  for (const FloatItem_& f : FloatList) {
+    if (f._name == label) return;
+  }
+  FloatList.push_back(FloatItem_{std::move(label), directive, text});
+}
+
+}  // namespace zuv

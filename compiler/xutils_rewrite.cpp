@@ -1,0 +1,146 @@
+// The pass every statement goes through before it is dispatched: the bracket check, then the
+// rewriting of "+" "=" into "+=", of casts, and of each `< left op right >` into the prefix
+// form `opT ( left , right )`, then the four statement flags. Reads and rewrites Code;
+// writes flag_define, flag_equal, flag_vect, flag_func; records errors 132 to 137 and those
+// of the typing. The text of a string literal is never taken for an operator or a bracket.
+#include <algorithm>
+#include <array>
+
+#include "compiler/translator.h"
+
+namespace zuv {
+
+namespace {
+
+constexpr const char* kQuote = "\"";
+
+// Statement starts that declare something besides the type names.
+constexpr std::array<const char*, 6> kDefineWords{"none", "_interrupt", "_near",
+                                                  "_far", "_clean",     "_import"};
+
+bool isArithmeticOperator(const std::string& t) {
+  return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
+}
+
+}  // namespace
+
+std::vector<bool> Translator::stringTextMask() const {
+  // A string literal is always three tokens: quote, text, quote. Its text never is a lone
+  // quote (a quote inside a string is doubled), so the triples are found from the left.
+  const int n = static_cast<int>(Code.size());
+  std::vector<bool> mask(n, false);
+  for (int i = 0; i < n; ++i) {
+    if (Code[i]._Item == kQuote && i + 2 < n && Code[i + 2]._Item == kQuote) {
+      mask[i + 1] = true;
+      i += 2;
+    }
+  }
+  return mask;
+}
+
+bool Translator::isStringText(int n) const {
+  if (n < 0 || n >= static_cast<int>(Code.size())) return false;
+  return stringTextMask()[n];
+}
+
+void Translator::checkexpression() {
+  if (Codeat(0) == "asm") return;
+  const std::vector<bool> text = stringTextMask();
+  int parens = 0;
+  int brackets = 0;
+  for (size_t i = 0; i < Code.size(); ++i) {
+    if (text[i]) continue;
+    const std::string& t = Code[i]._Item;
+    if (t == "(") ++parens;
+    if (t == ")") --parens;
+    if (t == "[") ++brackets;
+    if (t == "]") --brackets;
+  }
+  if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
+  if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
+  if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
+  if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+}
+
+void Translator::SetCodeFlags() {
+  if (Codeat(0) == "asm") return;
+
+  // "+" "=" and "-" "=" become "+=" and "-=". A merge changes nothing before its position,
+  // so the scan goes on from there with the same result as a restart from the start.
+  std::vector<bool> text = stringTextMask();
+  for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
+    const std::string& t = Code[i]._Item;
+    if (text[i] || (t != "+" && t != "-") || Code[i + 1]._Item != "=" || text[i + 1]) continue;
+    replacecodeat(i, t + "=");
+    DelCodeat(i + 1);
+    text = stringTextMask();
+  }
+
+  checkconv();
+
+  // Each operation, leftmost operator first. A rewrite turns its operator into "," and only
+  // inserts before it, so no operator is left before the position it had; the scan goes on
+  // from the token after it.
+  if (Code.size() > 4) {
+    text = stringTextMask();
+    for (int i = 0; i < static_cast<int>(Code.size()); ++i) {
+      if (text[i] || !isArithmeticOperator(Code[i]._Item)) continue;
+      rewriteoperation(i, Code[i]._Item[0]);
+      if (Error()) return;
+      text = stringTextMask();
+    }
+  }
+
+  flag_func = flag_equal = flag_define = flag_vect = false;
+  const std::string& first = Codeat(0);
+  flag_define = istype(first) || std::any_of(kDefineWords.begin(), kDefineWords.end(),
+                                             [&](const char* w) { return first == w; });
+  text = stringTextMask();
+  for (size_t i = 0; i < Code.size(); ++i) {
+    if (text[i]) continue;
+    const std::string& t = Code[i]._Item;
+    if (t == "=") flag_equal = true;
+    if (t == "[" && flag_equal) flag_vect = true;
+    if (t == "(") flag_func = true;
+  }
+}
+
+int Translator::findUnpaired(int from, int step, const std::string& bracket,
+                             const std::string& partner, const std::vector<bool>& text) const {
+  int depth = 0;
+  for (int i = from; i >= 0 && i < static_cast<int>(Code.size()); i += step) {
+    if (text[i]) continue;
+    const std::string& t = Code[i]._Item;
+    if (t == partner) {
+      ++depth;
+    } else if (t == bracket) {
+      if (depth == 0) return i;
+      --depth;
+    }
+  }
+  return -1;
+}
+
+// < left c right >   at operator position p
+void Translator::rewriteoperation(int p, char c) {
+  const std::vector<bool> text = stringTextMask();
+  replacecodeat(p, ",");
+
+  const int close = findUnpaired(p, 1, ">", "<", text);
+  if (close < 0) {
+    SetError(std::string(msg::kGtExpected), kErrGtExpected);
+    return;
+  }
+  replacecodeat(close, ")");
+  const int open = findUnpaired(close, -1, "<", ">", text);
+  // Without an opening bracket the statement's start stands in for it.
+  const int start = open < 0 ? 0 : open;
+  if (open >= 0) replacecodeat(open, "(");
+
+  const std::string code = get_the_type(start + 1, p + 1);
+  if (Error()) return;
+  inscodeat(start, std::string(1, c) + code);
+  if (open < 0) SetError(std::string(msg::kLtExpected), kErrLtExpected);
+}
+
+}  // namespace zuv

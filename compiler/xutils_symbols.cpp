@@ -1,0 +1,363 @@
+// The symbol tables: the three record types, the entries every translation starts with, the
+// name rule and the queries. Every query walks its table from the first entry and takes the
+// first match. Reads in_func (the scope); writes TypeList, VarList, FuncList, and through
+// initconditions the statement buffer Code.
+#include <algorithm>
+#include <array>
+
+#include "compiler/translator.h"
+
+namespace zuv {
+
+namespace {
+
+struct TypeRow {
+  const char* name;
+  const char* bytes;
+};
+
+constexpr std::array<TypeRow, 7> kTypes{{
+    {"char", "1"},
+    {"int", "2"},
+    {"lint", "4"},
+    {"float", "4"},
+    {"dfloat", "8"},
+    {"lfloat", "10"},
+    {"point", "4"},
+}};
+
+struct RegisterRow {
+  const char* name;
+  const char* type;
+  const char* operat;
+  const char* bytes;
+};
+
+// The machine registers readable and writable by name; the _p entries view a 32-bit
+// register as a far pointer. There are none for SP, BP, ESP, EBP.
+constexpr std::array<RegisterRow, 30> kRegisters{{
+    {"_AL", "char", "al", "1"},     {"_BL", "char", "bl", "1"},     {"_CL", "char", "cl", "1"},
+    {"_DL", "char", "dl", "1"},     {"_AH", "char", "ah", "1"},     {"_BH", "char", "bh", "1"},
+    {"_CH", "char", "ch", "1"},     {"_DH", "char", "dh", "1"},     {"_AX", "int", "ax", "2"},
+    {"_BX", "int", "bx", "2"},      {"_CX", "int", "cx", "2"},      {"_DX", "int", "dx", "2"},
+    {"_SI", "int", "si", "2"},      {"_DI", "int", "di", "2"},      {"_EAX", "lint", "eax", "4"},
+    {"_EBX", "lint", "ebx", "4"},   {"_ECX", "lint", "ecx", "4"},   {"_EDX", "lint", "edx", "4"},
+    {"_ESI", "lint", "esi", "4"},   {"_EDI", "lint", "edi", "4"},   {"_pEAX", "point", "eax", "4"},
+    {"_pEBX", "point", "ebx", "4"}, {"_pECX", "point", "ecx", "4"}, {"_pEDX", "point", "edx", "4"},
+    {"_pESI", "point", "esi", "4"}, {"_pEDI", "point", "edi", "4"}, {"_DS", "int", "ds", "2"},
+    {"_SS", "int", "ss", "2"},      {"_CS", "int", "cs", "2"},      {"_ES", "int", "es", "2"},
+}};
+
+// Built-in operation names and the type they yield.
+struct BuiltinRow {
+  const char* name;
+  const char* type;
+};
+
+constexpr std::array<BuiltinRow, 22> kArithmetic{{
+    {"+i", "int"},      {"-i", "int"},      {"*i", "int"},      {"/i", "int"},
+    {"%i", "int"},      {"+xi", "lint"},    {"-xi", "lint"},    {"*xi", "lint"},
+    {"/xi", "lint"},    {"%xi", "lint"},    {"+f", "float"},    {"-f", "float"},
+    {"*f", "float"},    {"/f", "float"},    {"+xf", "dfloat"},  {"-xf", "dfloat"},
+    {"*xf", "dfloat"},  {"/xf", "dfloat"},  {"+xxf", "lfloat"}, {"-xxf", "lfloat"},
+    {"*xxf", "lfloat"}, {"/xxf", "lfloat"},
+}};
+
+constexpr std::array<BuiltinRow, 7> kConversions{{
+    {"conv@char", "char"},
+    {"conv@int", "int"},
+    {"conv@lint", "lint"},
+    {"conv@float", "float"},
+    {"conv@dfloat", "dfloat"},
+    {"conv@lfloat", "lfloat"},
+    {"conv@point", "point"},
+}};
+
+constexpr std::array<const char*, 27> kReserved{
+    "asm",    "break", "char", "_clean",  "const",   "continue", "dfloat",     "dowhile", "_far",
+    "float",  "for",   "if",   "_import", "include", "int",      "_interrupt", "jump",    "label",
+    "lfloat", "link",  "lint", "_near",   "none",    "point",    "return",     "use",     "while",
+};
+
+constexpr std::array<const char*, 20> kSymbols{
+    "{", "}", "(", ")", ",",  "[", "]", "^", "!", "<",
+    ">", "&", "@", "=", "\"", "?", "~", ":", "#", ";",
+};
+
+bool contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The seven comparison types with their codes, and the six relations, in declaration order.
+struct CodeRow {
+  const char* type;
+  const char* code;
+};
+constexpr std::array<CodeRow, 7> kCompareTypes{{
+    {"char", "c"},
+    {"int", "i"},
+    {"lint", "xi"},
+    {"float", "f"},
+    {"dfloat", "xf"},
+    {"lfloat", "xxf"},
+    {"point", "p"},
+}};
+constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">="};
+
+}  // namespace
+
+Translator::definetype::definetype(std::string name, std::string bytes)
+    : _name(std::move(name)), _bytes(std::move(bytes)) {}
+
+Translator::definevar::definevar(std::string decltype_, std::string type, std::string name,
+                                 std::string operat, std::string func, std::string bytes)
+    : _name(std::move(name)),
+      _type(std::move(type)),
+      _func(std::move(func)),
+      _bytes(std::move(bytes)),
+      _operator(std::move(operat)),
+      _used(decltype_ == "const"),
+      _decltype(std::move(decltype_)) {}
+
+Translator::definefunc::definefunc(std::string name, std::string operat, int dist,
+                                   std::string decltype_, std::string ret,
+                                   const std::vector<Item_>& args)
+    : _name(std::move(name)),
+      _operator(std::move(operat)),
+      _dist(dist),
+      _return(std::move(ret)),
+      _defined(contains(decltype_, "import")),
+      _decltype(std::move(decltype_)) {
+  _Args.reserve(args.size());
+  copycollection(args, _Args);
+}
+
+void Translator::Initlists() {
+  for (const TypeRow& t : kTypes) TypeList.emplace_back(t.name, t.bytes);
+  for (const RegisterRow& r : kRegisters)
+    VarList.emplace_back("", r.type, r.name, r.operat, "", r.bytes);
+}
+
+// int NAME ( TYPE __c1 , TYPE __c2 ) ;   for every type and relation
+void Translator::initconditions() {
+  in_func = "=cond=";
+  for (const CodeRow& c : kCompareTypes) {
+    for (const char* rel : kRelations) {
+      const std::string name = std::string(c.code) + rel;
+      for (const char* tok :
+           {"int", name.c_str(), "(", c.type, "__c1", ",", c.type, "__c2", ")", ";"})
+        addCode(tok);
+      CodeIndex = static_cast<int>(Code.size());
+      Define_Func();
+      setfuncdefined(name);
+      clearCode();
+      CodeIndex = 0;
+    }
+  }
+  in_func.clear();
+}
+
+bool Translator::istype(const std::string& name) const {
+  return std::any_of(TypeList.begin(), TypeList.end(),
+                     [&](const definetype& t) { return t._name == name; });
+}
+
+std::string Translator::gettypebyte(const std::string& type) const {
+  for (const definetype& t : TypeList) {
+    if (t._name != type) continue;
+    // A char occupies a whole word on the machine stack.
+    if (!in_func.empty() && t._bytes == "1") return "2";
+    return t._bytes;
+  }
+  return "";
+}
+
+bool Translator::isvar(const std::string& name) const {
+  return std::any_of(VarList.begin(), VarList.end(), [&](const definevar& v) {
+    return v._name == name && (in_func.empty() || v._func.empty() || v._func == in_func);
+  });
+}
+
+namespace {
+
+template <class List>
+auto firstVisible(const List& list, const std::string& name, const std::string& scope) {
+  return std::find_if(list.begin(), list.end(), [&](const auto& v) {
+    return v._name == name && (v._func.empty() || v._func == scope);
+  });
+}
+
+template <class List>
+auto firstNamed(const List& list, const std::string& name) {
+  return std::find_if(list.begin(), list.end(), [&](const auto& e) { return e._name == name; });
+}
+
+}  // namespace
+
+std::string Translator::getvartype(const std::string& name) const {
+  const auto v = firstVisible(VarList, name, in_func);
+  if (v == VarList.end()) return "";
+  if (v->_decltype == "const") return "int";
+  return v->_type;
+}
+
+std::string Translator::getvaroperat(const std::string& name) const {
+  const auto v = firstVisible(VarList, name, in_func);
+  if (v == VarList.end()) return "";
+  // Only a local's operand is a bare depth below the frame pointer.
+  if (!isdec(v->_operator)) return v->_operator;
+  return sizekeyword(v->_type) + " ptr [bp-" + v->_operator + "]";
+}
+
+std::string Translator::sizekeyword(const std::string& type) {
+  if (type == "char" || type == "int") return "word";
+  if (type == "dfloat") return "qword";
+  if (type == "lfloat") return "tbyte";
+  return "dword";  // lint, float, point
+}
+
+bool Translator::isdeclasdefine(const std::string& name) const {
+  return std::any_of(VarList.begin(), VarList.end(),
+                     [&](const definevar& v) { return v._name == name && v._decltype == "const"; });
+}
+
+bool Translator::islabel(const std::string& name) const {
+  return std::any_of(VarList.begin(), VarList.end(),
+                     [&](const definevar& v) { return v._name == name && v._decltype == "label"; });
+}
+
+std::string Translator::builtintype(const std::string& name) {
+  for (const BuiltinRow& b : kArithmetic) {
+    if (name == b.name) return b.type;
+  }
+  for (const BuiltinRow& b : kConversions) {
+    if (name == b.name) return b.type;
+  }
+  return "";
+}
+
+bool Translator::isarithmetic(const std::string& name) {
+  return std::any_of(kArithmetic.begin(), kArithmetic.end(),
+                     [&](const BuiltinRow& b) { return name == b.name; });
+}
+
+bool Translator::isconv(const std::string& token) {
+  return std::any_of(kConversions.begin(), kConversions.end(),
+                     [&](const BuiltinRow& b) { return token == b.name; });
+}
+
+bool Translator::isfunc(const std::string& name, const std::string& label) const {
+  if (isarithmetic(name) || isconv(name)) return true;
+  return std::any_of(FuncList.begin(), FuncList.end(),
+                     [&](const definefunc& f) { return f._name == name || f._operator == label; });
+}
+
+bool Translator::isfunc_eo(const std::string& name) const {
+  return isarithmetic(name) || isconv(name) || firstNamed(FuncList, name) != FuncList.end();
+}
+
+bool Translator::isfuncdefined(const std::string& name) const {
+  const auto f = firstNamed(FuncList, name);
+  return f != FuncList.end() && f->_defined;
+}
+
+bool Translator::isfuncimport(const std::string& name) const {
+  const auto f = firstNamed(FuncList, name);
+  return f != FuncList.end() && contains(f->_decltype, "import");
+}
+
+bool Translator::isfuncinterrupt(const std::string& name) const {
+  const auto f = firstNamed(FuncList, name);
+  return f != FuncList.end() && contains(f->_decltype, "interrupt");
+}
+
+int Translator::getisr_push_ax(const std::string& name) const {
+  const auto f = firstNamed(FuncList, name);
+  return f != FuncList.end() && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
+}
+
+std::string Translator::isfunc_near_or_far(const std::string& name) const {
+  const auto f = firstNamed(FuncList, name);
+  return f != FuncList.end() && f->_dist == 1 ? "near" : "far";
+}
+
+std::string Translator::getfuncoperat(const std::string& name) const {
+  const auto f = firstNamed(FuncList, name);
+  return f == FuncList.end() ? "" : f->_operator;
+}
+
+const std::vector<Item_>* Translator::getfuncargs(const std::string& name) const {
+  const auto f = firstNamed(FuncList, name);
+  return f == FuncList.end() ? nullptr : &f->_Args;
+}
+
+std::string Translator::getfuncreturn(const std::string& name) const {
+  if (isvar(name)) return getvartype(name);
+  const auto f = firstNamed(FuncList, name);
+  if (f != FuncList.end()) return f->_return;
+  std::string type = builtintype(name);
+  return type.empty() ? "# #" : type;
+}
+
+int Translator::getfuncnumofargs(const std::string& name) const {
+  if (isarithmetic(name)) return 2;
+  const auto f = firstNamed(FuncList, name);
+  return f == FuncList.end() ? 0 : static_cast<int>(f->_Args.size());
+}
+
+std::string Translator::getfuncargbytes(const std::string& name) const {
+  if (isconv(name)) return "0";
+  const auto f = firstNamed(FuncList, name);
+  if (f == FuncList.end()) return "0";
+  long total = 0;
+  for (const Item_& a : f->_Args) {
+    const std::string bytes = gettypebyte(a._Item.substr(0, a._Item.find(' ')));
+    if (!bytes.empty()) total += std::stol(bytes);
+  }
+  return std::to_string(total);
+}
+
+void Translator::setfuncdefined(const std::string& name) {
+  for (definefunc& f : FuncList) {
+    if (f._name == name) f._defined = true;
+  }
+}
+
+void Translator::setfuncused(const std::string& name) {
+  for (definefunc& f : FuncList) {
+    if (f._name == name) f._used = true;
+  }
+}
+
+bool Translator::issymbol(const std::string& token) {
+  return std::any_of(kSymbols.begin(), kSymbols.end(), [&](const char* s) { return token == s; });
+}
+
+bool Translator::isnameallowed(const std::string& name, const std::string& kind) const {
+  if (isdec(name) || isfloat(name)) return false;
+  if (std::any_of(kReserved.begin(), kReserved.end(), [&](const char* r) { return name == r; }))
+    return false;
+  if (issymbol(name) || istype(name)) return false;
+  if (!name.empty() && name.front() >= '0' && name.front() <= '9') return false;
+  if (name.find_first_of(".|") != std::string::npos) return false;
+  // Operator characters are allowed in function names: the comparison functions use them.
+  if (kind == "var" && name.find_first_of("+-*/%") != std::string::npos) return false;
+  return true;
+}
+
+void Translator::copycollection(const std::vector<Item_>& source, std::vector<Item_>& dest) {
+  if (&source == &dest) {
+    const std::vector<Item_> copy = source;
+    dest.insert(dest.end(), copy.begin(), copy.end());
+    return;
+  }
+  dest.insert(dest.end(), source.begin(), source.end());
+}
+
+bool Translator::comparecollection(const std::vector<Item_>& a, const std::vector<Item_>& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](const Item_& x, const Item_& y) { return x._Item == y._Item; });
+}
+
+}  // namespace zuv

@@ -1,0 +1,176 @@
+// The compile as a whole: its phases, the first-error rule, Esc and the memory guard.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "compiler/compile.h"
+#include "platform/paths.h"
+#include "support.h"
+
+namespace zuv::test {
+namespace {
+
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(Compile, EmptySourceGivesHeadPoolAndEnd) {
+  const CompileResult r = compileText("");
+  ASSERT_TRUE(r.ok) << r.err.ErrorMsg;
+  EXPECT_EQ(asmLines(r.asmText), concat(headLines(), emptyTailLines()));
+}
+
+TEST(Compile, CommentsAndBlankLinesOnlyAreAnEmptyProgram) {
+  const CompileResult r = compileText("' nothing here '\r\n\r\n   \r\n");
+  ASSERT_TRUE(r.ok) << r.err.ErrorMsg;
+  EXPECT_EQ(asmLines(r.asmText), concat(headLines(), emptyTailLines()));
+}
+
+TEST(Compile, UntranslatedStatementIsGeneralFault) {
+  const CompileResult r = compileText("\r\nfoo bar ;\r\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.err.ErrorCode, 101);
+  EXPECT_EQ(r.err.ErrorMsg, "General expression fault");
+  EXPECT_EQ(r.err.bufferline, 2);
+  EXPECT_EQ(r.err.bufferpoint, 11);
+  EXPECT_EQ(r.err.buffercolumn, 10);
+  EXPECT_EQ(r.err.bufferfile, "EDITOR");
+}
+
+TEST(Compile, FirstErrorWinsAndLaterOnesChangeNothing) {
+  ErrorState err;
+  fileobj f;
+  f._name = "a.i";
+  f._line = 7;
+  f._bufferpoint = 42;
+  SetError(err, &f, "first", 120);
+  f._line = 9;
+  SetError(err, &f, "second", 123);
+  EXPECT_TRUE(err.Error);
+  EXPECT_EQ(err.ErrorMsg, "first");
+  EXPECT_EQ(err.ErrorCode, 120);
+  EXPECT_EQ(err.bufferline, 7);
+  EXPECT_EQ(err.bufferpoint, 42);
+  EXPECT_EQ(err.bufferfile, "a.i");
+}
+
+TEST(Compile, EscStopsAfterTheCurrentStatement) {
+  FakeProgress p;
+  p.escAfter = 2;
+  const CompileResult r = compileText("asm nop ;\r\nasm nop ;\r\nasm nop ;\r\n", "t.z", {}, &p);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.err.ErrorCode, 200);
+  EXPECT_EQ(r.err.ErrorMsg, "Esc pushed, process cancelled");
+  EXPECT_EQ(p.polls, 2);
+}
+
+TEST(Compile, LowMemoryStopsBeforeTranslating) {
+  FakeProgress p;
+  p.freeBytes = 9 * 1024 + 1023;
+  const CompileResult r = compileText("asm nop ;", "t.z", {}, &p);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.err.ErrorCode, 201);
+  EXPECT_EQ(r.err.ErrorMsg, "Out of memory");
+  EXPECT_EQ(p.freeMem, "9Kb");
+
+  FakeProgress enough;
+  enough.freeBytes = 10 * 1024;
+  EXPECT_TRUE(compileText("asm nop ;", "t.z", {}, &enough).ok);
+  EXPECT_EQ(enough.freeMem, "10Kb");
+}
+
+TEST(Compile, ProgressIsToldFileLinesAndDestination) {
+  FakeProgress p;
+  const CompileResult r = compileText("asm nop ;\r\nasm nop ;\r\n", "/src/HELLO.Z", {}, &p);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(p.dest, "HELLO.asm");
+  ASSERT_FALSE(p.files.empty());
+  EXPECT_EQ(p.files.front(), "EDITOR");
+  EXPECT_EQ(p.lastLine, 3);
+  EXPECT_EQ(p.lastTotal, 3);
+}
+
+TEST(Compile, TwoCompilesInARowAreIndependent) {
+  const std::string src = "asm mov ax , 1 ;\r\nasm { x }\r\n";
+  const CompileResult a = compileText(src);
+  const CompileResult b = compileText(src);
+  ASSERT_TRUE(a.ok);
+  EXPECT_EQ(a.asmText, b.asmText);
+}
+
+TEST(Compile, SegmentAndAsmNamesComeFromTheTitle) {
+  ErrorState err;
+  FakeProgress p;
+  Settings s;
+  s.Outdir = "out/";
+  CompileRun run(s, err, p);
+  CompileJob job;
+  job.title = "/src/HELLO.Z";
+  job.editorHost = "/nonexistent";
+  run.GetZUVsourcefile(job);
+  EXPECT_EQ(run.TEXT_seg, "HELLO");
+  EXPECT_EQ(run.Asmfile, "out/HELLO.asm");
+}
+
+TEST(Compile, MissingMainFileIsIncludefileNotFound) {
+  ErrorState err;
+  FakeProgress p;
+  CompileRun run(Settings{}, err, p);
+  CompileJob job;
+  job.title = "x.z";
+  job.editorHost = "/nonexistent/zuv/x.z";
+  job.asmToString = true;
+  EXPECT_FALSE(run.Compile(job));
+  EXPECT_EQ(err.ErrorCode, 103);
+  EXPECT_EQ(err.ErrorMsg, "Includefile \"EDITOR\" not found");
+}
+
+TEST(Compile, UncreatableAsmFileIsError6AndNothingIsTranslated) {
+  ScratchDir dir;
+  const std::string src = dir.write("a.z", "asm nop ;");
+  ErrorState err;
+  FakeProgress p;
+  CompileRun run(Settings{}, err, p);
+  CompileJob job;
+  job.title = src;
+  job.editorHost = src;
+  job.asmPath = dir.path("missing-dir/a.asm");
+  EXPECT_FALSE(run.Compile(job));
+  EXPECT_EQ(err.ErrorCode, 6);
+  EXPECT_EQ(err.ErrorMsg, "Could not write to asm-file \"" + job.asmPath + "\"");
+  EXPECT_TRUE(p.files.empty());
+}
+
+TEST(Compile, FailedTranslationLeavesNoAsmFile) {
+  ScratchDir dir;
+  const std::string src = dir.write("a.z", "asm nop ;\r\nnonsense ;\r\n");
+  ErrorState err;
+  FakeProgress p;
+  CompileRun run(Settings{}, err, p);
+  CompileJob job;
+  job.title = src;
+  job.editorHost = src;
+  job.asmPath = dir.path("a.asm");
+  EXPECT_FALSE(run.Compile(job));
+  EXPECT_FALSE(std::filesystem::exists(job.asmPath));
+  EXPECT_TRUE(std::filesystem::exists(src)) << "the source itself is never deleted";
+}
+
+TEST(Compile, ScratchEditorFileIsDeletedAtTheEnd) {
+  ScratchDir dir;
+  const std::string scratch = dir.write("EDITOR-scratch", "asm nop ;");
+  ErrorState err;
+  FakeProgress p;
+  CompileRun run(Settings{}, err, p);
+  CompileJob job;
+  job.title = dir.path("w.z");
+  job.editorHost = scratch;
+  job.ownsEditorHost = true;
+  job.asmToString = true;
+  EXPECT_TRUE(run.Compile(job));
+  EXPECT_FALSE(std::filesystem::exists(scratch));
+}
+
+}  // namespace
+}  // namespace zuv::test

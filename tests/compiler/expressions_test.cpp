@@ -1,0 +1,782 @@
+// Code of the statements inside a function body: operands, calls, operations, vector
+// elements, comparisons, assignments, conversions and local declarations. Each row compiles
+// a fixed program with the statement added to the body and compares the lines it adds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support.h"
+#include "translator_fixture.h"
+
+namespace zuv::test {
+namespace {
+
+// Globals, prototypes and a body with one local of each kind. The called functions are
+// imported, so that the translation ends cleanly without their definitions. The locals lie at these
+// depths: li 2, lc 4, ll 8, lf 12, ld 20, le 30, lp 34, lv 40 (int[3]), lcv 44 (char[3]).
+const char* const kGlobals =
+    "int gi ;\n"
+    "char gc ;\n"
+    "lint gl ;\n"
+    "float gf ;\n"
+    "dfloat gd ;\n"
+    "lfloat ge ;\n"
+    "point gp ;\n"
+    "char gcv [ 4 ] ;\n"
+    "float gfv [ 2 ] ;\n"
+    "dfloat gdv [ 2 ] ;\n"
+    "lfloat gev [ 2 ] ;\n"
+    "point gpv [ 2 ] ;\n"
+    "lint glv [ 2 ] ;\n"
+    "const N = 5 ;\n"
+    "_import none pi ( int a ) ;\n"
+    "_import none pc ( char a ) ;\n"
+    "_import none pl ( lint a ) ;\n"
+    "_import none pf ( float a ) ;\n"
+    "_import none pd ( dfloat a ) ;\n"
+    "_import none pe ( lfloat a ) ;\n"
+    "_import none pp ( point a ) ;\n"
+    "_import none p3 ( int a , int b , int c ) ;\n"
+    "_import none pce ( char a , lfloat b ) ;\n"
+    "_import _far none ff ( int a ) ;\n"
+    "_import int ri ( ) ;\n"
+    "_import char rc ( ) ;\n"
+    "_import float rf ( ) ;\n"
+    "_import none nf ( ) ;\n"
+    "_import _interrupt none isr ( ) ;\n"
+    "none t ( ) ;\n"
+    "none t ( ) {\n";
+
+const std::string kPrelude = std::string(kGlobals) +
+                             "int li ;\n"
+                             "char lc ;\n"
+                             "lint ll ;\n"
+                             "float lf ;\n"
+                             "dfloat ld ;\n"
+                             "lfloat le ;\n"
+                             "point lp ;\n"
+                             "int lv [ 3 ] ;\n"
+                             "char lcv [ 3 ] ;\n";
+
+constexpr int kPreludeLines = 40;
+
+std::vector<std::string> bodyOf(const std::vector<std::string>& lines) {
+  const auto start = std::find(lines.begin(), lines.end(), "_t proc near");
+  const auto end = std::find(lines.begin(), lines.end(), "@@_t$ret:");
+  if (start == lines.end() || end == lines.end()) return {};
+  return {start + 1, end};
+}
+
+// The instruction lines the statements add to the body after the prelude, without their
+// indent.
+std::vector<std::string> addedTo(const std::string& prelude, const std::string& statements,
+                                 CompileResult* out = nullptr) {
+  const CompileResult empty = compileText(prelude + "}\n");
+  EXPECT_TRUE(empty.ok) << empty.err.ErrorCode << " " << empty.err.ErrorMsg;
+  const std::vector<std::string> before = bodyOf(asmLines(empty.asmText));
+  const CompileResult r = compileText(prelude + statements + "\n}\n");
+  if (out) *out = r;
+  EXPECT_TRUE(r.ok) << "error " << r.err.ErrorCode << " at line " << r.err.bufferline << ": "
+                    << r.err.ErrorMsg;
+  std::vector<std::string> body = bodyOf(asmLines(r.asmText));
+  if (body.size() < before.size()) return body;
+  std::vector<std::string> result;
+  for (size_t i = before.size(); i < body.size(); ++i) {
+    const std::string& l = body[i];
+    result.push_back(l.rfind("        ", 0) == 0 ? l.substr(8) : l);
+  }
+  return result;
+}
+
+std::vector<std::string> added(const std::string& statements, CompileResult* out = nullptr) {
+  return addedTo(kPrelude, statements, out);
+}
+
+struct Row {
+  const char* statement;
+  std::vector<std::string> lines;
+};
+
+void runRows(const std::vector<Row>& rows) {
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.statement);
+    EXPECT_EQ(added(r.statement), r.lines);
+  }
+}
+
+TEST(Operands, EachFormPushedByTheParameterType) {
+  runRows({
+      {"pi ( 5 ) ;", {"push 05", "call near ptr _pi", "add sp,2"}},
+      {"pi ( 0FFh ) ;", {"push 00FFh", "call near ptr _pi", "add sp,2"}},
+      {"pl ( -1 ) ;", {"push large 0-1", "call near ptr _pl", "add sp,4"}},
+      {"pi ( li ) ;", {"push word ptr [bp-2]", "call near ptr _pi", "add sp,2"}},
+      {"pi ( gi ) ;", {"push _gi", "call near ptr _pi", "add sp,2"}},
+      {"pi ( N ) ;", {"push _N@5", "call near ptr _pi", "add sp,2"}},
+      {"pi ( _SI ) ;", {"push si", "call near ptr _pi", "add sp,2"}},
+      {"pc ( gc ) ;", {"push word ptr _gc", "call near ptr _pc", "add sp,2"}},
+      {"pc ( lc ) ;", {"push word ptr [bp-4]", "call near ptr _pc", "add sp,2"}},
+      {"pc ( \"A\" ) ;", {"push \"A\"", "call near ptr _pc", "add sp,2"}},
+      {"pl ( ll ) ;", {"push dword ptr [bp-8]", "call near ptr _pl", "add sp,4"}},
+      {"pl ( _EDX ) ;", {"push edx", "call near ptr _pl", "add sp,4"}},
+      {"pf ( gf ) ;", {"push _gf", "call near ptr _pf", "add sp,4"}},
+      {"pf ( 1.5 ) ;", {"push dword ptr _@dd1_$5", "call near ptr _pf", "add sp,4"}},
+      {"pe ( 1.5 ) ;",
+       {"sub sp,10", "fld tbyte ptr _@dt1_$5", "fstp tbyte ptr [bp-54]", "call near ptr _pe",
+        "add sp,10"}},
+      {"pe ( le ) ;",
+       {"sub sp,10", "fld tbyte ptr [bp-30]", "fstp tbyte ptr [bp-54]", "call near ptr _pe",
+        "add sp,10"}},
+      {"pp ( gi& ) ;", {"push seg _gi", "lea ax,_gi", "push ax", "call near ptr _pp", "add sp,4"}},
+      {"pp ( li& ) ;",
+       {"push ss", "lea ax,word ptr [bp-2]", "push ax", "call near ptr _pp", "add sp,4"}},
+      {"pp ( pi& ) ;", {"push seg _pi", "push offset _pi", "call near ptr _pp", "add sp,4"}},
+      {"pp ( 0B800:0000h ) ;", {"push large 00B8000000h", "call near ptr _pp", "add sp,4"}},
+      {"pp ( gp ) ;", {"push _gp", "call near ptr _pp", "add sp,4"}},
+      {"pi ( lp.int ) ;",
+       {"mov eax,dword ptr [bp-34]", "mov bx,ax", "shr eax,16", "mov es,ax",
+        "push word ptr es:[bx]", "call near ptr _pi", "add sp,2"}},
+      {"pl ( gp.lint ) ;",
+       {"mov eax,_gp", "mov bx,ax", "shr eax,16", "mov es,ax", "push dword ptr es:[bx]",
+        "call near ptr _pl", "add sp,4"}},
+      {"pe ( gp.lfloat ) ;",
+       {"sub sp,10", "mov eax,_gp", "mov bx,ax", "shr eax,16", "mov es,ax", "fld tbyte ptr es:[bx]",
+        "fstp tbyte ptr [bp-54]", "call near ptr _pe", "add sp,10"}},
+  });
+}
+
+// There is no push of eight bytes: a dfloat goes as two dwords, the high one first.
+TEST(Operands, EightBytesArePushedAsTwoDwords) {
+  runRows({
+      {"pd ( 1.5 ) ;",
+       {"push dword ptr _@dq1_$5+4", "push dword ptr _@dq1_$5", "call near ptr _pd", "add sp,8"}},
+      {"pd ( ld ) ;",
+       {"push dword ptr [bp-20]+4", "push dword ptr [bp-20]", "call near ptr _pd", "add sp,8"}},
+      {"pd ( gd ) ;",
+       {"push dword ptr _gd+4", "push dword ptr _gd", "call near ptr _pd", "add sp,8"}},
+      {"pd ( gp.dfloat ) ;",
+       {"mov eax,_gp", "mov bx,ax", "shr eax,16", "mov es,ax", "push dword ptr es:[bx]+4",
+        "push dword ptr es:[bx]", "call near ptr _pd", "add sp,8"}},
+      {"pd ( gdv [ 1 ] ) ;",
+       {"push 01", "pop bx", "mov ax,8", "mul bx", "mov di,ax", "push dword ptr _gdv+di+4",
+        "push dword ptr _gdv+di", "call near ptr _pd", "add sp,8"}},
+  });
+}
+
+// A byte register is no word operand: its word register is pushed, and a high byte is
+// moved into the low byte of the new slot.
+TEST(Operands, ByteRegistersArePushedThroughTheirWordRegister) {
+  runRows({
+      {"pc ( _AL ) ;", {"push ax", "call near ptr _pc", "add sp,2"}},
+      {"pc ( _DL ) ;", {"push dx", "call near ptr _pc", "add sp,2"}},
+      {"pc ( _BH ) ;", {"push bx", "mov byte ptr [bp-46],bh", "call near ptr _pc", "add sp,2"}},
+  });
+}
+
+TEST(Calls, ArgumentsLastFirstAndRemovedByTheCaller) {
+  runRows({
+      {"p3 ( 1 , 2 , 3 ) ;", {"push 03", "push 02", "push 01", "call near ptr _p3", "add sp,6"}},
+      {"pce ( gc , ge ) ;",
+       {"sub sp,10", "fld _ge", "fstp tbyte ptr [bp-54]", "push word ptr _gc", "call near ptr _pce",
+        "add sp,12"}},
+      {"ff ( 1 ) ;", {"push 01", "call far ptr _ff", "add sp,2"}},
+      {"ri ( ) ;", {"call near ptr _ri"}},
+      {"rf ( ) ;", {"call near ptr _rf", "ffree st(0)"}},
+      {"pi ( ri ( ) ) ;", {"call near ptr _ri", "push ax", "call near ptr _pi", "add sp,2"}},
+      {"pf ( rf ( ) ) ;",
+       {"call near ptr _rf", "sub sp,4", "fstp dword ptr [bp-48]", "call near ptr _pf",
+        "add sp,4"}},
+  });
+}
+
+TEST(Calls, StringLiteralForAPointerIsAPoolEntry) {
+  CompileResult r;
+  EXPECT_EQ(added("pp ( \"Hi\" ) ;\npp ( \"Hi\" ) ;", &r),
+            (std::vector<std::string>{"push ds", "push offset _s@@__1", "call near ptr _pp",
+                                      "add sp,4", "push ds", "push offset _s@@__2",
+                                      "call near ptr _pp", "add sp,4"}));
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__1 db \"Hi\",0,\"\""), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__2 db \"Hi\",0,\"\""), lines.end());
+}
+
+TEST(Operations, IntegerOperandsPoppedFirstOperandFirst) {
+  runRows({
+      {"pi ( < li - gi > ) ;",
+       {"push _gi", "push word ptr [bp-2]", "pop ax", "pop bx", "sub ax,bx", "push ax",
+        "call near ptr _pi", "add sp,2"}},
+      {"pi ( < li + < gi * 2 > > ) ;",
+       {"push 02", "push _gi", "pop ax", "pop bx", "mul bx", "push ax", "push word ptr [bp-2]",
+        "pop ax", "pop bx", "add ax,bx", "push ax", "call near ptr _pi", "add sp,2"}},
+      {"pi ( < li / 3 > ) ;",
+       {"push 03", "push word ptr [bp-2]", "pop ax", "pop bx", "cwd", "idiv bx", "push ax",
+        "call near ptr _pi", "add sp,2"}},
+      {"pi ( < li % gi > ) ;",
+       {"push _gi", "push word ptr [bp-2]", "pop ax", "pop bx", "cwd", "idiv bx", "mov ax,dx",
+        "push ax", "call near ptr _pi", "add sp,2"}},
+      {"pl ( < ll / gl > ) ;",
+       {"push _gl", "push dword ptr [bp-8]", "pop eax", "pop ebx", "cdq", "idiv ebx", "push eax",
+        "call near ptr _pl", "add sp,4"}},
+      {"pl ( < 5 + 7 > ) ;",
+       {"push large 07", "push large 05", "pop eax", "pop ebx", "add eax,ebx", "push eax",
+        "call near ptr _pl", "add sp,4"}},
+      {"pl ( < ll % 2 > ) ;",
+       {"push large 02", "push dword ptr [bp-8]", "pop eax", "pop ebx", "cdq", "idiv ebx",
+        "mov eax,edx", "push eax", "call near ptr _pl", "add sp,4"}},
+      {"pl ( < ll - gl > ) ;",
+       {"push _gl", "push dword ptr [bp-8]", "pop eax", "pop ebx", "sub eax,ebx", "push eax",
+        "call near ptr _pl", "add sp,4"}},
+      {"pl ( < ll * gl > ) ;",
+       {"push _gl", "push dword ptr [bp-8]", "pop eax", "pop ebx", "mul ebx", "push eax",
+        "call near ptr _pl", "add sp,4"}},
+  });
+}
+
+TEST(Operations, FloatingOperandsOnTheStackAndResultInSt0) {
+  runRows({
+      {"pf ( < lf - gf > ) ;",
+       {"push _gf", "push dword ptr [bp-12]", "mov bx,sp", "fld dword ptr ss:[bx]",
+        "fsub dword ptr ss:[bx+4]", "add sp,8", "sub sp,4", "fstp dword ptr [bp-48]",
+        "call near ptr _pf", "add sp,4"}},
+      {"pd ( < ld * gd > ) ;",
+       {"push dword ptr _gd+4", "push dword ptr _gd", "push dword ptr [bp-20]+4",
+        "push dword ptr [bp-20]", "mov bx,sp", "fld qword ptr ss:[bx]", "fmul qword ptr ss:[bx+8]",
+        "add sp,16", "sub sp,8", "fstp qword ptr [bp-52]", "call near ptr _pd", "add sp,8"}},
+      {"pe ( < le / ge > ) ;",
+       {"sub sp,10", "fld _ge", "fstp tbyte ptr [bp-54]", "sub sp,10", "fld tbyte ptr [bp-30]",
+        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx]", "fld tbyte ptr ss:[bx+10]",
+        "fdiv", "add sp,20", "sub sp,10", "fstp tbyte ptr [bp-54]", "call near ptr _pe",
+        "add sp,10"}},
+      {"pf ( < lf + 1.5 > ) ;",
+       {"push dword ptr _@dd1_$5", "push dword ptr [bp-12]", "mov bx,sp", "fld dword ptr ss:[bx]",
+        "fadd dword ptr ss:[bx+4]", "add sp,8", "sub sp,4", "fstp dword ptr [bp-48]",
+        "call near ptr _pf", "add sp,4"}},
+  });
+}
+
+TEST(Vectors, ElementsLoadedOutermostAndPushedAsArguments) {
+  runRows({
+      {"pi ( lv [ li ] ) ;",
+       {"push word ptr [bp-2]", "pop bx", "mov ax,2", "mul bx", "mov di,ax",
+        "push word ptr [bp-40]+di", "call near ptr _pi", "add sp,2"}},
+      {"pc ( gcv [ 1 ] ) ;",
+       {"push 01", "pop bx", "mov ax,1", "mul bx", "mov di,ax", "push word ptr _gcv+di",
+        "call near ptr _pc", "add sp,2"}},
+      {"pe ( gev [ 0 ] ) ;",
+       {"push 00", "pop bx", "mov ax,10", "mul bx", "mov di,ax", "sub sp,10",
+        "fld tbyte ptr _gev+di", "fstp tbyte ptr [bp-54]", "call near ptr _pe", "add sp,10"}},
+      {"pi ( lv [ ri ( ) ] ) ;",
+       {"call near ptr _ri", "push ax", "pop bx", "mov ax,2", "mul bx", "mov di,ax",
+        "push word ptr [bp-40]+di", "call near ptr _pi", "add sp,2"}},
+      {"gi = lv [ li ] ;",
+       {"push word ptr [bp-2]", "pop bx", "mov ax,2", "mul bx", "mov di,ax",
+        "mov ax,word ptr [bp-40]+di", "mov _gi,ax"}},
+      {"gl = glv [ 1 ] ;",
+       {"push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "mov eax,dword ptr _glv+di",
+        "mov _gl,eax"}},
+      {"gf = gfv [ 1 ] ;",
+       {"push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "fld dword ptr _gfv+di",
+        "fstp _gf"}},
+      {"pl ( glv [ 1 ] ) ;",
+       {"push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "push dword ptr _glv+di",
+        "call near ptr _pl", "add sp,4"}},
+      {"ge = gev [ 1 ] ;",
+       {"push 01", "pop bx", "mov ax,10", "mul bx", "mov di,ax", "fld tbyte ptr _gev+di",
+        "fstp _ge"}},
+      {"gd = gdv [ 1 ] ;",
+       {"push 01", "pop bx", "mov ax,8", "mul bx", "mov di,ax", "fld qword ptr _gdv+di",
+        "fstp _gd"}},
+  });
+}
+
+// The prelude fed statement by statement, for the ranges only conditions hand to the walk.
+class InBody : public TranslatorTest {
+ protected:
+  void SetUp() override {
+    std::istringstream in(kPrelude);
+    std::string line;
+    while (std::getline(in, line)) {
+      translate(line);
+      ASSERT_FALSE(err.Error) << line << ": " << err.ErrorMsg;
+    }
+  }
+  // The walk over the whole range; the lines it wrote, without their indent.
+  std::vector<std::string> walk(const std::string& range) {
+    const size_t before = lines().size();
+    load(range);
+    t.ready = false;
+    t.caller(0, t.CodeIndex - 1);
+    std::vector<std::string> got;
+    const std::vector<std::string> all = lines();
+    for (size_t i = before; i < all.size(); ++i) got.push_back(all[i].substr(8));
+    return got;
+  }
+};
+
+TEST_F(InBody, OutermostComparisonLeavesTheFlagsWithoutReady) {
+  const struct {
+    const char* range;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"c== ( gc , lc )",
+       {"push word ptr [bp-4]", "push word ptr _gc", "pop ax", "pop bx", "cmp al,bl"}},
+      {"c!= ( gc , \" A \" )",
+       {"push \"A\"", "push word ptr _gc", "pop ax", "pop bx", "cmp al,bl"}},
+      {"i<= ( li , gi )", {"push _gi", "push word ptr [bp-2]", "pop ax", "pop bx", "cmp ax,bx"}},
+      {"xi>> ( gl , 5 )", {"push large 05", "push _gl", "pop eax", "pop ebx", "cmp eax,ebx"}},
+      {"p!= ( gp , 0B800:0000h )",
+       {"push large 00B8000000h", "push _gp", "pop eax", "pop ebx", "cmp eax,ebx"}},
+      {"f== ( gf , lf )",
+       {"push dword ptr [bp-12]", "push _gf", "mov bx,sp", "fld dword ptr ss:[bx]",
+        "fcomp dword ptr ss:[bx+4]", "add sp,8", "fstsw ax", "sahf"}},
+      {"xf<< ( gd , ld )",
+       {"push dword ptr [bp-20]+4", "push dword ptr [bp-20]", "push dword ptr _gd+4",
+        "push dword ptr _gd", "mov bx,sp", "fld qword ptr ss:[bx]", "fcomp qword ptr ss:[bx+8]",
+        "add sp,16", "fstsw ax", "sahf"}},
+      {"xxf>= ( ge , le )",
+       {"sub sp,10", "fld tbyte ptr [bp-30]", "fstp tbyte ptr [bp-54]", "sub sp,10", "fld _ge",
+        "fstp tbyte ptr [bp-64]", "mov bx,sp", "fld tbyte ptr ss:[bx+10]", "fld tbyte ptr ss:[bx]",
+        "fcompp", "add sp,20", "fstsw ax", "sahf"}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.range);
+    const std::int64_t depth = t.sp;
+    EXPECT_EQ(walk(r.range), r.lines);
+    EXPECT_FALSE(err.Error) << err.ErrorMsg;
+    EXPECT_FALSE(t.ready);
+    EXPECT_EQ(t.sp, depth);
+  }
+}
+
+TEST_F(InBody, ComparisonInsideAnApplicationIsCalled) {
+  EXPECT_EQ(walk("pi ( i== ( li , 1 ) )"),
+            (std::vector<std::string>{"push 01", "push word ptr [bp-2]", "call near ptr _i==",
+                                      "add sp,4", "push ax", "call near ptr _pi", "add sp,2"}));
+  EXPECT_TRUE(t.ready);
+}
+
+TEST_F(InBody, UnbalancedRangeIsAGeneralFault) {
+  // The bracket check of a statement lets no such range through; a conversion without its
+  // ")" still leaves the walk one "(" short.
+  load("gi = conv@int ( gc");
+  t.ready = false;
+  t.caller(2, 4);
+  EXPECT_EQ(err.ErrorCode, 101);
+  EXPECT_EQ(err.ErrorMsg, "General expression fault");
+  EXPECT_FALSE(t.ready);
+}
+
+TEST_F(InBody, DeclarationInANestedBlockIsRefused) {
+  t.Hake_List.newhake();
+  translate("int x ;");
+  EXPECT_EQ(err.ErrorCode, 131);
+  EXPECT_EQ(err.ErrorMsg, "Illegal place for variabel declaration");
+}
+
+TEST_F(InBody, ArgumentTypesFromTheOwner) {
+  load("p3 ( 1 , +i ( li , 2 ) , lv [ 0 ] )");
+  EXPECT_EQ(t.getfuncargtype(2), "int");   // first argument of p3
+  EXPECT_EQ(t.getfuncargtype(6), "int");   // first operand of +i
+  EXPECT_EQ(t.getfuncargtype(12), "int");  // index of lv
+  load("pce ( gc , ge )");
+  EXPECT_EQ(t.getfuncargtype(2), "char");
+  EXPECT_EQ(t.getfuncargtype(4), "lfloat");
+  load("pl ( -xi ( a , b ) )");
+  EXPECT_EQ(t.getfuncargtype(4), "lint");
+  EXPECT_FALSE(err.Error);
+}
+
+TEST_F(InBody, VectorReferenceHoldsOneIndex) {
+  load("lv [ f ( a , b ) ]");
+  EXPECT_TRUE(t.checkvectorref(0));
+  load("lv [ a , b ]");
+  EXPECT_FALSE(t.checkvectorref(0));
+  load("lv [ ]");
+  EXPECT_TRUE(t.checkvectorref(0));
+}
+
+TEST_F(InBody, StringPushedForALocalArray) {
+  const size_t before = lines().size();
+  EXPECT_EQ(t.pushstring("abc"), 4);
+  EXPECT_EQ(t.pushstring("ab|0"), 4);
+  EXPECT_EQ(t.pushstring(""), 0);
+  const std::vector<std::string> all = lines();
+  EXPECT_EQ(std::vector<std::string>(all.begin() + before, all.end()),
+            (std::vector<std::string>{
+                "        push word ptr _s@@__1+2", "        push word ptr _s@@__1+0",
+                "        push word ptr _s@@__2+2", "        push word ptr _s@@__2+0"}));
+  ASSERT_EQ(t.FloatList.size(), 3u);
+  EXPECT_EQ(t.FloatList[0]._operator, "\"abc\",0,\"\"");
+  EXPECT_EQ(t.FloatList[1]._operator, "\"ab\",0,\"\",0,\"\"");
+  EXPECT_EQ(t.FloatList[2]._name, "_s@@__3");
+}
+
+TEST(Assignments, DirectStoresOfLiteralsAndConstants) {
+  runRows({
+      {"li = 5 ;", {"mov word ptr [bp-2],05"}},
+      {"gi = 5 ;", {"mov _gi,05"}},
+      {"gl = 70000 ;", {"mov _gl,070000"}},
+      {"gc = \"A\" ;", {"mov _gc,\"A\""}},
+      {"lc = \"A\" ;", {"mov word ptr [bp-4],\"A\""}},
+      {"gp = 0B800:0000h ;", {"mov _gp,large 00B8000000h"}},
+      {"gi = N ;", {"mov _gi,_N@5"}},
+      {"_AX = 5 ;", {"mov ax,05"}},
+  });
+}
+
+TEST(Assignments, ValuesThroughTheirRegister) {
+  runRows({
+      {"gf = 1.5 ;", {"fld dword ptr _@dd1_$5", "fstp _gf"}},
+      {"ld = 1.5 ;", {"fld qword ptr _@dq1_$5", "fstp qword ptr [bp-20]"}},
+      {"ge = 1.5 ;", {"fld tbyte ptr _@dt1_$5", "fstp _ge"}},
+      {"gi = li ;", {"mov ax,word ptr [bp-2]", "mov _gi,ax"}},
+      {"gc = lc ;", {"mov ax,word ptr [bp-4]", "mov _gc,al"}},
+      {"lc = gc ;", {"mov ax,word ptr _gc", "mov word ptr [bp-4],ax"}},
+      {"gl = ll ;", {"mov eax,dword ptr [bp-8]", "mov _gl,eax"}},
+      {"lp = gp ;", {"mov eax,_gp", "mov dword ptr [bp-34],eax"}},
+      {"ge = le ;", {"fld tbyte ptr [bp-30]", "fstp _ge"}},
+      {"gp = gi& ;", {"mov ax,seg _gi", "shl eax,16", "lea ax,_gi", "mov _gp,eax"}},
+      {"lp = li& ;",
+       {"mov ax,ss", "shl eax,16", "lea ax,word ptr [bp-2]", "mov dword ptr [bp-34],eax"}},
+      {"gp = pi& ;", {"mov ax,seg _pi", "shl eax,16", "lea ax,_pi", "mov _gp,eax"}},
+      {"gi = ri ( ) ;", {"call near ptr _ri", "mov _gi,ax"}},
+      {"gf = rf ( ) ;", {"call near ptr _rf", "fstp _gf"}},
+      {"gi = < li + 1 > ;",
+       {"push 01", "push word ptr [bp-2]", "pop ax", "pop bx", "add ax,bx", "mov _gi,ax"}},
+  });
+}
+
+// A byte register is loaded as a byte; a segment register takes no immediate.
+TEST(Assignments, RegistersLoadedAndStoredInTheirOwnSize) {
+  runRows({
+      {"gc = _AH ;", {"mov al,ah", "mov _gc,al"}},
+      {"_BL = gc ;", {"mov ax,word ptr _gc", "mov bl,al"}},
+      {"_AL = \"A\" ;", {"mov al,\"A\""}},
+      {"_DS = 5 ;", {"mov ax,05", "mov ds,ax"}},
+      {"_ES = N ;", {"mov ax,_N@5", "mov es,ax"}},
+      {"_DS = gi ;", {"mov ax,_gi", "mov ds,ax"}},
+      {"gi = _CS ;", {"mov ax,cs", "mov _gi,ax"}},
+  });
+}
+
+TEST(Assignments, VectorTargetKeepsTheValueWhileTheIndexIsComputed) {
+  runRows({
+      {"lv [ li ] = gi ;",
+       {"mov ax,_gi", "push ax", "push word ptr [bp-2]", "pop bx", "mov ax,2", "mul bx",
+        "mov di,ax", "pop ax", "mov word ptr [bp-40]+di,ax"}},
+      {"lv [ ri ( ) ] = 1 ;",
+       {"mov ax,01", "push ax", "call near ptr _ri", "push ax", "pop bx", "mov ax,2", "mul bx",
+        "mov di,ax", "pop ax", "mov word ptr [bp-40]+di,ax"}},
+      {"gcv [ 2 ] = gc ;",
+       {"mov ax,word ptr _gc", "push ax", "push 02", "pop bx", "mov ax,1", "mul bx", "mov di,ax",
+        "pop ax", "mov _gcv+di,al"}},
+      {"lcv [ 1 ] = gc ;",
+       {"mov ax,word ptr _gc", "push ax", "push 01", "pop bx", "mov ax,1", "mul bx", "mov di,ax",
+        "pop ax", "mov byte ptr [bp-44]+di,al"}},
+      {"gfv [ 0 ] = gf ;",
+       {"fld _gf", "sub sp,4", "fstp dword ptr [bp-48]", "push 00", "pop bx", "mov ax,4", "mul bx",
+        "mov di,ax", "pop eax", "mov _gfv+di,eax"}},
+      {"gdv [ 1 ] = gd ;",
+       {"fld _gd", "sub sp,8", "fstp qword ptr [bp-52]", "push 01", "pop bx", "mov ax,8", "mul bx",
+        "mov di,ax", "pop eax", "mov dword ptr _gdv+di,eax", "pop eax",
+        "mov dword ptr _gdv+di+4,eax"}},
+      {"gev [ 1 ] = ge ;",
+       {"fld _ge", "sub sp,10", "fstp tbyte ptr [bp-54]", "push 01", "pop bx", "mov ax,10",
+        "mul bx", "mov di,ax", "pop ax", "mov word ptr _gev+di,ax", "pop eax",
+        "mov dword ptr _gev+di+2,eax", "pop eax", "mov dword ptr _gev+di+6,eax"}},
+      {"gpv [ 1 ] = gp ;",
+       {"mov eax,_gp", "push eax", "push 01", "pop bx", "mov ax,4", "mul bx", "mov di,ax",
+        "pop eax", "mov _gpv+di,eax"}},
+      {"glv [ 0 ] = 7 ;",
+       {"mov eax,07", "push eax", "push 00", "pop bx", "mov ax,4", "mul bx", "mov di,ax", "pop eax",
+        "mov _glv+di,eax"}},
+  });
+}
+
+TEST(Assignments, StoresThroughAPointerUseEcx) {
+  const std::vector<std::string> address = {"mov ecx,_gp", "mov bx,cx", "shr ecx,16", "mov es,cx"};
+  auto with = [&](std::vector<std::string> load, const std::string& store) {
+    load.insert(load.end(), address.begin(), address.end());
+    load.push_back(store);
+    return load;
+  };
+  runRows({
+      {"gp.lint = 7 ;", with({"mov eax,07"}, "mov dword ptr es:[bx],eax")},
+      {"gp.char = gc ;", with({"mov ax,word ptr _gc"}, "mov byte ptr es:[bx],al")},
+      {"gp.int = li ;", with({"mov ax,word ptr [bp-2]"}, "mov word ptr es:[bx],ax")},
+      {"gp.float = gf ;", with({"fld _gf"}, "fstp dword ptr es:[bx]")},
+      {"gp.dfloat = gd ;", with({"fld _gd"}, "fstp qword ptr es:[bx]")},
+      {"gp.lfloat = ge ;", with({"fld _ge"}, "fstp tbyte ptr es:[bx]")},
+      {"gp.point = lp ;", with({"mov eax,dword ptr [bp-34]"}, "mov dword ptr es:[bx],eax")},
+  });
+}
+
+TEST(Conversions, OperandsLoadedConverted) {
+  runRows({
+      {"gi = (int) gc ;", {"movzx eax,_gc", "mov _gi,ax"}},
+      // A char local is one byte of its word slot.
+      {"gi = (int) lc ;", {"movzx eax,byte ptr [bp-4]", "mov _gi,ax"}},
+      {"gi = (int) _BH ;", {"movzx eax,bh", "mov _gi,ax"}},
+      {"gl = (lint) li ;", {"movsx eax,word ptr [bp-2]", "mov _gl,eax"}},
+      {"gc = (char) gi ;", {"movsx eax,_gi", "mov _gc,al"}},
+      {"gp = (point) gi ;", {"movzx eax,_gi", "mov _gp,eax"}},
+      {"gi = (int) li ;", {"mov ax,word ptr [bp-2]", "mov _gi,ax"}},
+      {"gc = (char) gl ;", {"mov eax,_gl", "mov _gc,al"}},
+      {"gl = (lint) gp ;", {"mov eax,_gp", "mov _gl,eax"}},
+      {"gi = (int) gf ;",
+       {"fld _gf", "sub sp,4", "fistp dword ptr [bp-48]", "pop eax", "mov _gi,ax"}},
+      {"gf = (float) gc ;",
+       {"movzx eax,_gc", "push ax", "fild word ptr [bp-46]", "pop ax", "fstp _gf"}},
+      {"gf = (float) li ;",
+       {"mov ax,word ptr [bp-2]", "push ax", "fild word ptr [bp-46]", "pop ax", "fstp _gf"}},
+      {"gd = (dfloat) gl ;",
+       {"mov eax,_gl", "push eax", "fild dword ptr [bp-48]", "pop eax", "fstp _gd"}},
+      {"gd = (dfloat) gf ;", {"fld _gf", "fstp _gd"}},
+      {"pf ( (float) li ) ;",
+       {"mov ax,word ptr [bp-2]", "push ax", "fild word ptr [bp-46]", "pop ax", "sub sp,4",
+        "fstp dword ptr [bp-48]", "call near ptr _pf", "add sp,4"}},
+      {"pl ( (lint) gi ) ;", {"movsx eax,_gi", "push eax", "call near ptr _pl", "add sp,4"}},
+  });
+}
+
+TEST(Conversions, CharParameterLoadsItsByte) {
+  const CompileResult r = compileText(
+      "none h ( char a ) ;\nnone h ( char a ) {\nint i = (int) a ;\nlint l = (lint) a ;\n}\n");
+  ASSERT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  const std::vector<std::string> want = {
+      "        sub sp,2", "        movzx eax,byte ptr [bp+4]", "        mov word ptr [bp-2],ax",
+      "        sub sp,4", "        movzx eax,byte ptr [bp+4]", "        mov dword ptr [bp-6],eax"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), want.begin(), want.end()), lines.end());
+}
+
+// Constants are immediates and segment registers no operand of an extension: both are
+// loaded into ax first.
+TEST(Conversions, ConstantsAndSegmentRegistersGoThroughAx) {
+  runRows({
+      {"gl = (lint) N ;", {"mov ax,_N@5", "movsx eax,ax", "mov _gl,eax"}},
+      {"gp = (point) _DS ;", {"mov ax,ds", "movzx eax,ax", "mov _gp,eax"}},
+      {"gl = (lint) _ES ;", {"mov ax,es", "movsx eax,ax", "mov _gl,eax"}},
+      {"gc = (char) N ;", {"mov ax,_N@5", "mov _gc,al"}},
+  });
+}
+
+TEST(Conversions, RegisterValuesConvertedInPlace) {
+  runRows({
+      {"gi = (int) rf ( ) ;",
+       {"call near ptr _rf", "push ax", "fistp word ptr [bp-46]", "pop ax", "mov _gi,ax"}},
+      {"gl = (lint) rf ( ) ;",
+       {"call near ptr _rf", "push eax", "fistp dword ptr [bp-48]", "pop eax", "mov _gl,eax"}},
+      {"gl = (lint) ri ( ) ;", {"call near ptr _ri", "and eax,0000FFFFh", "mov _gl,eax"}},
+      {"gf = (float) rc ( ) ;",
+       {"call near ptr _rc", "and eax,000000FFh", "push eax", "fild dword ptr [bp-48]", "pop eax",
+        "fstp _gf"}},
+      // A function named alone stands for the value its last call left in the register.
+      {"gl = (lint) ri ;", {"movsx eax,ax", "mov _gl,eax"}},
+      {"gi = (int) ri ;", {"mov _gi,ax"}},
+      {"gi = (int) rc ( ) ;", {"call near ptr _rc", "and ax,00FFh", "mov _gi,ax"}},
+      {"gl = (lint) rc ( ) ;", {"call near ptr _rc", "and eax,000000FFh", "mov _gl,eax"}},
+      {"gf = (float) ri ( ) ;",
+       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "fild dword ptr [bp-48]", "pop eax",
+        "fstp _gf"}},
+      {"gi = (int) < li + 1 > ;",
+       {"push 01", "push word ptr [bp-2]", "pop ax", "pop bx", "add ax,bx", "mov _gi,ax"}},
+      {"gi = (int) lv [ li ] ;",
+       {"push word ptr [bp-2]", "pop bx", "mov ax,2", "mul bx", "mov di,ax",
+        "mov ax,word ptr [bp-40]+di", "mov _gi,ax"}},
+      {"pl ( (lint) ri ( ) ) ;",
+       {"call near ptr _ri", "and eax,0000FFFFh", "push eax", "call near ptr _pl", "add sp,4"}},
+  });
+}
+
+TEST(Returns, ValueLeftInTheResultRegister) {
+  const CompileResult r = compileText(
+      "int g ( int a ) ;\ndfloat h ( ) ;\n"
+      "int g ( int a ) {\nreturn a ;\n}\n"
+      "dfloat h ( ) {\nreturn 1.5 ;\n}\n");
+  ASSERT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  const std::vector<std::string> g = {"        mov ax,word ptr [bp+4]", "        jmp @@_g$ret",
+                                      "@@_g$ret:"};
+  const std::vector<std::string> h = {"        fld qword ptr _@dq1_$5", "        jmp @@_h$ret",
+                                      "@@_h$ret:"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), g.begin(), g.end()), lines.end());
+  EXPECT_NE(std::search(lines.begin(), lines.end(), h.begin(), h.end()), lines.end());
+}
+
+// Each row declares in a fresh body (depth 0); a later store shows where a local lies.
+TEST(Locals, EachShapeReservesAndInitialisesItsSlot) {
+  const std::string body = std::string(kGlobals);
+  const struct {
+    const char* statements;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"char c ;\nint i ;\nc = \"A\" ;\ni = 1 ;",
+       {"sub sp,2", "sub sp,2", "mov word ptr [bp-2],\"A\"", "mov word ptr [bp-4],01"}},
+      {"char s [ 5 ] ;\nint i ;\ni = 1 ;", {"sub sp,6", "sub sp,2", "mov word ptr [bp-8],01"}},
+      {"char s [ 4 ] ;", {"sub sp,4"}},
+      {"int a [ N ] ;", {"sub sp,10"}},
+      {"int a [ 3 ] ;\na [ 1 ] = 2 ;",
+       {"sub sp,6", "mov ax,02", "push ax", "push 01", "pop bx", "mov ax,2", "mul bx", "mov di,ax",
+        "pop ax", "mov word ptr [bp-6]+di,ax"}},
+      {"int x = 5 ;\nx = 1 ;", {"push 05", "mov word ptr [bp-2],01"}},
+      {"int x = -5 ;", {"push 0-5"}},
+      {"int x = 0FFh ;", {"push 00FFh"}},
+      {"lint n = 5 ;\nn = 1 ;", {"push large 05", "mov dword ptr [bp-4],01"}},
+      {"char c = \"A\" ;", {"push \"A\""}},
+      {"point p = 0B800:0000h ;", {"push large 00B8000000h"}},
+      {"float f = 2.5 ;", {"sub sp,4", "fld dword ptr _@dd2_$5", "fstp dword ptr [bp-4]"}},
+      {"dfloat d = 2.5 ;", {"sub sp,8", "fld qword ptr _@dq2_$5", "fstp qword ptr [bp-8]"}},
+      {"lfloat e = 2.5 ;", {"sub sp,10", "fld tbyte ptr _@dt2_$5", "fstp tbyte ptr [bp-10]"}},
+      {"int x = gi ;", {"sub sp,2", "mov ax,_gi", "mov word ptr [bp-2],ax"}},
+      {"point p = gp ;", {"sub sp,4", "mov eax,_gp", "mov dword ptr [bp-4],eax"}},
+      {"char c = gc ;", {"sub sp,2", "mov ax,word ptr _gc", "mov word ptr [bp-2],ax"}},
+      {"int x = < gi + 1 > ;",
+       {"sub sp,2", "push 01", "push _gi", "pop ax", "pop bx", "add ax,bx",
+        "mov word ptr [bp-2],ax"}},
+      {"lint l = (lint) gi ;", {"sub sp,4", "movsx eax,_gi", "mov dword ptr [bp-4],eax"}},
+      {"char s [ ] = \"Hi\" ;\nint i ;\ni = 1 ;",
+       {"push word ptr _s@@__1+2", "push word ptr _s@@__1+0", "sub sp,2",
+        "mov word ptr [bp-6],01"}},
+      {"int v [ ] = 1 , 2 , 3 ;\nint i ;\ni = 1 ;",
+       {"push 03", "push 02", "push 01", "sub sp,2", "mov word ptr [bp-8],01"}},
+      {"lint v [ ] = 1 , gl ;", {"push _gl", "push large 01"}},
+      {"int x ;\nint v [ ] = 1 , x ;\nint i ;\ni = 1 ;",
+       {"sub sp,2", "push word ptr [bp-2]", "push 01", "sub sp,2", "mov word ptr [bp-8],01"}},
+      {"point v [ ] = 0B800:0000h , 0A000:0000h ;",
+       {"push large 00A0000000h", "push large 00B8000000h"}},
+      {"float v [ ] = 1.5 , 2.5 ;", {"push dword ptr _@dd2_$5", "push dword ptr _@dd1_$5"}},
+      {"dfloat v [ ] = 1.5 ;", {"push dword ptr _@dq1_$5+4", "push dword ptr _@dq1_$5"}},
+      {"lfloat v [ ] = 1.5 ;\nint i ;\ni = 1 ;",
+       {"push dword ptr _@dt1_$5+2+4", "push dword ptr _@dt1_$5+2", "push word ptr _@dt1_$5",
+        "sub sp,2", "mov word ptr [bp-12],01"}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.statements);
+    EXPECT_EQ(addedTo(body, r.statements), r.lines);
+  }
+}
+
+TEST(Locals, StringArrayDataEndsWithItsZeroAndFillsTheLastWord) {
+  CompileResult r;
+  addedTo(kGlobals, "char s [ ] = \"Hi\" ;\nchar u [ ] = \"abc\" ;", &r);
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__1 db \"Hi\",0,\"\",0,\"\""), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "_s@@__2 db \"abc\",0,\"\""), lines.end());
+}
+
+TEST(Locals, TwoFunctionsMayEachHaveTheSameLocal) {
+  const CompileResult r = compileText(
+      "none f ( ) ;\nnone g ( ) ;\nnone f ( ) {\nint i = 1 ;\n}\nnone g ( ) {\nint i = 2 ;\n}\n");
+  EXPECT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+}
+
+struct ErrorRow {
+  const char* statement;
+  int number;
+  const char* message;
+};
+
+void runErrors(const std::vector<ErrorRow>& rows) {
+  for (const ErrorRow& e : rows) {
+    SCOPED_TRACE(e.statement);
+    const CompileResult r = compileText(kPrelude + e.statement + "\n}\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.err.ErrorCode, e.number);
+    EXPECT_EQ(r.err.ErrorMsg, e.message);
+    EXPECT_EQ(r.err.bufferline, kPreludeLines + 1);
+  }
+}
+
+TEST(Errors, ExpressionWalk) {
+  runErrors({
+      {"pi ( li ) pi ( li ) ;", 144, "\";\" expected"},
+      {"p3 ( , 1 , 2 ) ;", 117, "Argument mismatch"},
+      {"p3 ( 1 , 2 , ) ;", 117, "Argument mismatch"},
+      {"pc ( 65 ) ;", 117, "Argument mismatch"},
+      {"pi ( 1 , 2 ) ;", 117, "Argument mismatch"},
+      {"pi ( gi& ) ;", 117, "Argument mismatch"},
+      {"pi ( \"A\" ) ;", 117, "Argument mismatch"},
+      {"pc ( \"AB\" ) ;", 117, "Argument mismatch"},
+      {"pi ( lv [ ] ) ;", 117, "Argument mismatch"},
+      {"pi ( gl ) ;", 117, "Argument mismatch"},
+      {"pi ( 1.5 ) ;", 117, "Argument mismatch"},
+      {"pl ( ri ( ) ) ;", 117, "Argument mismatch"},
+      {"nf ( 1 ) ;", 117, "Argument mismatch"},
+      {"pp ( 0B800:00G0h ) ;", 120, "Unknown symbol \"0B800:00G0h\""},
+      {"pi ( ) ;", 117, "Argumant mismatch"},
+      {"pi ( foo ( 1 ) ) ;", 106, "Unknown function \"foo\""},
+      {"pf ( < gf % lf > ) ;", 106, "Unknown function \"%f\""},
+      {"ri ( gp._none ) ;", 118, "Invalid type reference \"_none\""},
+      {"pi ( lv [ 1 , 2 ] ) ;", 119, "Invalid vector reference"},
+      {"pi ( _AX [ 1 ] ) ;", 119, "Invalid vector reference"},
+      {"pi ( xyz ) ;", 120, "Unknown symbol \"xyz\""},
+      {"pi ( xyz [ 1 ] ) ;", 120, "Unknown symbol \"xyz\""},
+      {"pp ( xyz& ) ;", 120, "Unknown symbol \"xyz\""},
+      {"pi ( q.int ) ;", 120, "Unknown symbol \"q\""},
+      {"pi ( gi.int ) ;", 122, "Symbol \"gi\" is not a pointer"},
+      {"pp ( N& ) ;", 125, "\"N\" is declared with const"},
+      {"pi ( N.int ) ;", 125, "\"N\" is declared with const"},
+      {"pp ( _AX& ) ;", 143, "Invalid variable reference"},
+      {"isr ( ) ;", 138, "Illegal call to interrupt function \"isr\""},
+      {"gi = (int) 5 ;", 145, "Illegal type convertion"},
+      {"gi = (int) gp.int ;", 145, "Illegal type convertion"},
+      // A conversion owner expects whatever was pushed last: a result of no type.
+      {"pi ( conv@int ( gi , nf ( ) ) ) ;", 112, "Invalid function reference"},
+  });
+}
+
+TEST(Errors, Assignment) {
+  runErrors({
+      {"gi = li li ;", 101, "General expression fault"},
+      {"lv [ 1 ] 2 = 3 ;", 101, "General expression fault"},
+      {"gi = xyz ;", 101, "Unknown symbol \"xyz\""},
+      {"xyz = 5 ;", 120, "Unknown symbol \"xyz\""},
+      {"q.int = 5 ;", 120, "Unknown symbol \"q\""},
+      {"gi.int = 5 ;", 122, "Symbol \"gi\" is not a pointer"},
+      {"gc = 5 ;", 123, "Type mismatch"},
+      {"gi = gl ;", 123, "Type mismatch"},
+      {"gf = 5 ;", 123, "Type mismatch"},
+      {"gi = \"A\" ;", 123, "Type mismatch"},
+      {"gi = 0B800:0000h ;", 123, "Type mismatch"},
+      {"gp = 0B800:00G0h ;", 124, "Invalid pointer declaration"},
+      {"N = 5 ;", 125, "\"N\" is declared with const"},
+      {"gi = N 1 ;", 125, "\"N\" is declared with const"},
+      {"_CS = gi ;", 143, "Invalid variable reference"},
+      {"gp = _AX& ;", 143, "Invalid variable reference"},
+      {"_AX [ 1 ] = 5 ;", 119, "Invalid vector reference"},
+      {"lv [ rf ( ) ] = 1 ;", 117, "Argument mismatch"},
+      {"lv [ ] = 1 ;", 117, "Argument mismatch"},
+      {"return 5 ;", 123, "Type mismatch"},
+  });
+}
+
+TEST(Errors, LocalDeclarations) {
+  runErrors({
+      {"int 9a ;", 115, "Invalid symbol name \"9a\""},
+      {"int gi ;", 102, "Duplicate identifier \"gi\""},
+      {"int _AX = 5 ;", 102, "Duplicate identifier \"_AX\""},
+      {"int li ;", 102, "Duplicate identifier \"li\""},
+      {"int a [ M ] ;", 120, "Unknown symbol \"M\""},
+      {"int a [ 0 ] ;", 116, "Value must be bigger then 0"},
+      {"int a [ 0Ah ] ;", 120, "Unknown symbol \"0Ah\""},
+      {"int a [ 70000 ] ;", 121, "Invalid vector declaration"},
+      {"int v [ ] = 1 , gl ;", 123, "Type mismatch"},
+      {"point p = 0B800h ;", 124, "Invalid pointer declaration"},
+      {"point v [ ] = 0B800h ;", 124, "Invalid pointer declaration"},
+      {"int v [ ] = 1 2 ;", 101, "General expression fault"},
+      {"float v [ ] = 1 ;", 101, "General expression fault"},
+      {"float f = 2 ;", 123, "Type mismatch"},
+      {"none x ;", 104, "Unknown type \"none\""},
+      {"_far int x = 5 ;", 104, "Unknown type \"_far\""},
+      {"char s [ ] = \"a|\" ;", 121, "Invalid vector declaration"},
+      {"char s [ ] = \"a|x\" ;", 121, "Invalid vector declaration"},
+      // A char value that is no character literal goes through the assignment.
+      {"char c = gc & ;", 123, "Type mismatch"},
+  });
+}
+
+}  // namespace
+}  // namespace zuv::test

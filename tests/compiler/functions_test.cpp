@@ -1,0 +1,275 @@
+// Prototypes and definitions: what they enter in the tables, the procedure head written at
+// once, the epilogue left for the body's closing brace, and every refusal.
+#include <gtest/gtest.h>
+
+#include "translator_fixture.h"
+
+namespace zuv::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines kCodeOpen{"", "HELLO_TEXT   segment byte public use16 'CODE'",
+                      "assume cs:HELLO_TEXT,ds:_DATA"};
+
+Lines concat(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class Definitions : public TranslatorTest {
+ protected:
+  // Translates each statement; each must succeed.
+  void run(std::initializer_list<const char*> statements) {
+    for (const char* s : statements) {
+      statement(s);
+      ASSERT_FALSE(t.Error()) << s << ": " << err.ErrorMsg;
+      ASSERT_TRUE(t.ready) << s;
+    }
+  }
+};
+
+TEST_F(Definitions, NearFunction) {
+  run({"int f ( int a ) ;"});
+  EXPECT_EQ(out.text(), "");
+  run({"int f ( int a ) {"});
+  EXPECT_EQ(t.in_func, "f");
+  EXPECT_EQ(t.sp, 0);
+  EXPECT_EQ(t.seg, "CODE");
+  EXPECT_TRUE(t.isfuncdefined("f"));
+  EXPECT_EQ(t.Hake_List.getlistcount(), 1);
+  run({"}"});
+  EXPECT_EQ(lines(), concat(kCodeOpen, {"public _f", "_f proc near", "        push bp",
+                                        "        mov bp,sp", "@@_f$ret:", "        leave",
+                                        "        ret", "_f endp", "HELLO_TEXT   ends"}));
+  EXPECT_EQ(t.in_func, "");
+  EXPECT_EQ(t.seg, "");
+}
+
+TEST_F(Definitions, FarFunctionAndItsParameters) {
+  run({"_far none g ( lint x , char c , int i ) ;"});
+  EXPECT_EQ(t.getfuncoperat("g"), "_g");
+  run({"none g ( lint x , char c , int i ) {"});
+  EXPECT_EQ(t.getvaroperat("x"), "dword ptr [bp+6]");
+  EXPECT_EQ(t.getvaroperat("c"), "word ptr [bp+10]");
+  EXPECT_EQ(t.getvaroperat("i"), "word ptr [bp+12]");
+  EXPECT_EQ(t.getvartype("c"), "char");
+  EXPECT_EQ(t.VarList.back()._func, "g");
+  EXPECT_EQ(t.VarList[t.VarList.size() - 2]._bytes, "1");
+  run({"}"});
+  EXPECT_EQ(lines(), concat(kCodeOpen, {"public _g", "_g proc far", "        push bp",
+                                        "        mov bp,sp", "@@_g$ret:", "        leave",
+                                        "        ret", "_g endp", "HELLO_TEXT   ends"}));
+}
+
+TEST_F(Definitions, NearParametersStartAtFourAndTakeWholeWords) {
+  run({"none n ( dfloat d , lfloat e , point p , float f ) ;"});
+  EXPECT_EQ(t.VarList[t.VarList.size() - 4]._operator, "qword ptr [bp+4]");
+  EXPECT_EQ(t.VarList[t.VarList.size() - 3]._operator, "tbyte ptr [bp+12]");
+  EXPECT_EQ(t.VarList[t.VarList.size() - 2]._operator, "dword ptr [bp+22]");
+  EXPECT_EQ(t.VarList[t.VarList.size() - 1]._operator, "dword ptr [bp+26]");
+  EXPECT_EQ(t.VarList[t.VarList.size() - 3]._bytes, "10");
+}
+
+TEST_F(Definitions, CleanFunctionKeepsItsBareLabel) {
+  run({"_clean none h ( ) ;", "none h ( ) {", "}"});
+  EXPECT_EQ(lines(), concat(kCodeOpen, {"public h", "h proc near", "        push bp",
+                                        "        mov bp,sp", "@@_h$ret:", "        leave",
+                                        "        ret", "h endp", "HELLO_TEXT   ends"}));
+}
+
+const Lines kIsrPushes{"        push bx", "        push cx", "        push dx", "        push si",
+                       "        push di", "        push ds", "        push ss", "        push es"};
+const Lines kIsrPops{"        pop es", "        pop ss", "        pop ds", "        pop di",
+                     "        pop si", "        pop dx", "        pop cx", "        pop bx"};
+
+TEST_F(Definitions, InterruptFunctionSavesEveryRegister) {
+  run({"_interrupt float isr ( ) ;", "float isr ( ) {"});
+  EXPECT_EQ(t.sp, 18);
+  run({"asm nop ;", "}"});
+  Lines want = concat(kCodeOpen, {"public _isr", "_isr proc near", "        push bp",
+                                  "        mov bp,sp", "        push ax"});
+  want = concat(want, kIsrPushes);
+  want = concat(want, {" nop", "@@_isr$ret:"});
+  want = concat(want, kIsrPops);
+  want = concat(
+      want, {"        pop ax", "        leave", "        iret", "_isr endp", "HELLO_TEXT   ends"});
+  EXPECT_EQ(lines(), want);
+}
+
+TEST_F(Definitions, InterruptFunctionReturningInAxLeavesAxAlone) {
+  run({"_far _interrupt int isr ( ) ;", "int isr ( ) {"});
+  EXPECT_EQ(t.sp, 16);
+  run({"}"});
+  Lines want =
+      concat(kCodeOpen, {"public _isr", "_isr proc far", "        push bp", "        mov bp,sp"});
+  want = concat(want, kIsrPushes);
+  want = concat(want, {"@@_isr$ret:"});
+  want = concat(want, kIsrPops);
+  want = concat(want, {"        leave", "        iret", "_isr endp", "HELLO_TEXT   ends"});
+  EXPECT_EQ(lines(), want);
+}
+
+TEST_F(Definitions, InterruptFunctionWithLocalsPopsFromBelowTheSavedRegisters) {
+  run({"_interrupt int isr ( ) ;", "int isr ( ) {"});
+  // What a local declaration leaves: two more bytes below the saved registers.
+  t.sp += 2;
+  run({"asm sub sp , 2 ;"});
+  run({"asm nop ;", "}"});
+  Lines want =
+      concat(kCodeOpen, {"public _isr", "_isr proc near", "        push bp", "        mov bp,sp"});
+  want = concat(want, kIsrPushes);
+  want = concat(want, {" sub sp , 2", " nop", "@@_isr$ret:", "        lea sp,[bp-16]"});
+  want = concat(want, kIsrPops);
+  want = concat(want, {"        leave", "        iret", "_isr endp", "HELLO_TEXT   ends"});
+  EXPECT_EQ(lines(), want);
+}
+
+TEST_F(Definitions, OrdinaryFunctionWithLocalsKeepsItsEpilogue) {
+  run({"none f ( ) ;", "none f ( ) {"});
+  t.sp += 4;
+  run({"asm sub sp , 4 ;", "}"});
+  EXPECT_EQ(lines(),
+            concat(kCodeOpen, {"public _f", "_f proc near", "        push bp", "        mov bp,sp",
+                               " sub sp , 4", "@@_f$ret:", "        leave", "        ret",
+                               "_f endp", "HELLO_TEXT   ends"}));
+}
+
+TEST_F(Definitions, StartNeedsNoPrototypeAndIsFar) {
+  run({"none START ( ) {"});
+  EXPECT_TRUE(t.main_decl);
+  const auto& f = t.FuncList.back();
+  EXPECT_EQ(f._name, "START");
+  EXPECT_EQ(f._operator, "_START");
+  EXPECT_EQ(f._dist, 2);
+  EXPECT_EQ(f._decltype, "");
+  EXPECT_EQ(f._return, "none");
+  EXPECT_TRUE(f._defined);
+  EXPECT_TRUE(Translator::comparecollection(f._Args, {Item_{"_none"}}));
+  run({"}"});
+  EXPECT_EQ(lines(), concat(kCodeOpen, {"public _START", "_START proc far", "        push bp",
+                                        "        mov bp,sp", "@@_START$ret:", "        leave",
+                                        "        ret", "_START endp", "HELLO_TEXT   ends"}));
+}
+
+TEST_F(Definitions, CodeSegmentOpensAfterTheDataSegment) {
+  t.DATA_();
+  run({"char START ( ) {"});
+  EXPECT_EQ(lines(),
+            (Lines{"", "_DATA   segment word public use16 'DATA'", "_DATA   ends", "",
+                   "HELLO_TEXT   segment byte public use16 'CODE'", "assume cs:HELLO_TEXT,ds:_DATA",
+                   "public _START", "_START proc far", "        push bp", "        mov bp,sp"}));
+}
+
+TEST_F(Definitions, PrototypeWithEveryQualifier) {
+  run({"_far _clean _interrupt _import int q ( ) ;"});
+  const auto& f = t.FuncList.back();
+  EXPECT_EQ(f._operator, "q");
+  EXPECT_EQ(f._dist, 2);
+  EXPECT_EQ(f._decltype, "import interrupt nopax");
+  EXPECT_TRUE(f._defined);
+  run({"_import _import _clean none r ( ) ;", "_interrupt _near lfloat s ( ) ;", "none u ( ) ;"});
+  EXPECT_EQ(t.FuncList[t.FuncList.size() - 3]._decltype, "import");
+  EXPECT_EQ(t.FuncList[t.FuncList.size() - 2]._decltype, " interrupt");
+  EXPECT_EQ(t.FuncList[t.FuncList.size() - 1]._decltype, "");
+  EXPECT_EQ(out.text(), "");
+}
+
+TEST_F(Definitions, DifferentFunctionsMayShareAParameterName) {
+  run({"none f ( int a ) ;", "none g ( lint a ) ;", "none f ( int a ) {"});
+  EXPECT_EQ(t.getvartype("a"), "int");
+}
+
+TEST_F(Definitions, HeaderThatIsNoDefinitionIsLeftUntranslated) {
+  translate("int f ( ) ;");
+  translate("int f ( ) x {");
+  EXPECT_EQ(err.ErrorCode, 101);
+  EXPECT_EQ(out.text(), "");
+}
+
+// A fresh translator for each case of a table, with two globals.
+struct Session : TranslatorSession {
+  Session() {
+    t.VarList.emplace_back("", "int", "gv", "_gv", "", "2");
+    // A global whose name is the label a function h would get.
+    t.VarList.emplace_back("", "int", "_h", "__h", "", "2");
+  }
+};
+
+TEST(DefinitionErrors, NumberAndMessage) {
+  const struct {
+    std::vector<const char*> statements;
+    int number;
+    const char* message;
+  } rows[] = {
+      {{"_near _far int f ( ) ;"}, 141, "Invalid function declaration"},
+      {{"_near _near int f ( ) ;"}, 141, "Invalid function declaration"},
+      {{"_far _far int f ( ) ;"}, 141, "Invalid function declaration"},
+      {{"_far int f ( ) {"}, 141, "Invalid function declaration"},
+      {{"_far long f ( ) ;"}, 104, "Unknow type \"long\""},
+      {{"int START ( ) ;"}, 113, "Function \"START\" does not need any prototype"},
+      {{"int 1f ( ) ;"}, 111, "Invalid function name \"1f\""},
+      {{"int while ( ) ;"}, 111, "Invalid function name \"while\""},
+      {{"int a.b ( ) ;"}, 111, "Invalid function name \"a.b\""},
+      {{"int f x ( ) ;"}, 101, "General expression fault"},
+      {{"int f ( int ) ;"}, 101, "General expression fault"},
+      {{"int f ( int a int b ) ;"}, 101, "General expression fault"},
+      {{"int f ( int a , ) ;"}, 101, "General expression fault"},
+      {{"int f ( long a ) ;"}, 101, "General expression fault"},
+      {{"int f ( int a-b ) ;"}, 101, "General expression fault"},
+      {{"int f ( int a , int a ) ;"}, 102, "Duplicate identifier \"a\""},
+      {{"int f ( int _AX ) ;"}, 102, "Duplicate identifier \"_AX\""},
+      {{"int f ( int gv ) ;"}, 102, "Duplicate identifier \"gv\""},
+      {{"int f ( ) ;", "int f ( ) ;"}, 102, "Duplicate identifier \"f\""},
+      {{"int f ( ) ;", "_clean int _f ( ) ;"}, 102, "Duplicate identifier \"_f\""},
+      {{"int c== ( ) ;"}, 102, "Duplicate identifier \"c==\""},
+      {{"int _AX ( ) ;"}, 102, "Duplicate identifier \"_AX\""},
+      {{"int h ( ) ;"}, 102, "Duplicate identifier \"h\""},
+      {{"int gv ( ) ;"}, 102, "Duplicate identifier \"gv\""},
+      {{"int g ( int a ) {"}, 108, "Function \"g\" must have a prototype"},
+      {{"_import int e ( ) ;", "int e ( ) {"}, 107, "Function \"e\" is defined as imported"},
+      {{"int f ( ) ;", "lint f ( ) {"}, 110, "Function \"f\" does not mach with prototype"},
+      {{"int f ( int a ) ;", "int f ( int b ) {"},
+       110,
+       "Function \"f\" does not mach with prototype"},
+      {{"int f ( int a ) ;", "int f ( ) {"}, 110, "Function \"f\" does not mach with prototype"},
+      {{"int f ( ) ;", "int f ( int a ) {"}, 110, "Function \"f\" does not mach with prototype"},
+      {{"int f ( int a ) ;", "int f ( lint a ) {"},
+       110,
+       "Function \"f\" does not mach with prototype"},
+      {{"int +i ( int a , int b ) {"}, 110, "Function \"+i\" does not mach with prototype"},
+      {{"int START ( int a ) {"}, 114, "Invalid \"START\" function"},
+      {{"lint START ( ) {"}, 114, "Invalid \"START\" function"},
+      {{"none START ( ) {", "}", "none START ( ) {"},
+       109,
+       "Function \"START\" is allready defined"},
+      {{"int f ( ) ;", "int f ( ) {", "}", "int f ( ) {"},
+       109,
+       "Function \"f\" is allready defined"},
+      {{"int c== ( char __c1 , char __c2 ) {"}, 109, "Function \"c==\" is allready defined"},
+      {{"none START ( ) {", "int f ( ) ;"}, 127, "\"}\" expected"},
+      {{"int f ( ) ;", "none START ( ) {", "int f ( ) {"}, 127, "\"}\" expected"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.statements.back());
+    Session s;
+    for (const char* statement : r.statements) s.statement(statement);
+    EXPECT_EQ(s.err.ErrorCode, r.number);
+    EXPECT_EQ(s.err.ErrorMsg, r.message);
+  }
+}
+
+TEST(DefinitionCompile, EntryFunctionFrameThroughTheWholeCompile) {
+  // Without its closing brace the body is still open at the end of the file.
+  const CompileResult r = compileText("none START ( ) {\r\n", "HELLO.z");
+  EXPECT_EQ(r.err.ErrorCode, 127);
+  EXPECT_EQ(r.err.bufferline, 2);
+  Lines want = headLines();
+  want = concat(want, {"", "HELLO_TEXT   segment byte public use16 'CODE'",
+                       "assume cs:HELLO_TEXT,ds:_DATA", "public _START", "_START proc far",
+                       "        push bp", "        mov bp,sp"});
+  EXPECT_EQ(asmLines(r.asmText), want);
+}
+
+}  // namespace
+}  // namespace zuv::test

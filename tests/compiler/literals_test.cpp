@@ -1,0 +1,119 @@
+// Numeric literal recognisers, the labels of floating constants and the constant pool.
+#include <gtest/gtest.h>
+
+#include "translator_fixture.h"
+
+namespace zuv::test {
+namespace {
+
+struct LiteralRow {
+  const char* text;
+  bool dec, hex, bin, num, flt;
+};
+
+TEST(Literals, RecognisersDecideFromTheTextAlone) {
+  const LiteralRow rows[] = {
+      // text        dec    hex    bin    num    float
+      {"0", true, false, false, true, false},
+      {"15", true, false, false, true, false},
+      {"-12", true, false, false, true, false},
+      {"-", false, false, false, false, false},
+      {"--1", false, false, false, false, false},
+      {"1-2", false, false, false, false, false},
+      {"123456789012345678901234567890", true, false, false, true, false},
+      {"0h", false, true, false, true, false},
+      {"0FFh", false, true, false, true, false},
+      {"0ffh", false, true, false, true, false},
+      {"0FFH", false, false, false, false, false},
+      {"FFh", false, false, false, false, false},
+      {"Ah", false, false, false, false, false},
+      {"h", false, false, false, false, false},
+      {"-0FFh", false, false, false, false, false},
+      {"0FGh", false, false, false, false, false},
+      {"0FFFFFFFFh", false, true, false, true, false},
+      {"000000FFFFFFFFh", false, true, false, true, false},
+      {"100000000h", false, false, false, false, false},
+      {"101b", false, false, true, true, false},
+      {"0b", false, false, true, true, false},
+      {"-101b", false, false, true, true, false},
+      {"-1b", false, false, true, true, false},
+      {"b", false, false, false, false, false},
+      {"-b", false, false, false, false, false},
+      {"102b", false, false, false, false, false},
+      {"101B", false, false, false, false, false},
+      {"--1b", false, false, false, false, false},
+      {"1.5", false, false, false, false, true},
+      {"-0.25", false, false, false, false, true},
+      {".5", false, false, false, false, true},
+      {"2.5E3", false, false, false, false, true},
+      {"1e3", false, false, false, false, false},
+      {"1E3", false, false, false, false, false},
+      {"E.5", false, false, false, false, false},
+      {".", false, false, false, false, false},
+      {"E", false, false, false, false, false},
+      {"1.5f", false, false, false, false, false},
+      {"abc", false, false, false, false, false},
+  };
+  for (const LiteralRow& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(Translator::isdec(r.text), r.dec);
+    EXPECT_EQ(Translator::ishex(r.text), r.hex);
+    EXPECT_EQ(Translator::isbin(r.text), r.bin);
+    EXPECT_EQ(Translator::isnum(r.text), r.num);
+    EXPECT_EQ(Translator::isfloat(r.text), r.flt);
+  }
+}
+
+TEST(Literals, FloatLabelsComeFromTheTextAndDirective) {
+  const struct {
+    const char *text, *directive, *label;
+  } rows[] = {
+      {"3.14", "dd", "_@dd3_$14"},   {"-0.5", "dq", "_@dq0_$5M"}, {"2.5E3", "dt", "_@dt2_$5E3"},
+      {".5", "dd", "_@dd_$5"},       {"1.50", "dd", "_@dd1_$50"}, {"-.5", "dt", "_@dt_$5M"},
+      {"1.2.3", "dq", "_@dq1_$2.3"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(Translator::ConvFloat(r.text, r.directive), r.label);
+  }
+}
+
+using ConstantPool = TranslatorTest;
+
+TEST_F(ConstantPool, OneEntryPerLabelInInsertionOrder) {
+  t.Definefloat("dd", "1.5");
+  t.Definefloat("dd", "1.5");
+  t.Definefloat("dq", "1.5");
+  t.Definefloat("dd", "1.50");
+  t.Definefloat("dt", "-0.5");
+  ASSERT_EQ(t.FloatList.size(), 4u);
+  EXPECT_EQ(t.FloatList[0]._name, "_@dd1_$5");
+  EXPECT_EQ(t.FloatList[0]._type, "dd");
+  EXPECT_EQ(t.FloatList[0]._operator, "1.5");
+  EXPECT_EQ(t.FloatList[1]._name, "_@dq1_$5");
+  EXPECT_EQ(t.FloatList[2]._name, "_@dd1_$50");
+  EXPECT_EQ(t.FloatList[3]._name, "_@dt0_$5M");
+  EXPECT_EQ(t.FloatList[3]._operator, "-0.5");
+}
+
+TEST_F(ConstantPool, WrittenAsOneDataBlockAfterClosingTheOpenSegment) {
+  t.Definefloat("dd", "3.14");
+  t.Definefloat("dt", "-2.5E3");
+  t.TEXT_();
+  t.Data_Float();
+  EXPECT_EQ(lines(), (std::vector<std::string>{"", "HELLO_TEXT   segment byte public use16 'CODE'",
+                                               "assume cs:HELLO_TEXT,ds:_DATA", "HELLO_TEXT   ends",
+                                               "", "_DATA   segment word public use16 'DATA'",
+                                               "_@dd3_$14 dd 3.14", "_@dt2_$5E3M dt -2.5E3",
+                                               "_DATA   ends"}));
+  EXPECT_EQ(t.seg, "");
+}
+
+TEST_F(ConstantPool, EmptyPoolStillWritesTheBlock) {
+  t.Data_Float();
+  EXPECT_EQ(lines(), (std::vector<std::string>{"", "_DATA   segment word public use16 'DATA'",
+                                               "_DATA   ends"}));
+}
+
+}  // namespace
+}  // namespace zuv::test

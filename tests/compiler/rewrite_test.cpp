@@ -1,0 +1,254 @@
+// The statement buffer, the bracket check, and the rewriting of whole statements: "+=" and
+// "-=", casts, the arithmetic in angle brackets, the four flags; the label generator.
+#include <gtest/gtest.h>
+
+#include "translator_fixture.h"
+
+namespace zuv::test {
+namespace {
+
+using TokenBuffer = TranslatorTest;
+
+TEST_F(TokenBuffer, ReadsOutsideTheBufferGiveFixedTexts) {
+  load("a b ;");
+  EXPECT_EQ(t.Codeat(0), "a");
+  EXPECT_EQ(t.Codeat(2), ";");
+  EXPECT_EQ(t.Codeat(3), "");
+  EXPECT_EQ(t.Codeat(-1), "___");
+  EXPECT_EQ(t.CodeLast(0), ";");
+  EXPECT_EQ(t.CodeLast(2), "a");
+  load("");
+  EXPECT_EQ(t.CodeLast(0), "");
+  EXPECT_EQ(t.Codeat(0), "");
+}
+
+TEST_F(TokenBuffer, ChangesOutsideTheBufferDoNothing) {
+  load("");
+  t.DelCodeat(0);
+  EXPECT_EQ(t.CodeIndex, 0);
+  load("a b ;");
+  t.DelCodeat(3);
+  t.DelCodeat(-1);
+  t.replacecodeat(3, "x");
+  t.replacecodeat(-1, "x");
+  t.inscodeat(3, "x");
+  t.inscodeat(-1, "x");
+  EXPECT_EQ(code(), "a b ;");
+  EXPECT_EQ(t.CodeIndex, 3);
+}
+
+TEST_F(TokenBuffer, ChangesInsideTheBufferKeepTheCount) {
+  load("a b ;");
+  t.inscodeat(2, "c");
+  EXPECT_EQ(code(), "a b c ;");
+  EXPECT_EQ(t.CodeIndex, 4);
+  t.DelCodeat(0);
+  EXPECT_EQ(code(), "b c ;");
+  EXPECT_EQ(t.CodeIndex, 3);
+  t.replacecodeat(2, "{");
+  EXPECT_EQ(code(), "b c {");
+}
+
+TEST_F(TokenBuffer, LabelsAreNumberedFromOneAndEveryCallConsumesANumber) {
+  EXPECT_EQ(t.getnewlabel(), "@@__1:");
+  for (int i = 2; i <= 9; ++i) t.getnewlabel();
+  EXPECT_EQ(t.getnewlabel(), "@@__10:");
+  EXPECT_EQ(t.labelnum, 10);
+}
+
+using BracketCheck = TranslatorTest;
+
+TEST_F(BracketCheck, CountsOnlyAndReportsTheFirstImbalance) {
+  const struct {
+    const char* statement;
+    int number;
+    const char* message;
+  } rows[] = {
+      {"x = ) ( ;", 0, ""},
+      {"v ] [ = 1 ;", 0, ""},
+      {"( ( a ) ;", 132, "\")\" expected"},
+      {"f ( ( a ] ;", 132, "\")\" expected"},
+      {"f ( a ) ) ;", 133, "\"(\" expected"},
+      {"f ( a ) ) [ ;", 133, "\"(\" expected"},
+      {"v [ [ 1 ] ;", 134, "\"]\" expected"},
+      {"v [ 1 ] ] ;", 135, "\"[\" expected"},
+      {"asm ( ( ;", 0, ""},
+      // The text of a string literal is no bracket.
+      {"f ( \" ( \" ) ;", 0, ""},
+      {"f ( \" ) \" ;", 132, "\")\" expected"},
+      {"c = v [ \" ] \" ] ;", 0, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.statement);
+    err.clear();
+    load(r.statement);
+    t.checkexpression();
+    EXPECT_EQ(err.ErrorCode, r.number);
+    EXPECT_EQ(err.ErrorMsg, r.message);
+  }
+}
+
+class Rewriting : public TranslatorTest {
+ protected:
+  Rewriting() {
+    for (const char* name : {"x", "a", "b", "c", "k"}) global("int", name);
+    global("lint", "l");
+    global("float", "f");
+    global("char", "ch");
+    global("point", "p");
+    global("int", "v");
+    t.FuncList.emplace_back("g", "_g", 1, " nopax", "int", std::vector<Item_>{Item_{"int a"}});
+  }
+  void global(const char* type, const char* name) {
+    t.VarList.emplace_back("", type, name, std::string("_") + name, "", "");
+  }
+  // The statement after the rewriting pass, or the error it recorded.
+  std::string rewrite(const std::string& statement) {
+    err.clear();
+    load(statement);
+    t.SetCodeFlags();
+    if (t.Error()) return "error " + std::to_string(err.ErrorCode) + ": " + err.ErrorMsg;
+    EXPECT_EQ(t.CodeIndex, static_cast<int>(t.Code.size())) << statement;
+    return code();
+  }
+};
+
+TEST_F(Rewriting, WholeStatements) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"x = < < a + b > * c > ;", "x = *i ( +i ( a , b ) , c ) ;"},
+      {"x = < a + b > ;", "x = +i ( a , b ) ;"},
+      {"x = < a % < b - c > > ;", "x = %i ( a , -i ( b , c ) ) ;"},
+      {"x = < a / < < b * c > - 1 > > ;", "x = /i ( a , -i ( *i ( b , c ) , 1 ) ) ;"},
+      {"x = < 5 + 7 > ;", "x = +xi ( 5 , 7 ) ;"},
+      {"l = < l - 1 > ;", "l = -xi ( l , 1 ) ;"},
+      {"l = < 1 + l > ;", "l = +xi ( 1 , l ) ;"},
+      {"f = < f * 1.5 > ;", "f = *f ( f , 1.5 ) ;"},
+      {"f = < 1.5 + 2.5 > ;", "f = +xf ( 1.5 , 2.5 ) ;"},
+      {"x = < g ( a ) + 1 > ;", "x = +i ( g ( a ) , 1 ) ;"},
+      {"x = < p.int + 1 > ;", "x = +i ( p.int , 1 ) ;"},
+      {"g ( < a + 1 > , < b + 2 > ) ;", "g ( +i ( a , 1 ) , +i ( b , 2 ) ) ;"},
+      {"a + = 1 ;", "a += 1 ;"},
+      {"+ = a ;", "+= a ;"},
+      {"- = a ;", "-= a ;"},
+      {"x = ( int ) ch ;", "x = conv@int ( ch ) ;"},
+      {"l = ( lint ) g ( a ) ;", "l = conv@lint ( g ( a ) ) ;"},
+      {"x = ( int ) v [ k ] ;", "x = conv@int ( v [ k ] ) ;"},
+      {"x = ( int ) v [ < k + 1 > ] ;", "x = conv@int ( v [ +i ( k , 1 ) ] ) ;"},
+      {"f = ( float ) < a + b > ;", "f = conv@float ( +i ( a , b ) ) ;"},
+      {"l = < ( lint ) a + l > ;", "l = +xi ( conv@lint ( a ) , l ) ;"},
+      {"g ( ( int ) ch , ( int ) l ) ;", "g ( conv@int ( ch ) , conv@int ( l ) ) ;"},
+      {"x = ( int ) \" a \" ;", "x = conv@int ( \" a \" ) ;"},
+      {"x = ( none ) a ;", "x = ( none ) a ;"},
+  };
+  for (const auto& [statement, want] : rows) {
+    EXPECT_EQ(rewrite(statement), want) << statement;
+  }
+}
+
+TEST_F(Rewriting, ArithmeticErrors) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"x = a + b ;", "error 136: \">\" - expected"},
+      {"x = < a + b ;", "error 136: \">\" - expected"},
+      {"x a + b > ;", "error 137: \"<\" - expected"},
+      {"x = < ch + 1 > ;", "error 123: Type mismatch"},
+      {"x = < p + 1 > ;", "error 123: Type mismatch"},
+      {"x = < f + 5 > ;", "error 123: Type mismatch"},
+      {"x = < a + l > ;", "error 123: Type mismatch"},
+      {"x = < a + zz > ;", "error 120: Unknown symbol \"zz\""},
+      {"x = < p.long + 1 > ;", "error 104: Unknown type \"long\""},
+  };
+  for (const auto& [statement, want] : rows) {
+    EXPECT_EQ(rewrite(statement), want) << statement;
+  }
+}
+
+TEST_F(Rewriting, StringTextIsNeverAnOperatorOrBracket) {
+  const char* rows[] = {
+      "if ( ch == \" - \" ) {", "g ( \" ( \" ) ;", "g ( \" + \" , \" = \" ) ;",
+      "x = \" < \" ;",          "g ( \" % \" ) ;", "g ( \" [ \" , \" > \" ) ;",
+      "x = < a + \" * \" > ;",  "g ( \" + \" ) ;",
+  };
+  for (const char* statement : rows) {
+    SCOPED_TRACE(statement);
+    err.clear();
+    load(statement);
+    const std::string before = code();
+    t.checkexpression();
+    EXPECT_FALSE(t.Error()) << err.ErrorMsg;
+    t.SetCodeFlags();
+    if (std::string(statement).find("< a +") != std::string::npos) {
+      // The operand is a string: typing refuses it, but no bracket or operator was misread.
+      EXPECT_EQ(err.ErrorCode, 120);
+      EXPECT_EQ(err.ErrorMsg, "Unknown symbol \"\"\"");
+      continue;
+    }
+    EXPECT_FALSE(t.Error()) << err.ErrorMsg;
+    EXPECT_EQ(code(), before);
+  }
+  load("g ( \" = \" , \" [ \" ) ;");
+  t.SetCodeFlags();
+  EXPECT_TRUE(t.flag_func);
+  EXPECT_FALSE(t.flag_equal);
+  EXPECT_FALSE(t.flag_vect);
+  EXPECT_TRUE(t.isStringText(3));
+  EXPECT_FALSE(t.isStringText(2));
+  EXPECT_FALSE(t.isStringText(9));
+}
+
+TEST_F(Rewriting, EmptyStringTextStaysInItsPlace) {
+  load("g ( \"");
+  t.addCode("");
+  t.addCode("\"");
+  t.addCode(")");
+  t.addCode(";");
+  t.CodeIndex = static_cast<int>(t.Code.size());
+  EXPECT_TRUE(t.isStringText(3));
+  EXPECT_FALSE(t.isStringText(4));
+  EXPECT_FALSE(t.isStringText(2));
+}
+
+TEST_F(Rewriting, Flags) {
+  const struct {
+    const char* statement;
+    bool define, equal, vect, func;
+  } rows[] = {
+      {"int x ;", true, false, false, false},
+      {"none f ( ) ;", true, false, false, true},
+      {"_far int f ( ) ;", true, false, false, true},
+      {"_import none f ( ) ;", true, false, false, true},
+      {"_interrupt none f ( ) ;", true, false, false, true},
+      {"_near none f ( ) ;", true, false, false, true},
+      {"_clean none f ( ) ;", true, false, false, true},
+      {"point q = 0B800:0000h ;", true, true, false, false},
+      {"int w [ ] = 1 , 2 ;", true, true, false, false},
+      {"x = v [ 1 ] ;", false, true, true, false},
+      {"v [ 1 ] = x ;", false, true, false, false},
+      {"x = g ( a ) ;", false, true, false, true},
+      {"g ( a ) ;", false, false, false, true},
+      {"Int x ;", false, false, false, false},
+      {"+= x ;", false, false, false, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.statement);
+    load(r.statement);
+    t.SetCodeFlags();
+    EXPECT_EQ(t.flag_define, r.define);
+    EXPECT_EQ(t.flag_equal, r.equal);
+    EXPECT_EQ(t.flag_vect, r.vect);
+    EXPECT_EQ(t.flag_func, r.func);
+  }
+}
+
+TEST_F(Rewriting, AsmStatementsKeepTheirTokensAndTheFlags) {
+  load("x = v [ 1 ] ;");
+  t.SetCodeFlags();
+  load("asm mov ax , [ bx + 2 ] ;");
+  t.SetCodeFlags();
+  EXPECT_EQ(code(), "asm mov ax , [ bx + 2 ] ;");
+  EXPECT_TRUE(t.flag_equal);
+  EXPECT_TRUE(t.flag_vect);
+  EXPECT_FALSE(t.Error());
+}
+
+}  // namespace
+}  // namespace zuv::test

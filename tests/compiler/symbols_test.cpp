@@ -1,0 +1,353 @@
+// The symbol tables: the entries every translation starts with, the queries and their scope
+// rule, the name rule and the collection helpers.
+#include <gtest/gtest.h>
+
+#include "translator_fixture.h"
+
+namespace zuv::test {
+namespace {
+
+using Symbols = TranslatorTest;
+
+std::vector<Item_> items(std::initializer_list<const char*> texts) {
+  std::vector<Item_> v;
+  for (const char* s : texts) v.push_back(Item_{s});
+  return v;
+}
+
+TEST_F(Symbols, SevenTypesInOrder) {
+  const std::vector<std::pair<std::string, std::string>> want{
+      {"char", "1"},   {"int", "2"},     {"lint", "4"}, {"float", "4"},
+      {"dfloat", "8"}, {"lfloat", "10"}, {"point", "4"}};
+  ASSERT_EQ(t.TypeList.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(t.TypeList[i]._name, want[i].first);
+    EXPECT_EQ(t.TypeList[i]._bytes, want[i].second);
+  }
+}
+
+TEST_F(Symbols, ThirtyRegistersFirstInTheVariableTable) {
+  const char* names[] = {"_AL",   "_BL",   "_CL",  "_DL",  "_AH",   "_BH",   "_CH",   "_DH",
+                         "_AX",   "_BX",   "_CX",  "_DX",  "_SI",   "_DI",   "_EAX",  "_EBX",
+                         "_ECX",  "_EDX",  "_ESI", "_EDI", "_pEAX", "_pEBX", "_pECX", "_pEDX",
+                         "_pESI", "_pEDI", "_DS",  "_SS",  "_CS",   "_ES"};
+  for (int i = 0; i < 30; ++i) {
+    SCOPED_TRACE(names[i]);
+    const auto& v = t.VarList[i];
+    EXPECT_EQ(v._name, names[i]);
+    EXPECT_EQ(v._func, "");
+    EXPECT_EQ(v._decltype, "");
+    EXPECT_FALSE(v._used);
+  }
+  EXPECT_EQ(t.VarList[0]._type, "char");
+  EXPECT_EQ(t.VarList[0]._operator, "al");
+  EXPECT_EQ(t.VarList[0]._bytes, "1");
+  EXPECT_EQ(t.VarList[7]._operator, "dh");
+  EXPECT_EQ(t.VarList[13]._operator, "di");
+  EXPECT_EQ(t.VarList[14]._type, "lint");
+  EXPECT_EQ(t.VarList[14]._operator, "eax");
+  EXPECT_EQ(t.VarList[25]._type, "point");
+  EXPECT_EQ(t.VarList[25]._operator, "edi");
+  EXPECT_EQ(t.VarList[29]._type, "int");
+  EXPECT_EQ(t.VarList[29]._operator, "es");
+  EXPECT_EQ(t.VarList[29]._bytes, "2");
+  EXPECT_FALSE(t.isvar("_SP"));
+  EXPECT_FALSE(t.isvar("_BP"));
+}
+
+TEST_F(Symbols, FortyTwoComparisonFunctionsWithTheirParameters) {
+  const char* codes[] = {"c", "i", "xi", "f", "xf", "xxf", "p"};
+  const char* types[] = {"char", "int", "lint", "float", "dfloat", "lfloat", "point"};
+  const char* relations[] = {"==", "!=", ">>", "<<", "<=", ">="};
+  // The second parameter's operand follows from the first one's stack size.
+  const char* second[] = {"word ptr [bp+6]",  "word ptr [bp+6]",   "dword ptr [bp+8]",
+                          "dword ptr [bp+8]", "qword ptr [bp+12]", "tbyte ptr [bp+14]",
+                          "dword ptr [bp+8]"};
+  const char* first[] = {"word ptr [bp+4]",  "word ptr [bp+4]",  "dword ptr [bp+4]",
+                         "dword ptr [bp+4]", "qword ptr [bp+4]", "tbyte ptr [bp+4]",
+                         "dword ptr [bp+4]"};
+  const char* bytes[] = {"1", "2", "4", "4", "8", "10", "4"};
+  ASSERT_EQ(t.FuncList.size(), 42u);
+  ASSERT_EQ(t.VarList.size(), 30u + 84u);
+  EXPECT_EQ(t.in_func, "");
+  EXPECT_FALSE(t.Error());
+  EXPECT_TRUE(t.Code.empty());
+  EXPECT_EQ(out.text(), "");
+  size_t k = 0;
+  for (int ty = 0; ty < 7; ++ty) {
+    for (const char* rel : relations) {
+      const std::string name = std::string(codes[ty]) + rel;
+      SCOPED_TRACE(name);
+      const auto& f = t.FuncList[k];
+      EXPECT_EQ(f._name, name);
+      EXPECT_EQ(f._operator, "_" + name);
+      EXPECT_EQ(f._dist, 1);
+      EXPECT_EQ(f._return, "int");
+      EXPECT_EQ(f._decltype, " nopax");
+      EXPECT_TRUE(f._defined);
+      EXPECT_FALSE(f._used);
+      const std::string type = types[ty];
+      EXPECT_TRUE(Translator::comparecollection(
+          f._Args, items({(type + " __c1").c_str(), (type + " __c2").c_str()})));
+      const auto& c1 = t.VarList[30 + 2 * k];
+      const auto& c2 = t.VarList[31 + 2 * k];
+      EXPECT_EQ(c1._name, "__c1");
+      EXPECT_EQ(c2._name, "__c2");
+      EXPECT_EQ(c1._func, name);
+      EXPECT_EQ(c2._func, name);
+      EXPECT_EQ(c1._type, type);
+      EXPECT_EQ(c1._operator, first[ty]);
+      EXPECT_EQ(c2._operator, second[ty]);
+      EXPECT_EQ(c1._bytes, bytes[ty]);
+      EXPECT_EQ(c1._decltype, "");
+      ++k;
+    }
+  }
+}
+
+TEST_F(Symbols, RecordConstructorsTakeTheirArgumentsInTheirOwnOrder) {
+  const Translator::definevar k("const", "", "K", "_K@M5", "", "");
+  EXPECT_EQ(k._decltype, "const");
+  EXPECT_EQ(k._name, "K");
+  EXPECT_EQ(k._operator, "_K@M5");
+  EXPECT_TRUE(k._used);
+  const Translator::definevar v("", "int", "x", "4", "f", "2");
+  EXPECT_EQ(v._type, "int");
+  EXPECT_EQ(v._name, "x");
+  EXPECT_EQ(v._operator, "4");
+  EXPECT_EQ(v._func, "f");
+  EXPECT_EQ(v._bytes, "2");
+  EXPECT_FALSE(v._used);
+
+  const std::vector<Item_> args = items({"int a"});
+  const Translator::definefunc imp("g", "_g", 2, "import interrupt nopax", "int", args);
+  EXPECT_TRUE(imp._defined);
+  EXPECT_FALSE(imp._used);
+  EXPECT_EQ(imp._dist, 2);
+  EXPECT_EQ(imp._return, "int");
+  EXPECT_EQ(imp._operator, "_g");
+  EXPECT_TRUE(Translator::comparecollection(imp._Args, args));
+  const Translator::definefunc own("h", "h", 1, " interrupt", "none", args);
+  EXPECT_FALSE(own._defined);
+}
+
+TEST_F(Symbols, TypeSizesAndTheStackWordOfAChar) {
+  EXPECT_TRUE(t.istype("point"));
+  EXPECT_FALSE(t.istype("none"));
+  EXPECT_FALSE(t.istype("Int"));
+  EXPECT_EQ(t.gettypebyte("char"), "1");
+  EXPECT_EQ(t.gettypebyte("lfloat"), "10");
+  EXPECT_EQ(t.gettypebyte("none"), "");
+  t.in_func = "f";
+  EXPECT_EQ(t.gettypebyte("char"), "2");
+  EXPECT_EQ(t.gettypebyte("int"), "2");
+  EXPECT_EQ(t.gettypebyte("lfloat"), "10");
+}
+
+TEST_F(Symbols, RegistersReadAsTheirMachineNames) {
+  EXPECT_EQ(t.getvaroperat("_AX"), "ax");
+  EXPECT_EQ(t.getvartype("_AX"), "int");
+  EXPECT_EQ(t.getvartype("_pESI"), "point");
+  EXPECT_EQ(t.getvaroperat("_pESI"), "esi");
+  EXPECT_EQ(t.getvartype("nothing"), "");
+  EXPECT_EQ(t.getvaroperat("nothing"), "");
+}
+
+TEST_F(Symbols, LocalDepthBecomesAMemoryOperandParametersStayAsTheyAre) {
+  t.VarList.emplace_back("", "lfloat", "big", "16", "f", "10");
+  t.VarList.emplace_back("", "char", "c", "6", "f", "2");
+  t.VarList.emplace_back("", "point", "p", "10", "f", "4");
+  t.VarList.emplace_back("", "dfloat", "d", "18", "f", "8");
+  t.VarList.emplace_back("", "lint", "arg", "dword ptr [bp+6]", "f", "4");
+  t.in_func = "f";
+  EXPECT_EQ(t.getvaroperat("big"), "tbyte ptr [bp-16]");
+  EXPECT_EQ(t.getvaroperat("c"), "word ptr [bp-6]");
+  EXPECT_EQ(t.getvaroperat("p"), "dword ptr [bp-10]");
+  EXPECT_EQ(t.getvaroperat("d"), "qword ptr [bp-18]");
+  EXPECT_EQ(t.getvaroperat("arg"), "dword ptr [bp+6]");
+}
+
+TEST_F(Symbols, ConstantsReadAsIntInEveryScope) {
+  t.VarList.emplace_back("const", "", "K", "_K@M5", "", "");
+  t.VarList.emplace_back("label", "", "L", "_L", "", "");
+  for (const char* scope : {"", "f"}) {
+    t.in_func = scope;
+    SCOPED_TRACE(scope);
+    EXPECT_EQ(t.getvartype("K"), "int");
+    EXPECT_EQ(t.getvaroperat("K"), "_K@M5");
+    EXPECT_TRUE(t.isdeclasdefine("K"));
+    EXPECT_FALSE(t.isdeclasdefine("L"));
+    EXPECT_TRUE(t.islabel("L"));
+    EXPECT_FALSE(t.islabel("K"));
+    EXPECT_EQ(t.getvartype("L"), "");
+  }
+}
+
+TEST_F(Symbols, ScopeOfLocalsAndParameters) {
+  t.VarList.emplace_back("", "int", "i", "2", "f", "2");
+  t.VarList.emplace_back("", "lint", "i", "4", "g", "4");
+  // At program level every entry counts for isvar, but none of them is visible.
+  EXPECT_TRUE(t.isvar("i"));
+  EXPECT_TRUE(t.isvar("__c1"));
+  EXPECT_EQ(t.getvartype("i"), "");
+  t.in_func = "f";
+  EXPECT_TRUE(t.isvar("i"));
+  EXPECT_EQ(t.getvartype("i"), "int");
+  EXPECT_EQ(t.getvaroperat("i"), "word ptr [bp-2]");
+  EXPECT_FALSE(t.isvar("__c1"));
+  t.in_func = "g";
+  EXPECT_EQ(t.getvartype("i"), "lint");
+  EXPECT_EQ(t.getvaroperat("i"), "dword ptr [bp-4]");
+  t.in_func = "h";
+  EXPECT_FALSE(t.isvar("i"));
+  t.in_func = "c==";
+  EXPECT_TRUE(t.isvar("__c1"));
+  EXPECT_EQ(t.getvartype("__c1"), "char");
+}
+
+TEST_F(Symbols, FirstVisibleEntryWins) {
+  t.VarList.emplace_back("", "int", "x", "_x", "", "2");
+  t.VarList.emplace_back("", "lint", "x", "4", "f", "4");
+  t.in_func = "f";
+  EXPECT_EQ(t.getvartype("x"), "int");
+  EXPECT_EQ(t.getvaroperat("x"), "_x");
+}
+
+class Functions : public TranslatorTest {
+ protected:
+  void declare(const std::string& prototype) {
+    load(prototype);
+    t.Define_Func();
+    ASSERT_FALSE(t.Error()) << prototype << ": " << err.ErrorMsg;
+  }
+};
+
+TEST_F(Functions, ArgumentCountsAndBytes) {
+  declare("int f ( int a ) ;");
+  declare("none g ( ) ;");
+  declare("none h ( char c , lint l ) ;");
+  EXPECT_EQ(t.getfuncnumofargs("f"), 1);
+  EXPECT_EQ(t.getfuncargbytes("f"), "2");
+  EXPECT_EQ(t.getfuncnumofargs("g"), 1);
+  EXPECT_EQ(t.getfuncargbytes("g"), "0");
+  EXPECT_EQ(t.getfuncnumofargs("h"), 2);
+  EXPECT_EQ(t.getfuncargbytes("h"), "5");
+  t.in_func = "START";
+  EXPECT_EQ(t.getfuncargbytes("h"), "6");
+  EXPECT_EQ(t.getfuncnumofargs("+i"), 2);
+  EXPECT_EQ(t.getfuncnumofargs("%xi"), 2);
+  EXPECT_EQ(t.getfuncnumofargs("i<<"), 2);
+  EXPECT_EQ(t.getfuncargbytes("conv@lfloat"), "0");
+  EXPECT_EQ(t.getfuncargbytes("xxf=="), "20");
+  ASSERT_NE(t.getfuncargs("g"), nullptr);
+  EXPECT_TRUE(Translator::comparecollection(*t.getfuncargs("g"), items({"_none"})));
+  EXPECT_EQ(t.getfuncargs("nothing"), nullptr);
+}
+
+TEST_F(Functions, WhatANameYields) {
+  declare("dfloat d ( ) ;");
+  t.VarList.emplace_back("", "point", "p", "_p", "", "4");
+  const std::pair<const char*, const char*> rows[] = {
+      {"*xf", "dfloat"}, {"+i", "int"},         {"%xi", "lint"},       {"/xxf", "lfloat"},
+      {"-f", "float"},   {"conv@lint", "lint"}, {"conv@char", "char"}, {"conv@point", "point"},
+      {"i<<", "int"},    {"p>=", "int"},        {"d", "dfloat"},       {"p", "point"},
+      {"_AL", "char"},   {"nothing", "# #"},    {"%f", "# #"},         {"+c", "# #"},
+  };
+  for (const auto& [name, type] : rows) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(t.getfuncreturn(name), type);
+  }
+}
+
+TEST_F(Functions, KnownNamesAndLabels) {
+  declare("_clean int f ( ) ;");
+  EXPECT_TRUE(t.isfunc_eo("f"));
+  EXPECT_TRUE(t.isfunc("zz", "f"));
+  EXPECT_FALSE(t.isfunc("zz", "_f"));
+  EXPECT_TRUE(t.isfunc("+xxf", ""));
+  EXPECT_TRUE(t.isfunc_eo("conv@dfloat"));
+  EXPECT_TRUE(t.isfunc_eo("c=="));
+  EXPECT_FALSE(t.isfunc_eo("conv@none"));
+  EXPECT_FALSE(t.isfunc_eo("%f"));
+  EXPECT_EQ(t.getfuncoperat("f"), "f");
+  EXPECT_EQ(t.getfuncoperat("i=="), "_i==");
+  EXPECT_EQ(t.getfuncoperat("nothing"), "");
+  EXPECT_TRUE(Translator::isconv("conv@int"));
+  EXPECT_FALSE(Translator::isconv("conv@Int"));
+  EXPECT_FALSE(Translator::isconv("conv@"));
+}
+
+TEST_F(Functions, QualifiersAsTheQueriesSeeThem) {
+  declare("_far _interrupt int isr ( ) ;");
+  declare("_interrupt float fisr ( ) ;");
+  declare("_import _near lint ext ( lint a ) ;");
+  declare("none plain ( ) ;");
+  EXPECT_EQ(t.isfunc_near_or_far("isr"), "far");
+  EXPECT_EQ(t.isfunc_near_or_far("ext"), "near");
+  EXPECT_EQ(t.isfunc_near_or_far("plain"), "near");
+  EXPECT_EQ(t.isfunc_near_or_far("nothing"), "far");
+  EXPECT_TRUE(t.isfuncinterrupt("isr"));
+  EXPECT_EQ(t.getisr_push_ax("isr"), 1);
+  EXPECT_TRUE(t.isfuncinterrupt("fisr"));
+  EXPECT_EQ(t.getisr_push_ax("fisr"), 0);
+  EXPECT_FALSE(t.isfuncinterrupt("ext"));
+  EXPECT_EQ(t.getisr_push_ax("ext"), 0);
+  EXPECT_TRUE(t.isfuncimport("ext"));
+  EXPECT_TRUE(t.isfuncdefined("ext"));
+  EXPECT_FALSE(t.isfuncimport("isr"));
+  EXPECT_FALSE(t.isfuncdefined("isr"));
+  t.setfuncdefined("isr");
+  EXPECT_TRUE(t.isfuncdefined("isr"));
+  EXPECT_FALSE(t.FuncList.back()._used);
+  t.setfuncused("plain");
+  EXPECT_TRUE(t.FuncList.back()._used);
+}
+
+TEST_F(Symbols, NameRule) {
+  const struct {
+    const char* name;
+    bool var, func;
+  } rows[] = {
+      {"x", true, true},       {"_AL", true, true},       {"count_2", true, true},
+      {"while", false, false}, {"_near", false, false},   {"point", false, false},
+      {"none", false, false},  {"include", false, false}, {"asm", false, false},
+      {"12ab", false, false},  {"9", false, false},       {"-5", false, false},
+      {"1.5", false, false},   {".5", false, false},      {"a.b", false, false},
+      {"a|b", false, false},   {"(", false, false},       {";", false, false},
+      {"a-b", false, true},    {"a%b", false, true},      {"x+", false, true},
+      {"c==", true, true},     {"i<<", true, true},       {"p*2", false, true},
+      {"START", true, true},   {"While", true, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(t.isnameallowed(r.name, "var"), r.var);
+    EXPECT_EQ(t.isnameallowed(r.name, "func"), r.func);
+  }
+}
+
+TEST_F(Symbols, TwentyPunctuationTokens) {
+  for (const char* s : {"{", "}", "(", ")", ",",  "[", "]", "^", "!", "<",
+                        ">", "&", "@", "=", "\"", "?", "~", ":", "#", ";"}) {
+    EXPECT_TRUE(Translator::issymbol(s)) << s;
+  }
+  for (const char* s : {"|", "+", "-", "*", "/", "%", ".", "==", "", "a", "'"}) {
+    EXPECT_FALSE(Translator::issymbol(s)) << s;
+  }
+}
+
+TEST(Collections, CopyAppendsAndCompareIsPositional) {
+  const std::vector<Item_> src = items({"int a", "char b"});
+  std::vector<Item_> dst = items({"lint x"});
+  Translator::copycollection(src, dst);
+  EXPECT_TRUE(Translator::comparecollection(dst, items({"lint x", "int a", "char b"})));
+  EXPECT_TRUE(Translator::comparecollection(src, items({"int a", "char b"})));
+  Translator::copycollection(dst, dst);
+  EXPECT_EQ(dst.size(), 6u);
+  EXPECT_FALSE(Translator::comparecollection(items({"int a"}), items({"int b"})));
+  EXPECT_FALSE(Translator::comparecollection(items({"int a"}), items({"int a", "int b"})));
+  EXPECT_FALSE(Translator::comparecollection(items({"int a", "int b"}), items({"int b", "int a"})));
+  EXPECT_TRUE(Translator::comparecollection({}, {}));
+}
+
+}  // namespace
+}  // namespace zuv::test

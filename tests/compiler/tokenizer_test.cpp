@@ -1,0 +1,155 @@
+// The tokenizer, observed statement by statement: each case is a source text and the
+// statements it splits into, written as their tokens joined by "·".
+#include <gtest/gtest.h>
+
+#include "compiler/translator.h"
+#include "support.h"
+
+namespace zuv::test {
+namespace {
+
+struct Scan {
+  std::vector<std::string> statements;  // tokens joined by "·"
+  ErrorState err;
+  std::int64_t line = 0, bufferpoint = 0, total = 0;
+};
+
+// Reads every statement of the text the way the translation loop does. `openFunction`
+// pretends a function body is open, for the end-of-file checks.
+Scan scan(const std::string& text, bool openFunction = false) {
+  ScratchDir dir;
+  const std::string src = dir.write("s.z", text);
+  Scan r;
+  FakeProgress progress;
+  File_List files(r.err, src);
+  files.OpenNewFile(kEditorName);
+  AsmWriter out;
+  out.openString();
+  Translator t(Settings{}, r.err, progress, files, out, "S");
+  if (openFunction) t.in_func = "f";
+  while (files.CurrentFile && files.CurrentFile->_isopen && !r.err.Error) {
+    t.xScanCode();
+    std::string joined;
+    for (size_t i = 0; i < t.Code.size(); ++i) joined += (i ? "·" : "") + t.Code[i]._Item;
+    if (!t.Code.empty()) r.statements.push_back(joined);
+    r.line = files.CurrentFile->_line;
+    r.bufferpoint = files.CurrentFile->_bufferpoint;
+  }
+  r.total = files._TotalLines;
+  return r;
+}
+
+struct TokenCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> statements;
+};
+
+TEST(Tokenizer, SplitsStatementsByTheRules) {
+  const std::string longWord(300, 'w');
+  const TokenCase cases[] = {
+      {"comment joins words", "abc'note'def;", {"abcdef·;"}},
+      {"line end joins words", "int\r\nx;", {"intx·;"}},
+      {"blank separates across lines", "int\r\n x;", {"int·x·;"}},
+      {"LF line end joins words too", "int\nx;", {"intx·;"}},
+      {"doubled quote stays doubled", "\"a\"\"b\";", {"\"·a\"\"b·\"·;"}},
+      {"empty string keeps an empty text token", "\"\");", {"\"··\"·)·;"}},
+      {"sign after a comma", "f(x,-1);", {"f·(·x·,·-1·)·;"}},
+      {"minus after a word is an operator", "a -1;", {"a·-·1·;"}},
+      {"tab counts as the previous character", "a =\t-1;", {"a·=·-·1·;"}},
+      {"sign after =", "x>=-1;", {"x·>·=·-1·;"}},
+      {"no sign after >", "x>-1;", {"x·>·-·1·;"}},
+      {"terminators inside a string", "\";{}\";", {"\"·;{}·\"·;"}},
+      {"terminators inside a comment", "'a;b{c}'d;", {"d·;"}},
+      {"braces end statements", "f ( ) { } x ;", {"f·(·)·{", "}", "x·;"}},
+      {"word before a string joins its text", "ab\"cd\"ef;", {"\"·abcd·\"·ef·;"}},
+      {"comment right after a string", "x = \"A\"'note' ;", {"x·=·\"·A·\"·;"}},
+      {"apostrophe inside a string is text", "\"it's\";", {"\"·it's·\"·;"}},
+      {"previous character after a string is the one before its quote", "(\"a\"-1);",
+       {"(·\"·a·\"·-·1·)·;"}},
+      {"string at a line end followed by an empty line", "x = \"a\"\r\n\r\n;",
+       {"x·=·\"·a·\"·;"}},
+      {"word at the end of the file is dropped", "x = 1", {"x·="}},
+      {"all punctuation splits", "a!b~c^d#e?f&g|h", {"a·!·b·~·c·^·d·#·e·?·f·&·g·|"}},
+      {"other characters are word characters", "a.b:c@d$e\\f;", {"a.b:c@d$e\\f·;"}},
+      {"lone CR is a word character", "a\rb;", {"a\rb·;"}},
+      {"ctrl-z ends the file", "a;\x1a" "b;", {"a·;"}},
+      {"tokens hold at most 255 characters", longWord + ";",
+       {std::string(255, 'w') + "·;"}},
+      {"bytes 0 and above 127 are word characters", "\xc3\xa9;",
+       {"\xc3\xa9·;"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Scan s = scan(c.text);
+    EXPECT_FALSE(s.err.Error) << s.err.ErrorMsg;
+    EXPECT_EQ(s.statements, c.statements);
+  }
+}
+
+TEST(Tokenizer, NulByteIsAWordCharacter) {
+  const Scan s = scan(std::string("a\0b;", 4));
+  ASSERT_EQ(s.statements.size(), 1u);
+  EXPECT_EQ(s.statements[0], std::string("a\0b·;", 6));
+}
+
+TEST(Tokenizer, EndOfFileErrors) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool openFunction;
+    int code;
+  } cases[] = {
+      {"inside a string", "x = \"abc", false, kErrUnexpectedEof},
+      {"inside a comment", "x 'abc", false, kErrUnexpectedEof},
+      {"comment beats open block", "x 'abc", true, kErrUnexpectedEof},
+      {"right after a closing quote", "x = \"abc\"", false, kErrUnexpectedEof},
+      {"right after a closing quote and line ends", "x = \"abc\"\r\n\r\n", false,
+       kErrUnexpectedEof},
+      {"inside a function", "x ;", true, kErrBraceExpected},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Scan s = scan(c.text, c.openFunction);
+    EXPECT_EQ(s.err.ErrorCode, c.code);
+  }
+  EXPECT_EQ(scan("x ;", true).err.ErrorMsg, "\"}\" expected");
+  EXPECT_EQ(scan("'", false).err.ErrorMsg, "Unexpected end of file");
+}
+
+TEST(Tokenizer, CountersFollowTheLineEndsTheTextHas) {
+  const Scan crlf = scan("a;\r\nbc;\r\n");
+  EXPECT_EQ(crlf.line, 3);
+  EXPECT_EQ(crlf.bufferpoint, 9);
+  EXPECT_EQ(crlf.total, 3);
+  const Scan lf = scan("a;\nbc;\n");
+  EXPECT_EQ(lf.line, 3);
+  EXPECT_EQ(lf.bufferpoint, 7);
+  EXPECT_EQ(lf.total, 3);
+  // A line end inside a string or a comment is counted as well.
+  const Scan inside = scan("'a\r\nb' \"c\nd\";");
+  EXPECT_EQ(inside.statements, std::vector<std::string>{"\"·cd·\"·;"});
+  EXPECT_EQ(inside.line, 3);
+}
+
+TEST(Tokenizer, ErrorPositionIsWhereTheReaderStands) {
+  const Scan s = scan("a;\r\nb 'open\r\ncomment");
+  EXPECT_EQ(s.err.ErrorCode, kErrUnexpectedEof);
+  EXPECT_EQ(s.err.bufferfile, "EDITOR");
+  EXPECT_EQ(s.err.bufferline, 3);
+  EXPECT_EQ(s.err.bufferpoint, 20);
+  EXPECT_EQ(s.err.buffercolumn, 8);
+}
+
+TEST(Tokenizer, CountersDoNotWrapPast32767Lines) {
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += "\n";
+  text += "'";
+  const Scan s = scan(text);
+  EXPECT_EQ(s.err.ErrorCode, kErrUnexpectedEof);
+  EXPECT_EQ(s.err.bufferline, 40001);
+  EXPECT_EQ(s.total, 40001);
+}
+
+}  // namespace
+}  // namespace zuv::test

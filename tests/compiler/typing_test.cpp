@@ -1,0 +1,156 @@
+// The type codes of operations and comparisons chosen from their operand tokens.
+#include <gtest/gtest.h>
+
+#include "translator_fixture.h"
+
+namespace zuv::test {
+namespace {
+
+class Typing : public TranslatorTest {
+ protected:
+  Typing() {
+    const std::pair<const char*, const char*> globals[] = {
+        {"int", "a"},    {"int", "x"},    {"lint", "l"},  {"float", "f"},
+        {"dfloat", "d"}, {"lfloat", "e"}, {"char", "ch"}, {"point", "p"},
+    };
+    for (const auto& [type, name] : globals)
+      t.VarList.emplace_back("", type, name, std::string("_") + name, "", "");
+    t.VarList.emplace_back("const", "", "K", "_K@M5", "", "");
+    t.FuncList.emplace_back("fl", "_fl", 1, "", "float", std::vector<Item_>{Item_{"_none"}});
+  }
+  // The code for `left OP right` given as "left right" (two tokens, or a string literal).
+  std::string arithmetic(const std::string& operands) {
+    err.clear();
+    load(operands);
+    std::string code = t.get_the_type(0, t.CodeIndex - 1);
+    return t.Error() ? "error " + std::to_string(err.ErrorCode) + ": " + err.ErrorMsg : code;
+  }
+  std::string comparison(const std::string& operands, int right) {
+    err.clear();
+    load(operands);
+    std::string code = t.xget_the_type(0, right);
+    return t.Error() ? "error " + std::to_string(err.ErrorCode) + ": " + err.ErrorMsg : code;
+  }
+};
+
+TEST_F(Typing, ArithmeticCodes) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"5 7", "xi"},
+      {"1.5 2.5", "xf"},
+      {"x 5", "i"},
+      {"5 x", "i"},
+      {"l 5", "xi"},
+      {"5 l", "xi"},
+      {"f 1.5", "f"},
+      {"1.5 f", "f"},
+      {"1.5 d", "xf"},
+      {"1.5 e", "xxf"},
+      {"d 2.5", "xf"},
+      {"e e", "xxf"},
+      {"x <", "i"},
+      {"l <", "xi"},
+      {"5 <", "xi"},
+      {"1.5 <", "xf"},
+      {"f <", "f"},
+      {"K 1", "i"},
+      {"x K", "i"},
+      {"q.lint 1", "xi"},
+      {"+xi 1", "xi"},
+      {"fl 1.5", "f"},
+      {"conv@dfloat 2.5", "xf"},
+      {"0FFh x", "i"},
+      {"101b l", "xi"},
+      {"a x", "i"},
+  };
+  // An already rewritten operation ("+xi") is typed by its name.
+  for (const auto& [operands, want] : rows) EXPECT_EQ(arithmetic(operands), want) << operands;
+}
+
+TEST_F(Typing, ArithmeticMismatchesAndUnknowns) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"f 5", "error 123: Type mismatch"},
+      {"ch 1", "error 123: Type mismatch"},
+      {"p 1", "error 123: Type mismatch"},
+      {"1 ch", "error 123: Type mismatch"},
+      {"x l", "error 123: Type mismatch"},
+      {"x 1.5", "error 123: Type mismatch"},
+      {"5 1.5", "error 123: Type mismatch"},
+      {"1.5 5", "error 123: Type mismatch"},
+      {"5 f", "error 123: Type mismatch"},
+      {"< x", "error 123: Type mismatch"},
+      {"f d", "error 123: Type mismatch"},
+      {"ch ch", "error 123: Type mismatch"},
+      {"zz 1", "error 120: Unknown symbol \"zz\""},
+      {"1 zz", "error 120: Unknown symbol \"zz\""},
+      {"q.long 1", "error 104: Unknown type \"long\""},
+      {"0B800:0000h 1", "error 120: Unknown symbol \"0B800:0000h\""},
+  };
+  for (const auto& [operands, want] : rows) EXPECT_EQ(arithmetic(operands), want) << operands;
+}
+
+TEST_F(Typing, LeftErrorStopsBeforeTheRightOperand) {
+  EXPECT_EQ(arithmetic("zz yy"), "error 120: Unknown symbol \"zz\"");
+}
+
+TEST_F(Typing, EarlierErrorGivesNoType) {
+  load("x 5");
+  t.SetError("earlier", 101);
+  EXPECT_EQ(t.get_the_type(0, 1), "_");
+  EXPECT_EQ(t.xget_the_type(0, 1), "_");
+  EXPECT_EQ(err.ErrorMsg, "earlier");
+}
+
+TEST_F(Typing, ForHeaderVariableReadsAsItsType) {
+  load("for ( int i = 0 , i + 1");
+  EXPECT_EQ(t.get_the_type(7, 9), "i");
+  load("for ( lint n = 0 , n + 1");
+  EXPECT_EQ(t.get_the_type(7, 9), "xi");
+  EXPECT_FALSE(t.Error());
+  load("while ( int i = 0 , i + 1");
+  EXPECT_EQ(t.get_the_type(7, 9), "_");
+  EXPECT_EQ(err.ErrorMsg, "Unknown symbol \"i\"");
+  err.clear();
+  load("for ( int i = 0 , i + 1");
+  EXPECT_EQ(t.xget_the_type(7, 9), "_");
+  EXPECT_EQ(err.ErrorCode, 120);
+}
+
+TEST_F(Typing, ComparisonCodes) {
+  const struct {
+    const char* operands;
+    int right;
+    const char* want;
+  } rows[] = {
+      {"ch \" A \"", 1, "c"},
+      {"\" A \" ch", 3, "c"},
+      {"\" A \" \" B \"", 3, "c"},
+      {"ch ch", 1, "c"},
+      {"ch \" AB \"", 1, "error 123: Type mismatch"},
+      {"\" AB \" ch", 3, "error 123: Type mismatch"},
+      {"ch 1", 1, "error 123: Type mismatch"},
+      {"x ch", 1, "error 123: Type mismatch"},
+      {"ch <", 1, "error 123: Type mismatch"},
+      {"p 0B800:0000h", 1, "p"},
+      {"0B800:0000h p", 1, "p"},
+      {"p p", 1, "p"},
+      {"p 0", 1, "error 123: Type mismatch"},
+      {"p <", 1, "error 123: Type mismatch"},
+      {"x p", 1, "error 123: Type mismatch"},
+      {"p 0B800:00G0h", 1, "error 120: Unknown symbol \"0B80000G0h\""},
+      {"x 5", 1, "i"},
+      {"5 x", 1, "i"},
+      {"5 7", 1, "xi"},
+      {"l <", 1, "xi"},
+      {"f 1.5", 1, "f"},
+      {"e 1.5", 1, "xxf"},
+      {"K x", 1, "i"},
+      {"q.point p", 1, "p"},
+      {"q.char \" z \"", 1, "c"},
+      {"q.word 1", 1, "error 104: Unknown type \"word\""},
+      {"zz 1", 1, "error 120: Unknown symbol \"zz\""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(comparison(r.operands, r.right), r.want) << r.operands;
+}
+
+}  // namespace
+}  // namespace zuv::test

@@ -1,0 +1,9 @@
+.386P
+smart
+jumps
+locals @@
+ after
+
+_DATA   segment word public use16 'DATA'
+_DATA   ends
+end

@@ -1,0 +1,2 @@
+const FROM_STDIO ;
+? ifdef UNDECLARED ;

@@ -1,0 +1,1 @@
+const FROM_MORE ;

@@ -9,6 +9,7 @@ namespace zuv::tui::testing {
 namespace {
 
 struct BoxCase {
+  const char* name;
   int code;
   const char* shown;  // the text, with the file name "F.Z" where it has one
   const char* title;
@@ -17,14 +18,15 @@ struct BoxCase {
 };
 
 const BoxCase kBoxCases[] = {
-    {edOutOfMemory, "Not enough memory for this", "Error", "<Enter>", cmOK},
-    {edReadError, "Error reading file F.Z.", "Error", "<Enter>", cmOK},
-    {edWriteError, "Error writing file F.Z.", "Error", "<Enter>", cmOK},
-    {edCreateError, "Error creating file F.Z.", "Error", "<Enter>", cmOK},
-    {edSaveModify, "F.Z has been modified. Save?", "Information", "n", cmNo},
-    {edSaveUntitled, "Save untitled file?", "Information", "y", cmYes},
-    {edSearchFailed, "Search string not found.", "Error", "<Enter>", cmOK},
-    {edSaveModify, "F.Z has been modified. Save?", "Information", "<Esc>", cmCancel},
+    {"OutOfMemory", edOutOfMemory, "Not enough memory for this", "Error", "<Enter>", cmOK},
+    {"ReadError", edReadError, "Error reading file F.Z.", "Error", "<Enter>", cmOK},
+    {"WriteError", edWriteError, "Error writing file F.Z.", "Error", "<Enter>", cmOK},
+    {"CreateError", edCreateError, "Error creating file F.Z.", "Error", "<Enter>", cmOK},
+    {"SaveModifyNo", edSaveModify, "F.Z has been modified. Save?", "Information", "n", cmNo},
+    {"SaveUntitledYes", edSaveUntitled, "Save untitled file?", "Information", "y", cmYes},
+    {"SearchFailed", edSearchFailed, "Search string not found.", "Error", "<Enter>", cmOK},
+    {"SaveModifyCancelled", edSaveModify, "F.Z has been modified. Save?", "Information", "<Esc>",
+     cmCancel},
 };
 
 class StandardBox : public EditorTest, public ::testing::WithParamInterface<BoxCase> {};
@@ -43,7 +45,8 @@ TEST_P(StandardBox, ShowsTheTextAndGivesTheAnswer) {
   EXPECT_EQ(reply, c.reply);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, StandardBox, ::testing::ValuesIn(kBoxCases));
+INSTANTIATE_TEST_SUITE_P(Codes, StandardBox, ::testing::ValuesIn(kBoxCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EditorTest, TheReplacePromptSitsAtTheTopUnlessItWouldCoverTheCursor) {
   const TPoint origin{0, 1}, size{80, 23};

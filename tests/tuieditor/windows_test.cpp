@@ -50,6 +50,10 @@ TEST_F(EditorTest, AWindowMadeSmallerKeepsTheCursorInSight) {
     EXPECT_EQ(w->editor->size.y, 8);
     EXPECT_EQ(w->editor->delta.y, 15 - 8 + 1);
     EXPECT_EQ(textAt(kLeft, kTop + 7, 7), "row 15 ");
+    // At the smallest size the text still shows beside the scroll bar.
+    w->locate(TRect(0, 0, kMinWinSize.x, kMinWinSize.y));
+    EXPECT_EQ(w->editor->size, (TPoint{kMinWinSize.x - 2, kMinWinSize.y - 2}));
+    EXPECT_EQ(textAt(kLeft, kTop + 3, 6), "row 15");
   });
   run("");
 }

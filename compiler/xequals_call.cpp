@@ -34,7 +34,9 @@ bool Translator::checkfuncall(int i) {
   if (Codeat(i + 2) != ")") {
     int level = 1;
     int commas = 0;
+    const std::vector<bool> text = stringTextMask();  // string text is no bracket or comma
     for (int j = i + 2; j < CodeIndex && level > 0; ++j) {
+      if (j < static_cast<int>(text.size()) && text[j]) continue;
       const std::string& t = Codeat(j);
       if (t == "(") {
         ++level;

@@ -6,7 +6,8 @@ Two kinds, both deterministic for a given seed:
   stream  N statements spread over a fixed set of functions (parameters, locals of every
           type, arithmetic in angle brackets, if statements and if chains, the three loops
           with break and continue, calls, floats). The declared names do not grow with N,
-          so the translator's memory should not either.
+          so the translator's memory should not either. With --straight the bodies are
+          straight-line code only (no if statements or loops).
   names   about N distinct names: N/2 globals and N/2 functions, each function using
           globals picked at random over the whole table and calling an earlier function.
           This is the program that shows how the symbol queries scale.
@@ -14,7 +15,7 @@ Two kinds, both deterministic for a given seed:
 Every statement stands on its own line, tokens separated by blanks, so that no line end
 joins two words. Usage:
 
-  gen.py stream N [-o FILE] [--seed S] [--funcs F]
+  gen.py stream N [-o FILE] [--seed S] [--funcs F] [--straight]
   gen.py names N [-o FILE] [--seed S]
 """
 
@@ -62,8 +63,9 @@ class Writer:
 
 
 class StreamGen:
-    def __init__(self, w, rng, n, funcs):
+    def __init__(self, w, rng, n, funcs, straight):
         self.w = w
+        self.straight = straight
         self.rng = rng
         self.n = n
         self.funcs = funcs
@@ -178,7 +180,7 @@ class StreamGen:
         while used < budget:
             left = budget - used
             r = self.rng.random()
-            if d >= 4 or left < 8 or r < 0.55:
+            if self.straight or d >= 4 or left < 8 or r < 0.55:
                 used += self.simple(d, in_func, in_loop)
             else:
                 used += self.compound(d, in_func, in_loop, min(left, self.rng.randint(8, 30)))
@@ -281,9 +283,12 @@ class StreamGen:
         w.line(1, "point q = 0B800:0000h ;")
         w.line(1, "label restart ;")
         self.block(1, False, False, max(1, self.n - w.statements - 3))
-        w.line(1, "if ( q != 0B800:0000h ) {")
-        w.line(2, "jump restart ;")
-        w.line(1, "}")
+        if self.straight:
+            w.line(1, "jump restart ;")
+        else:
+            w.line(1, "if ( q != 0B800:0000h ) {")
+            w.line(2, "jump restart ;")
+            w.line(1, "}")
         w.line(0, "}")
 
 
@@ -330,6 +335,7 @@ def main():
     p.add_argument("-o", "--output", help="output file (default: standard output)")
     p.add_argument("--seed", type=int, default=7)
     p.add_argument("--funcs", type=int, default=64, help="functions of the stream program")
+    p.add_argument("--straight", action="store_true", help="stream without if statements and loops")
     a = p.parse_args()
     if a.n < 1 or a.funcs < 1:
         p.error("N and --funcs must be at least 1")
@@ -337,7 +343,7 @@ def main():
     w = Writer(out)
     rng = random.Random(a.seed)
     if a.kind == "stream":
-        StreamGen(w, rng, a.n, a.funcs).run()
+        StreamGen(w, rng, a.n, a.funcs, a.straight).run()
     else:
         NamesGen(w, rng, a.n).run()
     w.flush()

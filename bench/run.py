@@ -7,7 +7,7 @@ best wall time and the peak resident memory of that run. Called by scripts/bench
 builds the two programs first:
 
   run.py --zuv PATH --floor PATH --work DIR [--stream 3,4,5,6] [--names 3,4,5]
-         [--repeat 3] [--timeout 600]
+         [--straight 3,4,5,6] [--repeat 3] [--timeout 600]
 """
 
 import argparse
@@ -20,11 +20,16 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def generate(kind, n, work):
-    path = os.path.join(work, "%s_%d.z" % (kind, n))
+# Table rows by program: the generator's kind and its extra arguments.
+PROGRAMS = {"stream": ("stream", []), "straight": ("stream", ["--straight"]), "names": ("names", [])}
+
+
+def generate(program, n, work):
+    path = os.path.join(work, "%s_%d.z" % (program, n))
     if not os.path.exists(path):
-        subprocess.run([sys.executable, os.path.join(HERE, "gen.py"), kind, str(n), "-o", path],
-                       check=True, stderr=subprocess.DEVNULL)
+        kind, extra = PROGRAMS[program]
+        subprocess.run([sys.executable, os.path.join(HERE, "gen.py"), kind, str(n), "-o", path]
+                       + extra, check=True, stderr=subprocess.DEVNULL)
     with open(path, "rb") as f:
         lines = sum(chunk.count(b"\n") for chunk in iter(lambda: f.read(1 << 20), b""))
     return path, lines
@@ -89,6 +94,8 @@ def main():
     p.add_argument("--work", required=True)
     p.add_argument("--stream", default="3,4,5,6", help="powers of ten for the stream program")
     p.add_argument("--names", default="3,4,5", help="powers of ten for the many-names program")
+    p.add_argument("--straight", default="", help="powers of ten for the stream program without "
+                   "if statements and loops")
     p.add_argument("--repeat", type=int, default=3)
     p.add_argument("--timeout", type=float, default=600)
     a = p.parse_args()
@@ -100,7 +107,7 @@ def main():
     print(header)
     print("|" + "|".join(["---"] * 12) + "|")
     notes = []
-    for kind, powers in (("stream", a.stream), ("names", a.names)):
+    for kind, powers in (("stream", a.stream), ("straight", a.straight), ("names", a.names)):
         previous = None
         for e in [int(x) for x in powers.split(",") if x]:
             n = 10 ** e

@@ -166,7 +166,7 @@ class StreamGen:
         elif r < 0.84:
             w.line(d, "asm nop ;")
         elif in_loop and r < 0.87:
-            w.line(d, "if ( %s ) {" % self.condition(in_func))
+            w.line(d, "if %s {" % self.condition(in_func))
             w.line(d + 1, rng.choice(["break ;", "continue ;"]))
             w.line(d, "}")
             return 3

@@ -4,6 +4,8 @@
 // file meets every state the input may leave behind. A crash, a sanitizer report, a leak or
 // a hang in either compile is a finding.
 #include <stdlib.h>
+
+#include <cstdlib>
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,12 +17,15 @@
 
 namespace {
 
-// Inputs go to files in one scratch folder per process; the translator reads files only.
+// Inputs go to files in one scratch folder per process (under $TMPDIR); the translator reads
+// files only. libFuzzer may end a process without running destructors, so scripts/fuzz gives
+// the runs a TMPDIR of their own and removes it afterwards.
 struct Scratch {
   std::string dir;
   Scratch() {
-    char templ[] = "/tmp/zuv-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(templ);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/zuv-fuzz-XXXXXX";
+    const char* made = ::mkdtemp(templ.data());
     if (!made) {
       std::perror("mkdtemp");
       std::abort();

@@ -4,13 +4,12 @@
 // file meets every state the input may leave behind. A crash, a sanitizer report, a leak or
 // a hang in either compile is a finding.
 #include <stdlib.h>
-
-#include <cstdlib>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "compiler/compile.h"

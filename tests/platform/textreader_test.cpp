@@ -23,7 +23,9 @@ std::string walk(const std::string& text) {
   std::string out;
   while (!r.atFileEnd()) {
     if (r.atLineEnd()) {
-      out += "<" + std::to_string(r.skipLineEnd()) + ">";
+      out += '<';
+      out += std::to_string(r.skipLineEnd());
+      out += '>';
     } else {
       out += r.read();
     }

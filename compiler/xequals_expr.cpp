@@ -124,7 +124,9 @@ bool Translator::isfloattype(const std::string& type) {
 }
 
 void Translator::emit(const std::string& instruction) {
-  asmwriteln(std::string(kIndent) + instruction);
+  // Indent, text and line end written in turn: no joined temporary.
+  asmwritetab(instruction);
+  asmwriteln("");
 }
 
 void Translator::pushop(const std::string& operand, int bytes) {

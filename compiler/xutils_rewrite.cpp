@@ -12,7 +12,9 @@ namespace zuv {
 
 namespace {
 
-constexpr const char* kQuote = "\"";
+
+// The token is a lone double quote (a cheap test: it runs for every token of every statement).
+bool isQuote(const std::string& t) { return t.size() == 1 && t[0] == '"'; }
 
 // Statement starts that declare something besides the type names.
 constexpr std::array<const char*, 6> kDefineWords{"none", "_interrupt", "_near",
@@ -30,7 +32,7 @@ std::vector<bool> Translator::stringTextMask() const {
   const int n = static_cast<int>(Code.size());
   std::vector<bool> mask(n, false);
   for (int i = 0; i < n; ++i) {
-    if (Code[i]._Item == kQuote && i + 2 < n && Code[i + 2]._Item == kQuote) {
+    if (isQuote(Code[i]._Item) && i + 2 < n && isQuote(Code[i + 2]._Item)) {
       mask[i + 1] = true;
       i += 2;
     }

@@ -204,7 +204,28 @@ bool Translator::isdeclasdefine(const std::string& name) const { return VarList.
 
 bool Translator::islabel(const std::string& name) const { return VarList.anyLabel(name); }
 
+namespace {
+
+// Every operation name starts with its operator character and every conversion with "conv@":
+// most tokens are told apart by their first character, without the table walk.
+bool mayBeArithmetic(const std::string& name) {
+  if (name.size() < 2 || name.size() > 4) return false;
+  switch (name[0]) {
+    case '+': case '-': case '*': case '/': case '%':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool mayBeConversion(const std::string& name) {
+  return name.size() > 5 && name.compare(0, 5, "conv@") == 0;
+}
+
+}  // namespace
+
 std::string Translator::builtintype(const std::string& name) {
+  if (!mayBeArithmetic(name) && !mayBeConversion(name)) return "";
   for (const BuiltinRow& b : kArithmetic) {
     if (name == b.name) return b.type;
   }
@@ -215,11 +236,13 @@ std::string Translator::builtintype(const std::string& name) {
 }
 
 bool Translator::isarithmetic(const std::string& name) {
+  if (!mayBeArithmetic(name)) return false;
   return std::any_of(kArithmetic.begin(), kArithmetic.end(),
                      [&](const BuiltinRow& b) { return name == b.name; });
 }
 
 bool Translator::isconv(const std::string& token) {
+  if (!mayBeConversion(token)) return false;
   return std::any_of(kConversions.begin(), kConversions.end(),
                      [&](const BuiltinRow& b) { return token == b.name; });
 }

@@ -325,12 +325,16 @@ void Translator::setfuncused(const std::string& name) {
 }
 
 bool Translator::issymbol(const std::string& token) {
+  // Every symbol is one character long.
+  if (token.size() != 1) return false;
   return std::any_of(kSymbols.begin(), kSymbols.end(), [&](const char* s) { return token == s; });
 }
 
 bool Translator::isnameallowed(const std::string& name, const std::string& kind) const {
   if (isdec(name) || isfloat(name)) return false;
-  if (std::any_of(kReserved.begin(), kReserved.end(), [&](const char* r) { return name == r; }))
+  // The first character is compared first: most names differ from every reserved word there.
+  if (std::any_of(kReserved.begin(), kReserved.end(),
+                  [&](const char* r) { return !name.empty() && name[0] == r[0] && name == r; }))
     return false;
   if (issymbol(name) || istype(name)) return false;
   if (!name.empty() && name.front() >= '0' && name.front() <= '9') return false;

@@ -278,12 +278,13 @@ std::string Translator::getfuncargtype(int k) {
     SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);
     return "_";
   }
-  const std::vector<std::string> args = funcargitems(owner);
-  if (argument >= static_cast<int>(args.size())) {
+  // The function's own list, read in place: no copy per operand.
+  const std::vector<Item_>* args = getfuncargs(owner);
+  if (!args || argument >= static_cast<int>(args->size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
   }
-  const std::string& item = args[argument];
+  const std::string& item = (*args)[argument]._Item;
   return item.substr(0, item.find(' '));
 }
 

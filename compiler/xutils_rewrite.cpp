@@ -69,13 +69,25 @@ void Translator::SetCodeFlags() {
 
   // "+" "=" and "-" "=" become "+=" and "-=". A merge changes nothing before its position,
   // so the scan goes on from there with the same result as a restart from the start.
-  std::vector<bool> text = stringTextMask();
+  // No step below makes a lone quote, so a statement without one has no string text at any
+  // step: its mask stays all false and needs no new scan after a rewrite.
+  const bool strings =
+      std::any_of(Code.begin(), Code.end(), [](const Item_& t) { return isQuote(t._Item); });
+  std::vector<bool> text;
+  auto refresh = [&] {
+    if (strings) {
+      text = stringTextMask();
+    } else {
+      text.assign(Code.size(), false);
+    }
+  };
+  refresh();
   for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
     const std::string& t = Code[i]._Item;
     if (text[i] || (t != "+" && t != "-") || Code[i + 1]._Item != "=" || text[i + 1]) continue;
     replacecodeat(i, t + "=");
     DelCodeat(i + 1);
-    text = stringTextMask();
+    refresh();
   }
 
   checkconv();
@@ -84,12 +96,12 @@ void Translator::SetCodeFlags() {
   // inserts before it, so no operator is left before the position it had; the scan goes on
   // from the token after it.
   if (Code.size() > 4) {
-    text = stringTextMask();
+    refresh();
     for (int i = 0; i < static_cast<int>(Code.size()); ++i) {
       if (text[i] || !isArithmeticOperator(Code[i]._Item)) continue;
       rewriteoperation(i, Code[i]._Item[0]);
       if (Error()) return;
-      text = stringTextMask();
+      refresh();
     }
   }
 
@@ -97,7 +109,7 @@ void Translator::SetCodeFlags() {
   const std::string& first = Codeat(0);
   flag_define = istype(first) || std::any_of(kDefineWords.begin(), kDefineWords.end(),
                                              [&](const char* w) { return first == w; });
-  text = stringTextMask();
+  refresh();
   for (size_t i = 0; i < Code.size(); ++i) {
     if (text[i]) continue;
     const std::string& t = Code[i]._Item;

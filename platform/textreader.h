@@ -40,6 +40,9 @@ class TextReader {
     return buf_[pos_++];
   }
 
+  // The next byte without taking it (a Ctrl-Z too), or -1 at the physical end.
+  int peekChar() { return peek(); }
+
   // A read from the file failed (not its end): what was read so far stays valid.
   bool failed() const { return failed_; }
 

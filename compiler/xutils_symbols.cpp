@@ -50,7 +50,7 @@ constexpr std::array<RegisterRow, 30> kRegisters{{
 
 // Built-in operation names and the type they yield.
 struct BuiltinRow {
-  const char* name;
+  std::string_view name;  // a view: the comparisons test the length first
   const char* type;
 };
 

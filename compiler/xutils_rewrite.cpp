@@ -51,12 +51,15 @@ void Translator::checkexpression() {
   int parens = 0;
   int brackets = 0;
   for (size_t i = 0; i < Code.size(); ++i) {
-    if (text[i]) continue;
     const std::string& t = Code[i]._Item;
-    if (t == "(") ++parens;
-    if (t == ")") --parens;
-    if (t == "[") ++brackets;
-    if (t == "]") --brackets;
+    if (t.size() != 1 || text[i]) continue;  // every bracket is one character
+    switch (t[0]) {
+      case '(': ++parens; break;
+      case ')': --parens; break;
+      case '[': ++brackets; break;
+      case ']': --brackets; break;
+      default: break;
+    }
   }
   if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
   if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
@@ -84,7 +87,8 @@ void Translator::SetCodeFlags() {
   refresh();
   for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
     const std::string& t = Code[i]._Item;
-    if (text[i] || (t != "+" && t != "-") || Code[i + 1]._Item != "=" || text[i + 1]) continue;
+    if (t.size() != 1 || (t[0] != '+' && t[0] != '-') || text[i]) continue;
+    if (Code[i + 1]._Item != "=" || text[i + 1]) continue;
     replacecodeat(i, t + "=");
     DelCodeat(i + 1);
     refresh();
@@ -111,11 +115,11 @@ void Translator::SetCodeFlags() {
                                              [&](const char* w) { return first == w; });
   refresh();
   for (size_t i = 0; i < Code.size(); ++i) {
-    if (text[i]) continue;
     const std::string& t = Code[i]._Item;
-    if (t == "=") flag_equal = true;
-    if (t == "[" && flag_equal) flag_vect = true;
-    if (t == "(") flag_func = true;
+    if (t.size() != 1 || text[i]) continue;  // "=", "[" and "(" are one character
+    if (t[0] == '=') flag_equal = true;
+    if (t[0] == '[' && flag_equal) flag_vect = true;
+    if (t[0] == '(') flag_func = true;
   }
 }
 

@@ -130,12 +130,15 @@ void Translator::emit(const std::string& instruction) {
 }
 
 void Translator::pushop(const std::string& operand, int bytes) {
-  emit("push " + operand);
+  // The line as emit writes it, in pieces: no joined temporary per push.
+  asmwritetab("push ");
+  asmwriteln(operand);
   sp += bytes;
 }
 
 void Translator::popop(const std::string& operand, int bytes) {
-  emit("pop " + operand);
+  asmwritetab("pop ");
+  asmwriteln(operand);
   sp -= bytes;
 }
 

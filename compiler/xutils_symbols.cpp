@@ -190,7 +190,12 @@ std::string Translator::getvaroperat(const std::string& name) const {
   if (!v) return "";
   // Only a local's operand is a bare depth below the frame pointer.
   if (!isdec(v->_operator)) return v->_operator;
-  return sizekeyword(v->_type) + " ptr [bp-" + v->_operator + "]";
+  // Asked for every operand: one buffer, no joined temporaries.
+  const std::string keyword = sizekeyword(v->_type);
+  std::string operand;
+  operand.reserve(keyword.size() + v->_operator.size() + 10);
+  operand.append(keyword).append(" ptr [bp-").append(v->_operator).append("]");
+  return operand;
 }
 
 std::string Translator::sizekeyword(const std::string& type) {

@@ -80,8 +80,8 @@ void Translator::SetCodeFlags() {
   auto refresh = [&] {
     if (strings) {
       text = stringTextMask();
-    } else {
-      text.assign(Code.size(), false);
+    } else if (text.size() < Code.size()) {
+      text.resize(Code.size(), false);  // all false: only the new tokens need entries
     }
   };
   refresh();

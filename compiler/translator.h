@@ -128,6 +128,9 @@ class Translator {
   // met on the way; string text is skipped. -1 when there is none.
   int findUnpaired(int from, int step, const std::string& bracket, const std::string& partner,
                    const std::vector<bool>& text) const;
+  // rewriteoperation with the string-text mask of the current Code already at hand (entries
+  // past the end of Code are ignored).
+  void rewriteoperation(int p, char c, const std::vector<bool>& text);
 
  public:
 

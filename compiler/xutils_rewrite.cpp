@@ -103,7 +103,8 @@ void Translator::SetCodeFlags() {
     refresh();
     for (int i = 0; i < static_cast<int>(Code.size()); ++i) {
       if (text[i] || !isArithmeticOperator(Code[i]._Item)) continue;
-      rewriteoperation(i, Code[i]._Item[0]);
+      // The mask is that of the Code as it stands: the rewrite need not scan for it again.
+      rewriteoperation(i, Code[i]._Item[0], text);
       if (Error()) return;
       refresh();
     }
@@ -140,8 +141,9 @@ int Translator::findUnpaired(int from, int step, const std::string& bracket,
 }
 
 // < left c right >   at operator position p
-void Translator::rewriteoperation(int p, char c) {
-  const std::vector<bool> text = stringTextMask();
+void Translator::rewriteoperation(int p, char c) { rewriteoperation(p, c, stringTextMask()); }
+
+void Translator::rewriteoperation(int p, char c, const std::vector<bool>& text) {
   replacecodeat(p, ",");
 
   const int close = findUnpaired(p, 1, ">", "<", text);

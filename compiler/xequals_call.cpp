@@ -36,11 +36,12 @@ bool Translator::checkfuncall(int i) {
     int commas = 0;
     for (int j = i + 2; j < CodeIndex && level > 0; ++j) {
       const std::string& t = Codeat(j);
-      if (t == "(") {
+      if (t.size() != 1) continue;  // brackets and commas are one character
+      if (t[0] == '(') {
         ++level;
-      } else if (t == ")") {
+      } else if (t[0] == ')') {
         --level;
-      } else if (t == "," && level == 1) {
+      } else if (t[0] == ',' && level == 1) {
         ++commas;
       }
     }

@@ -256,14 +256,16 @@ std::string Translator::getfuncargtype(int k) {
   bool vector = false;
   for (int j = k; j >= 0; --j) {
     const std::string& t = Codeat(j);
-    if (t == "," && nest == 0) {
+    if (t.size() != 1) continue;  // brackets and commas are one character
+    const char c = t[0];
+    if (c == ',' && nest == 0) {
       ++argument;
-    } else if (t == ")" || t == "]") {
+    } else if (c == ')' || c == ']') {
       ++nest;
-    } else if (t == "(" || t == "[") {
+    } else if (c == '(' || c == '[') {
       if (nest == 0) {
         owner = Codeat(j - 1);
-        vector = t == "[";
+        vector = c == '[';
         break;
       }
       --nest;

@@ -227,24 +227,27 @@ bool mayBeConversion(const std::string& name) {
   return name.size() > 5 && name.compare(0, 5, "conv@") == 0;
 }
 
+// The operation row of the name, or none; the operator character is compared first.
+const BuiltinRow* findArithmetic(const std::string& name) {
+  if (!mayBeArithmetic(name)) return nullptr;
+  for (const BuiltinRow& b : kArithmetic) {
+    if (b.name[0] == name[0] && name == b.name) return &b;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string Translator::builtintype(const std::string& name) {
-  if (!mayBeArithmetic(name) && !mayBeConversion(name)) return "";
-  for (const BuiltinRow& b : kArithmetic) {
-    if (name == b.name) return b.type;
-  }
+  if (const BuiltinRow* b = findArithmetic(name)) return b->type;
+  if (!mayBeConversion(name)) return "";
   for (const BuiltinRow& b : kConversions) {
     if (name == b.name) return b.type;
   }
   return "";
 }
 
-bool Translator::isarithmetic(const std::string& name) {
-  if (!mayBeArithmetic(name)) return false;
-  return std::any_of(kArithmetic.begin(), kArithmetic.end(),
-                     [&](const BuiltinRow& b) { return name == b.name; });
-}
+bool Translator::isarithmetic(const std::string& name) { return findArithmetic(name) != nullptr; }
 
 bool Translator::isconv(const std::string& token) {
   if (!mayBeConversion(token)) return false;

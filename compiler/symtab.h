@@ -16,6 +16,32 @@ namespace zuv {
 
 inline constexpr size_t kNoEntry = std::numeric_limits<size_t>::max();
 
+// The last answer of a lookup with its key. Copies start empty: a cached pointer points into
+// the table it was taken from.
+template <class T>
+struct LastAnswer {
+  LastAnswer() = default;
+  LastAnswer(const LastAnswer&) {}
+  LastAnswer& operator=(const LastAnswer&) {
+    valid = false;
+    return *this;
+  }
+  bool holds(const std::string& k) const { return valid && k == key; }
+  bool holds(const std::string& k, const std::string& k2) const {
+    return valid && k == key && k2 == key2;
+  }
+  const T* keep(const std::string& k, const T* answer) {
+    key = k;
+    hit = answer;
+    valid = true;
+    return answer;
+  }
+  bool valid = false;
+  std::string key;
+  std::string key2;
+  const T* hit = nullptr;
+};
+
 template <class T>
 class AppendOnlyList {
  public:
@@ -49,19 +75,17 @@ class VarTable : public AppendOnlyList<Var> {
     }
     if (v._decltype == "const") n.isConst = true;
     if (v._decltype == "label") n.isLabel = true;
+    forget();
     return v;
   }
 
   // The first entry with the name visible in the scope, or none.
   const Var* firstVisible(const std::string& name, const std::string& scope) const {
-    const Name* n = find(name);
-    if (!n) return nullptr;
-    size_t at = n->firstGlobal;
-    if (!scope.empty()) {
-      const auto f = n->firstInFunc.find(scope);
-      if (f != n->firstInFunc.end() && f->second < at) at = f->second;
-    }
-    return at == kNoEntry ? nullptr : &this->items_[at];
+    // An operand is asked about several times in a row (declared? type? operand?): the last
+    // answer is kept until the next insertion.
+    if (visible_.holds(name, scope)) return visible_.hit;
+    visible_.key2 = scope;
+    return visible_.keep(name, lookUpVisible(name, scope));
   }
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
@@ -83,11 +107,29 @@ class VarTable : public AppendOnlyList<Var> {
     bool isConst = false;
     bool isLabel = false;
   };
-  const Name* find(const std::string& name) const {
-    const auto it = names_.find(name);
-    return it == names_.end() ? nullptr : &it->second;
+  const Var* lookUpVisible(const std::string& name, const std::string& scope) const {
+    const Name* n = find(name);
+    if (!n) return nullptr;
+    size_t at = n->firstGlobal;
+    if (!scope.empty()) {
+      const auto f = n->firstInFunc.find(scope);
+      if (f != n->firstInFunc.end() && f->second < at) at = f->second;
+    }
+    return at == kNoEntry ? nullptr : &this->items_[at];
   }
+  const Name* find(const std::string& name) const {
+    if (found_.holds(name)) return found_.hit;
+    const auto it = names_.find(name);
+    return found_.keep(name, it == names_.end() ? nullptr : &it->second);
+  }
+  // An insertion may change any answer (a name that was missing, a nearer entry).
+  void forget() { found_.valid = visible_.valid = false; }
+
   std::unordered_map<std::string, Name> names_;
+  // The last answers of find and firstVisible; map nodes and deque elements do not move, so
+  // the pointers stay valid, and insertions clear them.
+  mutable LastAnswer<Name> found_;
+  mutable LastAnswer<Var> visible_;
 };
 
 // Functions, by name and by assembler label.
@@ -101,13 +143,17 @@ class FuncTable : public AppendOnlyList<Func> {
     const Func& f = this->items_.back();
     byName_[f._name].push_back(at);
     byLabel_.emplace(f._operator, at);
+    named_.valid = false;  // the name may have been missing
     return f;
   }
 
   // The first function with the name, or none.
   const Func* firstNamed(const std::string& name) const {
+    // A call asks several questions about the same name in a row: the last answer is kept
+    // until the next insertion.
+    if (named_.holds(name)) return named_.hit;
     const auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : &this->items_[it->second.front()];
+    return named_.keep(name, it == byName_.end() ? nullptr : &this->items_[it->second.front()]);
   }
   // Some function has the label.
   bool anyLabel(const std::string& label) const { return byLabel_.count(label) != 0; }
@@ -122,6 +168,8 @@ class FuncTable : public AppendOnlyList<Func> {
  private:
   std::unordered_map<std::string, std::vector<size_t>> byName_;
   std::unordered_map<std::string, size_t> byLabel_;
+  // The last answer of firstNamed (deque elements do not move when appended to).
+  mutable LastAnswer<Func> named_;
 };
 
 }  // namespace zuv

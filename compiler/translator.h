@@ -82,8 +82,13 @@ class Translator {
   std::string TEXT_seg;   // prefix of the code segment's name
 
   // ===== xutils: statement token buffer =============================================
-  // Token n; "" at or beyond the end, "___" below 0.
-  const std::string& Codeat(int n) const;
+  // Token n; "" at or beyond the end, "___" below 0. Inline: asked many times per token.
+  const std::string& Codeat(int n) const {
+    if (n >= 0 && n < static_cast<int>(Code.size())) return Code[n]._Item;
+    return codeOutside(n);
+  }
+  // What Codeat gives outside the buffer.
+  static const std::string& codeOutside(int n);
   // The n-th token from the end (0 = the last); "" for an empty buffer.
   const std::string& CodeLast(int n) const;
   void DelCodeat(int n);
@@ -123,6 +128,9 @@ class Translator {
   // met on the way; string text is skipped. -1 when there is none.
   int findUnpaired(int from, int step, const std::string& bracket, const std::string& partner,
                    const std::vector<bool>& text) const;
+  // rewriteoperation with the string-text mask of the current Code already at hand (entries
+  // past the end of Code are ignored).
+  void rewriteoperation(int p, char c, const std::vector<bool>& text);
 
  public:
 

@@ -26,7 +26,7 @@ bool isSignContext(char prev) {
 }
 
 // The characters that are tokens of their own.
-bool isPunctuation(char c) {
+constexpr bool isPunctuation(char c) {
   switch (c) {
     case '{': case '}': case '(': case ')': case ',': case '[': case ']': case '!':
     case '<': case '>': case '&': case '|': case '=': case '+': case '-': case '*':
@@ -35,6 +35,13 @@ bool isPunctuation(char c) {
     default:
       return false;
   }
+}
+
+// Bytes that, read in a word, only extend it: none of the tokenizer's special characters
+// (separators, punctuation, quotes, line ends, Ctrl-Z) and not the end (-1).
+constexpr bool isWordByte(int c) {
+  return c >= 0 && c != 26 && c != kBlank && c != kTab && c != kQuote && c != kApostrophe &&
+         c != '\r' && c != '\n' && !isPunctuation(static_cast<char>(c));
 }
 
 void appendLimited(std::string& token, char c) {
@@ -183,6 +190,14 @@ void Translator::xScanCode() {
       appendLimited(token, current);
     } else {
       plain(current);
+      // The bytes that only extend a word are taken in a row, without the tests above: they
+      // would all end in appendLimited (a "-" is left out: it may be a sign or an operator).
+      while (!complete && isWordByte(f->_text.peekChar())) {
+        if (current != kBlank) previous = current;
+        current = f->_text.read();
+        ++f->_bufferpoint;
+        appendLimited(token, current);
+      }
     }
   }
 }

@@ -38,11 +38,12 @@ bool Translator::checkfuncall(int i) {
     for (int j = i + 2; j < CodeIndex && level > 0; ++j) {
       if (j < static_cast<int>(text.size()) && text[j]) continue;
       const std::string& t = Codeat(j);
-      if (t == "(") {
+      if (t.size() != 1) continue;  // brackets and commas are one character
+      if (t[0] == '(') {
         ++level;
-      } else if (t == ")") {
+      } else if (t[0] == ')') {
         --level;
-      } else if (t == "," && level == 1) {
+      } else if (t[0] == ',' && level == 1) {
         ++commas;
       }
     }

@@ -124,16 +124,21 @@ bool Translator::isfloattype(const std::string& type) {
 }
 
 void Translator::emit(const std::string& instruction) {
-  asmwriteln(std::string(kIndent) + instruction);
+  // Indent, text and line end written in turn: no joined temporary.
+  asmwritetab(instruction);
+  asmwriteln("");
 }
 
 void Translator::pushop(const std::string& operand, int bytes) {
-  emit("push " + operand);
+  // The line as emit writes it, in pieces: no joined temporary per push.
+  asmwritetab("push ");
+  asmwriteln(operand);
   sp += bytes;
 }
 
 void Translator::popop(const std::string& operand, int bytes) {
-  emit("pop " + operand);
+  asmwritetab("pop ");
+  asmwriteln(operand);
   sp -= bytes;
 }
 
@@ -255,14 +260,16 @@ std::string Translator::getfuncargtype(int k) {
   for (int j = k; j >= 0; --j) {
     if (j < static_cast<int>(text.size()) && text[j]) continue;
     const std::string& t = Codeat(j);
-    if (t == "," && nest == 0) {
+    if (t.size() != 1) continue;  // brackets and commas are one character
+    const char c = t[0];
+    if (c == ',' && nest == 0) {
       ++argument;
-    } else if (t == ")" || t == "]") {
+    } else if (c == ')' || c == ']') {
       ++nest;
-    } else if (t == "(" || t == "[") {
+    } else if (c == '(' || c == '[') {
       if (nest == 0) {
         owner = Codeat(j - 1);
-        vector = t == "[";
+        vector = c == '[';
         break;
       }
       --nest;
@@ -280,12 +287,13 @@ std::string Translator::getfuncargtype(int k) {
     SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);
     return "_";
   }
-  const std::vector<std::string> args = funcargitems(owner);
-  if (argument >= static_cast<int>(args.size())) {
+  // The function's own list, read in place: no copy per operand.
+  const std::vector<Item_>* args = getfuncargs(owner);
+  if (!args || argument >= static_cast<int>(args->size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
   }
-  const std::string& item = args[argument];
+  const std::string& item = (*args)[argument]._Item;
   return item.substr(0, item.find(' '));
 }
 

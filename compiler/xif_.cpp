@@ -62,9 +62,10 @@ std::string Translator::labeltarget(const std::string& label) {
 }
 
 void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
-  const std::string fault = msg::kIllegal + keyword + msg::kStatement;
+  // The message is joined only when it is recorded: this runs for every condition.
+  auto fault = [&] { return msg::kIllegal + keyword + msg::kStatement; };
   if (Codeat(a) != "(") {
-    SetError(fault, errNo);
+    SetError(fault(), errNo);
     return;
   }
   // The condition's closing ")" and its first operator character, at any depth; the text of
@@ -74,7 +75,7 @@ void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
   int depth = 1;
   for (int i = a + 1; depth > 0; ++i) {
     if (i - a > kScanLimit || i >= static_cast<int>(Code.size())) {
-      SetError(fault, errNo);
+      SetError(fault(), errNo);
       return;
     }
     if (text[i]) continue;
@@ -88,12 +89,12 @@ void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
     }
   }
   if (q < 0) {
-    SetError(fault, errNo);
+    SetError(fault(), errNo);
     return;
   }
   const std::string type = xget_the_type(a + 1, q + 2);
   if (Error() || !isComparisonCode(type)) {
-    SetError(fault, errNo);  // a fault the typing recorded itself stands
+    SetError(fault(), errNo);  // a fault the typing recorded itself stands
     return;
   }
   const std::string o1 = Codeat(q);
@@ -108,14 +109,14 @@ void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
 int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   setifcmd(a, errNo, keyword);
   if (Error()) return -1;
-  const std::string fault = msg::kIllegal + keyword + msg::kStatement;
+  auto fault = [&] { return msg::kIllegal + keyword + msg::kStatement; };
   const std::string joined = Codeat(a + 1) + Codeat(a + 2) + Codeat(a + 3);
   eq = 0;
   for (int k = 0; k < 6; ++k) {
     if (joined == kConditionOps[k]) eq = k + 1;
   }
   if (eq == 0) {
-    SetError(fault, errNo);
+    SetError(fault(), errNo);
     return -1;
   }
   condcode = Codeat(a);
@@ -132,7 +133,7 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
     if (t == "(") ++depth;
     if (t == ")" && --depth == 0) return i;
   }
-  SetError(fault, errNo);
+  SetError(fault(), errNo);
   return -1;
 }
 

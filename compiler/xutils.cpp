@@ -18,11 +18,7 @@ Translator::Translator(const Settings& s, ErrorState& e, Progress& p, File_List&
   initconditions();
 }
 
-const std::string& Translator::Codeat(int n) const {
-  if (n < 0) return kBelowStart;
-  if (n >= static_cast<int>(Code.size())) return kEmpty;
-  return Code[n]._Item;
-}
+const std::string& Translator::codeOutside(int n) { return n < 0 ? kBelowStart : kEmpty; }
 
 const std::string& Translator::CodeLast(int n) const {
   if (Code.empty() || n < 0 || n >= static_cast<int>(Code.size())) return kEmpty;

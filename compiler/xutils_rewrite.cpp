@@ -12,7 +12,9 @@ namespace zuv {
 
 namespace {
 
-constexpr const char* kQuote = "\"";
+
+// The token is a lone double quote (a cheap test: it runs for every token of every statement).
+bool isQuote(const std::string& t) { return t.size() == 1 && t[0] == '"'; }
 
 // Statement starts that declare something besides the type names.
 constexpr std::array<const char*, 6> kDefineWords{"none", "_interrupt", "_near",
@@ -30,7 +32,7 @@ std::vector<bool> Translator::stringTextMask() const {
   const int n = static_cast<int>(Code.size());
   std::vector<bool> mask(n, false);
   for (int i = 0; i < n; ++i) {
-    if (Code[i]._Item == kQuote && i + 2 < n && Code[i + 2]._Item == kQuote) {
+    if (isQuote(Code[i]._Item) && i + 2 < n && isQuote(Code[i + 2]._Item)) {
       mask[i + 1] = true;
       i += 2;
     }
@@ -49,12 +51,15 @@ void Translator::checkexpression() {
   int parens = 0;
   int brackets = 0;
   for (size_t i = 0; i < Code.size(); ++i) {
-    if (text[i]) continue;
     const std::string& t = Code[i]._Item;
-    if (t == "(") ++parens;
-    if (t == ")") --parens;
-    if (t == "[") ++brackets;
-    if (t == "]") --brackets;
+    if (t.size() != 1 || text[i]) continue;  // every bracket is one character
+    switch (t[0]) {
+      case '(': ++parens; break;
+      case ')': --parens; break;
+      case '[': ++brackets; break;
+      case ']': --brackets; break;
+      default: break;
+    }
   }
   if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
   if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
@@ -67,13 +72,26 @@ void Translator::SetCodeFlags() {
 
   // "+" "=" and "-" "=" become "+=" and "-=". A merge changes nothing before its position,
   // so the scan goes on from there with the same result as a restart from the start.
-  std::vector<bool> text = stringTextMask();
+  // No step below makes a lone quote, so a statement without one has no string text at any
+  // step: its mask stays all false and needs no new scan after a rewrite.
+  const bool strings =
+      std::any_of(Code.begin(), Code.end(), [](const Item_& t) { return isQuote(t._Item); });
+  std::vector<bool> text;
+  auto refresh = [&] {
+    if (strings) {
+      text = stringTextMask();
+    } else if (text.size() < Code.size()) {
+      text.resize(Code.size(), false);  // all false: only the new tokens need entries
+    }
+  };
+  refresh();
   for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
     const std::string& t = Code[i]._Item;
-    if (text[i] || (t != "+" && t != "-") || Code[i + 1]._Item != "=" || text[i + 1]) continue;
+    if (t.size() != 1 || (t[0] != '+' && t[0] != '-') || text[i]) continue;
+    if (Code[i + 1]._Item != "=" || text[i + 1]) continue;
     replacecodeat(i, t + "=");
     DelCodeat(i + 1);
-    text = stringTextMask();
+    refresh();
   }
 
   checkconv();
@@ -82,12 +100,13 @@ void Translator::SetCodeFlags() {
   // inserts before it, so no operator is left before the position it had; the scan goes on
   // from the token after it.
   if (Code.size() > 4) {
-    text = stringTextMask();
+    refresh();
     for (int i = 0; i < static_cast<int>(Code.size()); ++i) {
       if (text[i] || !isArithmeticOperator(Code[i]._Item)) continue;
-      rewriteoperation(i, Code[i]._Item[0]);
+      // The mask is that of the Code as it stands: the rewrite need not scan for it again.
+      rewriteoperation(i, Code[i]._Item[0], text);
       if (Error()) return;
-      text = stringTextMask();
+      refresh();
     }
   }
 
@@ -95,13 +114,13 @@ void Translator::SetCodeFlags() {
   const std::string& first = Codeat(0);
   flag_define = istype(first) || std::any_of(kDefineWords.begin(), kDefineWords.end(),
                                              [&](const char* w) { return first == w; });
-  text = stringTextMask();
+  refresh();
   for (size_t i = 0; i < Code.size(); ++i) {
-    if (text[i]) continue;
     const std::string& t = Code[i]._Item;
-    if (t == "=") flag_equal = true;
-    if (t == "[" && flag_equal) flag_vect = true;
-    if (t == "(") flag_func = true;
+    if (t.size() != 1 || text[i]) continue;  // "=", "[" and "(" are one character
+    if (t[0] == '=') flag_equal = true;
+    if (t[0] == '[' && flag_equal) flag_vect = true;
+    if (t[0] == '(') flag_func = true;
   }
 }
 
@@ -122,8 +141,9 @@ int Translator::findUnpaired(int from, int step, const std::string& bracket,
 }
 
 // < left c right >   at operator position p
-void Translator::rewriteoperation(int p, char c) {
-  const std::vector<bool> text = stringTextMask();
+void Translator::rewriteoperation(int p, char c) { rewriteoperation(p, c, stringTextMask()); }
+
+void Translator::rewriteoperation(int p, char c, const std::vector<bool>& text) {
   replacecodeat(p, ",");
 
   const int close = findUnpaired(p, 1, ">", "<", text);

@@ -50,7 +50,7 @@ constexpr std::array<RegisterRow, 30> kRegisters{{
 
 // Built-in operation names and the type they yield.
 struct BuiltinRow {
-  const char* name;
+  std::string_view name;  // a view: the comparisons test the length first
   const char* type;
 };
 
@@ -190,7 +190,12 @@ std::string Translator::getvaroperat(const std::string& name) const {
   if (!v) return "";
   // Only a local's operand is a bare depth below the frame pointer.
   if (!isdec(v->_operator)) return v->_operator;
-  return sizekeyword(v->_type) + " ptr [bp-" + v->_operator + "]";
+  // Asked for every operand: one buffer, no joined temporaries.
+  const std::string keyword = sizekeyword(v->_type);
+  std::string operand;
+  operand.reserve(keyword.size() + v->_operator.size() + 10);
+  operand.append(keyword).append(" ptr [bp-").append(v->_operator).append("]");
+  return operand;
 }
 
 std::string Translator::sizekeyword(const std::string& type) {
@@ -204,22 +209,48 @@ bool Translator::isdeclasdefine(const std::string& name) const { return VarList.
 
 bool Translator::islabel(const std::string& name) const { return VarList.anyLabel(name); }
 
-std::string Translator::builtintype(const std::string& name) {
-  for (const BuiltinRow& b : kArithmetic) {
-    if (name == b.name) return b.type;
+namespace {
+
+// Every operation name starts with its operator character and every conversion with "conv@":
+// most tokens are told apart by their first character, without the table walk.
+bool mayBeArithmetic(const std::string& name) {
+  if (name.size() < 2 || name.size() > 4) return false;
+  switch (name[0]) {
+    case '+': case '-': case '*': case '/': case '%':
+      return true;
+    default:
+      return false;
   }
+}
+
+bool mayBeConversion(const std::string& name) {
+  return name.size() > 5 && name.compare(0, 5, "conv@") == 0;
+}
+
+// The operation row of the name, or none; the operator character is compared first.
+const BuiltinRow* findArithmetic(const std::string& name) {
+  if (!mayBeArithmetic(name)) return nullptr;
+  for (const BuiltinRow& b : kArithmetic) {
+    if (b.name[0] == name[0] && name == b.name) return &b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Translator::builtintype(const std::string& name) {
+  if (const BuiltinRow* b = findArithmetic(name)) return b->type;
+  if (!mayBeConversion(name)) return "";
   for (const BuiltinRow& b : kConversions) {
     if (name == b.name) return b.type;
   }
   return "";
 }
 
-bool Translator::isarithmetic(const std::string& name) {
-  return std::any_of(kArithmetic.begin(), kArithmetic.end(),
-                     [&](const BuiltinRow& b) { return name == b.name; });
-}
+bool Translator::isarithmetic(const std::string& name) { return findArithmetic(name) != nullptr; }
 
 bool Translator::isconv(const std::string& token) {
+  if (!mayBeConversion(token)) return false;
   return std::any_of(kConversions.begin(), kConversions.end(),
                      [&](const BuiltinRow& b) { return token == b.name; });
 }
@@ -302,12 +333,16 @@ void Translator::setfuncused(const std::string& name) {
 }
 
 bool Translator::issymbol(const std::string& token) {
+  // Every symbol is one character long.
+  if (token.size() != 1) return false;
   return std::any_of(kSymbols.begin(), kSymbols.end(), [&](const char* s) { return token == s; });
 }
 
 bool Translator::isnameallowed(const std::string& name, const std::string& kind) const {
   if (isdec(name) || isfloat(name)) return false;
-  if (std::any_of(kReserved.begin(), kReserved.end(), [&](const char* r) { return name == r; }))
+  // The first character is compared first: most names differ from every reserved word there.
+  if (std::any_of(kReserved.begin(), kReserved.end(),
+                  [&](const char* r) { return !name.empty() && name[0] == r[0] && name == r; }))
     return false;
   if (issymbol(name) || istype(name)) return false;
   if (!name.empty() && name.front() >= '0' && name.front() <= '9') return false;

@@ -3,6 +3,7 @@
 // gives the type code of the operation, or "Type mismatch". Reads Code and the symbol
 // tables; records errors 104, 120, 123.
 #include <array>
+#include <string_view>
 
 #include "compiler/translator.h"
 
@@ -14,20 +15,20 @@ constexpr const char* kMismatch = "_";
 
 // Left class, the right classes it accepts (blank-separated), the resulting type code.
 struct CombineRow {
-  const char* left;
-  std::array<const char*, 3> rights;
+  std::string_view left;                 // views: the comparisons test the length first
+  std::array<std::string_view, 3> rights;  // an empty view ends the list
   const char* code;
 };
 
 // The arithmetic combinations; a row matches when the right class is one of its list.
 constexpr std::array<CombineRow, 12> kCombine{{
-    {"int_num", {"?", "int_num", nullptr}, "xi"},
-    {"int_num", {"int", nullptr, nullptr}, "i"},
-    {"int_num", {"lint", nullptr, nullptr}, "xi"},
-    {"float_num", {"?", "float_num", nullptr}, "xf"},
-    {"float_num", {"float", nullptr, nullptr}, "f"},
-    {"float_num", {"dfloat", nullptr, nullptr}, "xf"},
-    {"float_num", {"lfloat", nullptr, nullptr}, "xxf"},
+    {"int_num", {"?", "int_num", ""}, "xi"},
+    {"int_num", {"int", "", ""}, "i"},
+    {"int_num", {"lint", "", ""}, "xi"},
+    {"float_num", {"?", "float_num", ""}, "xf"},
+    {"float_num", {"float", "", ""}, "f"},
+    {"float_num", {"dfloat", "", ""}, "xf"},
+    {"float_num", {"lfloat", "", ""}, "xxf"},
     {"int", {"?", "int_num", "int"}, "i"},
     {"lint", {"?", "int_num", "lint"}, "xi"},
     {"float", {"?", "float_num", "float"}, "f"},
@@ -37,8 +38,8 @@ constexpr std::array<CombineRow, 12> kCombine{{
 
 // What comparisons add: characters and pointer constants compare only with their own kind.
 constexpr std::array<CombineRow, 2> kCompareExtra{{
-    {"char", {"char", nullptr, nullptr}, "c"},
-    {"point", {"point", nullptr, nullptr}, "p"},
+    {"char", {"char", "", ""}, "c"},
+    {"point", {"point", "", ""}, "p"},
 }};
 
 template <size_t N>
@@ -46,8 +47,8 @@ const char* combine(const std::array<CombineRow, N>& table, const std::string& l
                     const std::string& right) {
   for (const CombineRow& row : table) {
     if (left != row.left) continue;
-    for (const char* r : row.rights) {
-      if (r && right == r) return row.code;
+    for (std::string_view r : row.rights) {
+      if (!r.empty() && right == r) return row.code;
     }
   }
   return nullptr;

@@ -6,10 +6,6 @@
 
 namespace zuv::platform {
 
-namespace {
-constexpr int kCtrlZ = 26;
-}
-
 TextReader::~TextReader() {
   close();
   delete[] buf_;
@@ -51,24 +47,6 @@ bool TextReader::fill() {
   return true;
 }
 
-int TextReader::peek(size_t ahead) {
-  while (pos_ + ahead >= len_) {
-    if (!fill()) return -1;
-  }
-  return static_cast<unsigned char>(buf_[pos_ + ahead]);
-}
-
-bool TextReader::atFileEnd() {
-  const int c = peek();
-  return c < 0 || c == kCtrlZ;
-}
-
-bool TextReader::atLineEnd() {
-  const int c = peek();
-  if (c < 0 || c == kCtrlZ || c == '\n') return true;
-  return c == '\r' && peek(1) == '\n';
-}
-
 int TextReader::skipLineEnd() {
   const int c = peek();
   if (c == '\n') {
@@ -80,11 +58,6 @@ int TextReader::skipLineEnd() {
     return 2;
   }
   return 0;
-}
-
-char TextReader::read() {
-  if (peek() < 0) return '\0';
-  return buf_[pos_++];
 }
 
 }  // namespace zuv::platform

@@ -21,21 +21,42 @@ class TextReader {
   bool isOpen() const { return file_ != nullptr; }
 
   // The next character is Ctrl-Z or there is none.
-  bool atFileEnd();
+  bool atFileEnd() {
+    const int c = peek();
+    return c < 0 || c == kCtrlZ;
+  }
   // The next character starts a line end (LF, or CR LF), or the file is at its end.
-  bool atLineEnd();
+  bool atLineEnd() {
+    const int c = peek();
+    if (c < 0 || c == kCtrlZ || c == '\n') return true;
+    return c == '\r' && peek(1) == '\n';
+  }
   // Moves past the line end that follows; returns the characters it had (2 for CR LF, 1 for
   // LF, 0 when there was none).
   int skipLineEnd();
   // Reads the next character; only call when not at the file's end.
-  char read();
+  char read() {
+    if (peek() < 0) return '\0';
+    return buf_[pos_++];
+  }
+
+  // The next byte without taking it (a Ctrl-Z too), or -1 at the physical end.
+  int peekChar() { return peek(); }
 
   // A read from the file failed (not its end): what was read so far stays valid.
   bool failed() const { return failed_; }
 
  private:
-  int peek(size_t ahead = 0);
+  // The tokenizer asks these for every character: inline, with the refill out of line.
+  int peek(size_t ahead = 0) {
+    while (pos_ + ahead >= len_) {
+      if (!fill()) return -1;
+    }
+    return static_cast<unsigned char>(buf_[pos_ + ahead]);
+  }
   bool fill();
+
+  static constexpr int kCtrlZ = 26;
 
   std::FILE* file_ = nullptr;
   static constexpr size_t kBufSize = 1 << 16;

@@ -145,6 +145,23 @@ TEST_F(Rewriting, WholeStatements) {
   }
 }
 
+// The rewriting pass skips the string-text scans of a statement without a lone quote: no
+// rewrite may make one, and the scan must find no string text in what it leaves.
+TEST_F(Rewriting, NoRewriteMakesStringText) {
+  const char* rows[] = {
+      "x = < < a + b > * c > ;",   "x = < a / < < b * c > - 1 > > ;", "a + = 1 ;",
+      "l = ( lint ) g ( a ) ;",    "f = ( float ) < a + b > ;",       "x = a + b ;",
+      "g ( ( int ) ch , ( int ) l ) ;", "x = < a + b + c > ;",       "x = a + b > ;",
+  };
+  for (const char* statement : rows) {
+    rewrite(statement);
+    for (size_t i = 0; i < t.Code.size(); ++i) {
+      EXPECT_NE(t.Code[i]._Item, "\"") << statement;
+      EXPECT_FALSE(t.isStringText(static_cast<int>(i))) << statement;
+    }
+  }
+}
+
 TEST_F(Rewriting, ArithmeticErrors) {
   const std::pair<const char*, const char*> rows[] = {
       {"x = a + b ;", "error 136: \">\" - expected"},

@@ -92,5 +92,49 @@ TEST(SymbolIndex, FunctionLookupsGiveTheWalksFirstMatch) {
   }
 }
 
+// The tables keep their last answer: queries repeated between insertions, an insertion that
+// changes the answer (a name that was missing, a nearer entry) and a copied table must all
+// still give the walk's answer, the copy's from its own entries.
+TEST(SymbolIndex, KeptAnswersFollowInsertionsAndCopies) {
+  std::mt19937 rng(4242);
+  const std::vector<std::string> names = {"a", "b", "a_long_name_beyond_the_short_buffer"};
+  const std::vector<std::string> funcs = {"", "f", "g"};
+  const std::vector<Item_> args = {Item_{"_none"}};
+  auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+  for (int round = 0; round < 20; ++round) {
+    VarTable<Var> vars;
+    FuncTable<Func> fns;
+    for (int step = 0; step < 60; ++step) {
+      if (rng() % 3 == 0) {
+        vars.emplace_back(rng() % 4 == 0 ? "const" : "", "int", pick(names),
+                          std::to_string(step), pick(funcs), "2");
+        fns.emplace_back(pick(names), "_" + pick(names), 1, "", "int", args);
+        continue;
+      }
+      const std::string name = pick(names);
+      const std::string scope = pick(funcs);
+      for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(vars.firstVisible(name, scope), walkVisible(vars, name, scope));
+        EXPECT_EQ(vars.anyConst(name), walkAny(vars, [&](const Var& v) {
+                    return v._name == name && v._decltype == "const";
+                  }));
+        const Func* walked = nullptr;
+        for (const Func& f : fns) {
+          if (!walked && f._name == name) walked = &f;
+        }
+        EXPECT_EQ(fns.firstNamed(name), walked);
+      }
+      const VarTable<Var> varsCopy = vars;
+      EXPECT_EQ(varsCopy.firstVisible(name, scope), walkVisible(varsCopy, name, scope));
+      const FuncTable<Func> fnsCopy = fns;
+      const Func* walkedCopy = nullptr;
+      for (const Func& f : fnsCopy) {
+        if (!walkedCopy && f._name == name) walkedCopy = &f;
+      }
+      EXPECT_EQ(fnsCopy.firstNamed(name), walkedCopy);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zuv

@@ -15,6 +15,23 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
   return a;
 }
 
+// A whole compile of a job, with the error state and the progress it reported.
+struct Driven {
+  bool compile(const CompileJob& job) {
+    CompileRun run(Settings{}, err, progress);
+    return run.Compile(job);
+  }
+  ErrorState err;
+  FakeProgress progress;
+};
+
+CompileJob jobFor(const std::string& title, const std::string& host) {
+  CompileJob job;
+  job.title = title;
+  job.editorHost = host;
+  return job;
+}
+
 TEST(Compile, EmptySourceGivesHeadPoolAndEnd) {
   const CompileResult r = compileText("");
   ASSERT_TRUE(r.ok) << r.err.ErrorMsg;
@@ -114,45 +131,33 @@ TEST(Compile, SegmentAndAsmNamesComeFromTheTitle) {
 }
 
 TEST(Compile, MissingMainFileIsIncludefileNotFound) {
-  ErrorState err;
-  FakeProgress p;
-  CompileRun run(Settings{}, err, p);
-  CompileJob job;
-  job.title = "x.z";
-  job.editorHost = "/nonexistent/zuv/x.z";
+  Driven d;
+  CompileJob job = jobFor("x.z", "/nonexistent/zuv/x.z");
   job.asmToString = true;
-  EXPECT_FALSE(run.Compile(job));
-  EXPECT_EQ(err.ErrorCode, 103);
-  EXPECT_EQ(err.ErrorMsg, "Includefile \"EDITOR\" not found");
+  EXPECT_FALSE(d.compile(job));
+  EXPECT_EQ(d.err.ErrorCode, 103);
+  EXPECT_EQ(d.err.ErrorMsg, "Includefile \"EDITOR\" not found");
 }
 
 TEST(Compile, UncreatableAsmFileIsError6AndNothingIsTranslated) {
   ScratchDir dir;
   const std::string src = dir.write("a.z", "asm nop ;");
-  ErrorState err;
-  FakeProgress p;
-  CompileRun run(Settings{}, err, p);
-  CompileJob job;
-  job.title = src;
-  job.editorHost = src;
+  Driven d;
+  CompileJob job = jobFor(src, src);
   job.asmPath = dir.path("missing-dir/a.asm");
-  EXPECT_FALSE(run.Compile(job));
-  EXPECT_EQ(err.ErrorCode, 6);
-  EXPECT_EQ(err.ErrorMsg, "Could not write to asm-file \"" + job.asmPath + "\"");
-  EXPECT_TRUE(p.files.empty());
+  EXPECT_FALSE(d.compile(job));
+  EXPECT_EQ(d.err.ErrorCode, 6);
+  EXPECT_EQ(d.err.ErrorMsg, "Could not write to asm-file \"" + job.asmPath + "\"");
+  EXPECT_TRUE(d.progress.files.empty());
 }
 
 TEST(Compile, FailedTranslationLeavesNoAsmFile) {
   ScratchDir dir;
   const std::string src = dir.write("a.z", "asm nop ;\r\nnonsense ;\r\n");
-  ErrorState err;
-  FakeProgress p;
-  CompileRun run(Settings{}, err, p);
-  CompileJob job;
-  job.title = src;
-  job.editorHost = src;
+  Driven d;
+  CompileJob job = jobFor(src, src);
   job.asmPath = dir.path("a.asm");
-  EXPECT_FALSE(run.Compile(job));
+  EXPECT_FALSE(d.compile(job));
   EXPECT_FALSE(std::filesystem::exists(job.asmPath));
   EXPECT_TRUE(std::filesystem::exists(src)) << "the source itself is never deleted";
 }
@@ -160,15 +165,11 @@ TEST(Compile, FailedTranslationLeavesNoAsmFile) {
 TEST(Compile, ScratchEditorFileIsDeletedAtTheEnd) {
   ScratchDir dir;
   const std::string scratch = dir.write("EDITOR-scratch", "asm nop ;");
-  ErrorState err;
-  FakeProgress p;
-  CompileRun run(Settings{}, err, p);
-  CompileJob job;
-  job.title = dir.path("w.z");
-  job.editorHost = scratch;
+  Driven d;
+  CompileJob job = jobFor(dir.path("w.z"), scratch);
   job.ownsEditorHost = true;
   job.asmToString = true;
-  EXPECT_TRUE(run.Compile(job));
+  EXPECT_TRUE(d.compile(job));
   EXPECT_FALSE(std::filesystem::exists(scratch));
 }
 

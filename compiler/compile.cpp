@@ -1,5 +1,9 @@
 #include "compiler/compile.h"
 
+#include <exception>
+#include <new>
+#include <stdexcept>
+
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/paths.h"
@@ -59,8 +63,17 @@ bool CompileRun::Compile(const CompileJob& job) {
     donecompiler();
     return false;
   }
-  standby();
-  xTranslate();
+  // The host layer's own failures arrive as exceptions and become the compile's error here.
+  try {
+    standby();
+    xTranslate();
+  } catch (const std::bad_alloc&) {
+    SetError(err_, nullptr, msg::kOutOfMemory, kErrOutOfMemory);
+  } catch (const std::length_error&) {
+    SetError(err_, nullptr, msg::kOutOfMemory, kErrOutOfMemory);
+  } catch (const std::exception&) {
+    SetError(err_, nullptr, msg::kCouldNotRead + quoted(job_.title), kErrSourceRead);
+  }
   Closeasmfile();
   donecompiler();
   if (err_.Error) Deleteasmfile();

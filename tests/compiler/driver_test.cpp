@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 
 #include "compiler/compile.h"
 #include "platform/paths.h"
@@ -171,6 +172,26 @@ TEST(Compile, ScratchEditorFileIsDeletedAtTheEnd) {
   job.asmToString = true;
   EXPECT_TRUE(d.compile(job));
   EXPECT_FALSE(std::filesystem::exists(scratch));
+}
+
+// Progress whose memory reading throws as an allocation that fails would.
+class ExhaustedProgress : public FakeProgress {
+ public:
+  std::int64_t largestFreeBlock() override { throw std::bad_alloc(); }
+};
+
+TEST(Compile, AllocationFailureBecomesOutOfMemory) {
+  ScratchDir dir;
+  const std::string src = dir.write("a.z", "asm nop ;");
+  ErrorState err;
+  ExhaustedProgress p;
+  CompileRun run(Settings{}, err, p);
+  CompileJob job = jobFor(src, src);
+  job.asmPath = dir.path("a.asm");
+  EXPECT_FALSE(run.Compile(job));
+  EXPECT_EQ(err.ErrorCode, 201);
+  EXPECT_EQ(err.ErrorMsg, "Out of memory");
+  EXPECT_FALSE(std::filesystem::exists(job.asmPath));
 }
 
 }  // namespace

@@ -122,6 +122,18 @@ class Translator {
   bool isStringText(int n) const;
   // For every token of Code, whether it is string-literal text (as isStringText).
   std::vector<bool> stringTextMask() const;
+  // isStringText for scans that ask token by token: only a token between two quote tokens
+  // can be string text, and only for such a token is the mask built (once, into `mask`).
+  bool stringTextAt(int n, std::vector<bool>& mask) const {
+    if (n <= 0 || n + 1 >= static_cast<int>(Code.size())) return false;
+    const std::string& before = Code[n - 1]._Item;
+    const std::string& after = Code[n + 1]._Item;
+    if (before.size() != 1 || before[0] != '"' || after.size() != 1 || after[0] != '"') {
+      return false;
+    }
+    if (mask.size() != Code.size()) mask = stringTextMask();
+    return mask[n];
+  }
 
  private:
   // From `from` towards `step` (+1 or -1), the first `bracket` not paired by a `partner`

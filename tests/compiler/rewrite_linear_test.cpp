@@ -248,6 +248,35 @@ TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomStatements) {
   EXPECT_GT(clean, 1000);
 }
 
+// The token-by-token question gives the mask's answer at every position, also past the end,
+// on statements full of quotes.
+TEST(OneSweepRewriting, StringTextAskedTokenByTokenIsTheMask) {
+  TranslatorSession s;
+  static const std::array<const char*, 4> kAlphabet{"\"", "\"", "(", "x"};
+  std::uint64_t state = 2463534242u;
+  auto next = [&](std::uint64_t bound) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state % bound;
+  };
+  int texts = 0;
+  for (int round = 0; round < 2000; ++round) {
+    std::string statement;
+    const int length = static_cast<int>(next(12));
+    for (int k = 0; k < length; ++k) statement += std::string(kAlphabet[next(4)]) + " ";
+    s.load(statement);
+    const std::vector<bool> mask = s.t.stringTextMask();
+    std::vector<bool> lazy;
+    for (int j = -1; j <= length + 1; ++j) {
+      const bool want = j >= 0 && j < length && mask[j];
+      ASSERT_EQ(s.t.stringTextAt(j, lazy), want) << statement << " at " << j;
+      texts += want;
+    }
+  }
+  EXPECT_GT(texts, 500);
+}
+
 // Random well-formed nestings, where most rewrites succeed and the typing sees operations
 // rewritten before it.
 TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomNestings) {

@@ -122,6 +122,18 @@ class Translator {
   bool isStringText(int n) const;
   // For every token of Code, whether it is string-literal text (as isStringText).
   std::vector<bool> stringTextMask() const;
+  // isStringText for scans that ask token by token: only a token between two quote tokens
+  // can be string text, and only for such a token is the mask built (once, into `mask`).
+  bool stringTextAt(int n, std::vector<bool>& mask) const {
+    if (n <= 0 || n + 1 >= static_cast<int>(Code.size())) return false;
+    const std::string& before = Code[n - 1]._Item;
+    const std::string& after = Code[n + 1]._Item;
+    if (before.size() != 1 || before[0] != '"' || after.size() != 1 || after[0] != '"') {
+      return false;
+    }
+    if (mask.size() != Code.size()) mask = stringTextMask();
+    return mask[n];
+  }
 
  private:
   // From `from` towards `step` (+1 or -1), the first `bracket` not paired by a `partner`
@@ -131,6 +143,11 @@ class Translator {
   // rewriteoperation with the string-text mask of the current Code already at hand (entries
   // past the end of Code are ignored).
   void rewriteoperation(int p, char c, const std::vector<bool>& text);
+  // Every operation of the statement, leftmost operator first, as repeated rewriteoperation
+  // calls would do them, in time linear in the statement: the angle brackets are paired once
+  // and the operator names are inserted when the statement is rebuilt at the end. False when
+  // a rewrite ended on an error (the pass stops there).
+  bool rewriteArithmetic(const std::vector<bool>& text);
 
  public:
 
@@ -268,6 +285,11 @@ class Translator {
   std::string get_the_type(int left, int right);
   // The type code of a comparison's operands: also "c" and "p"; "_" after an error.
   std::string xget_the_type(int left, int right);
+  // get_the_type on operand tokens given by text; `first`, `second` and `third` stand for
+  // tokens 0, 2 and 3 of the statement (a `for` header's loop variable reads as its type).
+  std::string typeArithmeticTokens(const std::string& left, const std::string& right,
+                                   const std::string& first, const std::string& second,
+                                   const std::string& third);
   // The token is one of the seven conversion names.
   static bool isconv(const std::string& token);
 
@@ -275,6 +297,11 @@ class Translator {
   // The operand class of token n for arithmetic ("int_num", "float_num", "?", a type name),
   // or "_" after an error.
   std::string classifyArithmetic(int n);
+  // The same for a token given by text, with tokens 0, 2 and 3 of the statement.
+  std::string classifyArithmeticToken(const std::string& token, const std::string& first,
+                                      const std::string& second, const std::string& third);
+  // The type code of two operand classes, or "_" after recording the mismatch.
+  std::string combineClasses(const std::string& l, const std::string& r, bool comparison);
   // The same for a comparison, which also knows one-character strings and pointer constants.
   std::string classifyComparison(int n);
   // Variable, `name.type`, function or operation, "<": true and the class when one applies.

@@ -34,9 +34,9 @@ bool Translator::checkfuncall(int i) {
   if (Codeat(i + 2) != ")") {
     int level = 1;
     int commas = 0;
-    const std::vector<bool> text = stringTextMask();  // string text is no bracket or comma
+    std::vector<bool> text;  // string text is no bracket or comma (built when needed)
     for (int j = i + 2; j < CodeIndex && level > 0; ++j) {
-      if (j < static_cast<int>(text.size()) && text[j]) continue;
+      if (stringTextAt(j, text)) continue;
       const std::string& t = Codeat(j);
       if (t.size() != 1) continue;  // brackets and commas are one character
       if (t[0] == '(') {

@@ -236,9 +236,9 @@ bool Translator::iscond(const std::string& name) const {
 bool Translator::checkvectorref(int i) {
   int paren = 0;
   int commas = 0;
-  const std::vector<bool> text = stringTextMask();  // string text is no bracket or comma
+  std::vector<bool> text;  // string text is no bracket or comma (built when needed)
   for (int j = i + 2; j < CodeIndex && Codeat(j) != "]"; ++j) {
-    if (j < static_cast<int>(text.size()) && text[j]) continue;
+    if (stringTextAt(j, text)) continue;
     const std::string& t = Codeat(j);
     if (t == "(") {
       ++paren;
@@ -256,9 +256,9 @@ std::string Translator::getfuncargtype(int k) {
   int argument = 0;
   std::string owner;
   bool vector = false;
-  const std::vector<bool> text = stringTextMask();  // string text is no bracket or comma
+  std::vector<bool> text;  // string text is no bracket or comma (built when needed)
   for (int j = k; j >= 0; --j) {
-    if (j < static_cast<int>(text.size()) && text[j]) continue;
+    if (stringTextAt(j, text)) continue;
     const std::string& t = Codeat(j);
     if (t.size() != 1) continue;  // brackets and commas are one character
     const char c = t[0];

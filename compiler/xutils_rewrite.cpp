@@ -101,13 +101,8 @@ void Translator::SetCodeFlags() {
   // from the token after it.
   if (Code.size() > 4) {
     refresh();
-    for (int i = 0; i < static_cast<int>(Code.size()); ++i) {
-      if (text[i] || !isArithmeticOperator(Code[i]._Item)) continue;
-      // The mask is that of the Code as it stands: the rewrite need not scan for it again.
-      rewriteoperation(i, Code[i]._Item[0], text);
-      if (Error()) return;
-      refresh();
-    }
+    if (!rewriteArithmetic(text)) return;
+    refresh();
   }
 
   flag_func = flag_equal = flag_define = flag_vect = false;
@@ -122,6 +117,130 @@ void Translator::SetCodeFlags() {
     if (t[0] == '[' && flag_equal) flag_vect = true;
     if (t[0] == '(') flag_func = true;
   }
+}
+
+bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
+  // Tokens keep their positions in Code while the operations are rewritten; the name of an
+  // operation is kept as the one to insert before its opening bracket (at most one per
+  // position: a bracket opens one operation), and `front` before everything (only when an
+  // operation has no opening bracket, which is an error and ends the pass).
+  const int n = static_cast<int>(Code.size());
+  auto isOne = [&](int i, char ch) {
+    const std::string& t = Code[i]._Item;
+    return !text[i] && t.size() == 1 && t[0] == ch;
+  };
+
+  // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
+  // unclosed "<" before it. Rewriting a pair turns it into "(" ")", which leaves the other
+  // pairs as they were, so the pairing is made once.
+  std::vector<int> partner(n, -1);
+  std::vector<int> unclosed;
+  for (int i = 0; i < n; ++i) {
+    if (isOne(i, '<')) {
+      unclosed.push_back(i);
+    } else if (isOne(i, '>') && !unclosed.empty()) {
+      partner[i] = unclosed.back();
+      partner[unclosed.back()] = i;
+      unclosed.pop_back();
+    }
+  }
+
+  std::vector<std::string> names(n);
+  std::string front;
+  bool inserted = false;
+  // The statement as it stands with the names inserted: token k, for the small k the
+  // typing reads (an operand after an opening bracket, tokens 0, 2 and 3).
+  auto at = [&](int k) -> const std::string& {
+    static const std::string kNone;
+    if (!front.empty()) {
+      if (k == 0) return front;
+      --k;
+    }
+    for (int j = 0; j < n; ++j) {
+      if (!names[j].empty()) {
+        if (k == 0) return names[j];
+        --k;
+      }
+      if (k == 0) return Code[j]._Item;
+      --k;
+    }
+    return kNone;
+  };
+  // The token right after original position j as the statement stands.
+  auto after = [&](int j) -> const std::string& {
+    return names[j + 1].empty() ? Code[j + 1]._Item : names[j + 1];
+  };
+  auto rebuild = [&] {
+    if (!inserted) return;
+    std::vector<Item_> rebuilt;
+    rebuilt.reserve(Code.size() + Code.size() / 2 + 1);
+    if (!front.empty()) rebuilt.push_back(Item_{front});
+    for (int j = 0; j < n; ++j) {
+      if (!names[j].empty()) rebuilt.push_back(Item_{std::move(names[j])});
+      rebuilt.push_back(std::move(Code[j]));
+    }
+    Code = std::move(rebuilt);
+    CodeIndex = static_cast<int>(Code.size());
+  };
+
+  // Pairs open around the sweep position and not rewritten yet, innermost last; the
+  // innermost of them is the one an operator at the sweep position belongs to.
+  std::vector<int> open;
+  int nextLone = 0;  // search position for the next ">" that closes nothing
+  for (int p = 0; p < n; ++p) {
+    if (text[p]) continue;
+    const std::string& t = Code[p]._Item;
+    if (t.size() != 1) continue;
+    if (t[0] == '<' && partner[p] >= 0) {
+      open.push_back(p);
+      continue;
+    }
+    if (t[0] == '>' && partner[p] >= 0) {
+      open.pop_back();  // still a ">": its pair was not rewritten, so it is the innermost
+      continue;
+    }
+    if (!isArithmeticOperator(t)) continue;
+    const char c = t[0];
+    replacecodeat(p, ",");
+    int start = 0;
+    bool hasOpen = false;
+    if (!open.empty()) {
+      start = open.back();
+      open.pop_back();
+      hasOpen = true;
+      replacecodeat(partner[start], ")");
+    } else {
+      // No pair around the operator: the first ">" after it that closes nothing is taken.
+      if (nextLone <= p) nextLone = p + 1;
+      while (nextLone < n && !(isOne(nextLone, '>') && partner[nextLone] < 0)) ++nextLone;
+      if (nextLone >= n) {
+        SetError(std::string(msg::kGtExpected), kErrGtExpected);
+        rebuild();
+        return false;
+      }
+      replacecodeat(nextLone, ")");
+    }
+    if (hasOpen) replacecodeat(start, "(");
+
+    const std::string& left = hasOpen ? after(start) : at(1);
+    const std::string code = typeArithmeticTokens(left, after(p), at(0), at(2), at(3));
+    if (Error()) {
+      rebuild();
+      return false;
+    }
+    inserted = true;
+    std::string name = std::string(1, c) + code;
+    if (hasOpen) {
+      names[start] = std::move(name);
+    } else {
+      front = std::move(name);
+      SetError(std::string(msg::kLtExpected), kErrLtExpected);
+      rebuild();
+      return false;
+    }
+  }
+  rebuild();
+  return true;
 }
 
 int Translator::findUnpaired(int from, int step, const std::string& bracket,

@@ -87,13 +87,19 @@ bool Translator::classifyName(const std::string& token, std::string& cls) {
 }
 
 std::string Translator::classifyArithmetic(int n) {
-  const std::string& token = Codeat(n);
+  return classifyArithmeticToken(Codeat(n), Codeat(0), Codeat(2), Codeat(3));
+}
+
+std::string Translator::classifyArithmeticToken(const std::string& token,
+                                                const std::string& first,
+                                                const std::string& second,
+                                                const std::string& third) {
   if (isnum(token)) return "int_num";
   if (isfloat(token)) return "float_num";
   std::string cls;
   if (classifyName(token, cls)) return cls;
   // The loop variable given in a `for` header reads as its declared type.
-  if (Codeat(0) == "for" && token == Codeat(3)) return Codeat(2);
+  if (first == "for" && token == third) return second;
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
   return kMismatch;
 }
@@ -137,6 +143,22 @@ std::string Translator::typeOperands(int left, int right, bool comparison) {
   if (l == kMismatch) return kMismatch;
   const std::string r = classify(right);
   if (r == kMismatch || Error()) return kMismatch;
+  return combineClasses(l, r, comparison);
+}
+
+std::string Translator::typeArithmeticTokens(const std::string& left, const std::string& right,
+                                             const std::string& first,
+                                             const std::string& second,
+                                             const std::string& third) {
+  const std::string l = classifyArithmeticToken(left, first, second, third);
+  if (l == kMismatch) return kMismatch;
+  const std::string r = classifyArithmeticToken(right, first, second, third);
+  if (r == kMismatch || Error()) return kMismatch;
+  return combineClasses(l, r, false);
+}
+
+std::string Translator::combineClasses(const std::string& l, const std::string& r,
+                                       bool comparison) {
   if (const char* code = combine(kCombine, l, r)) return code;
   if (comparison) {
     if (const char* code = combine(kCompareExtra, l, r)) return code;

@@ -1,0 +1,331 @@
+// The arithmetic rewriting works in one sweep over the statement. These tests hold it against
+// the straightforward form it replaced (kept here as the reference: rewrite the leftmost
+// operator, find its brackets by counting depth, insert the name into the statement, start
+// again) on every statement of the golden sources, on a table of random statements, and, when
+// ZUV_REWRITE_CORPUS names a folder, on every file in it. Compared: the tokens afterwards,
+// the token count, the four flags and the error recorded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compiler/translator.h"
+#include "compiler/xScanObj.h"
+#include "support.h"
+#include "translator_fixture.h"
+
+namespace zuv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- the reference: the rewriting as it was before the one-sweep form --------------------
+
+bool refIsOperator(const std::string& t) {
+  return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
+}
+
+int refFindUnpaired(const Translator& t, int from, int step, const std::string& bracket,
+                    const std::string& partner, const std::vector<bool>& text) {
+  int depth = 0;
+  for (int i = from; i >= 0 && i < static_cast<int>(t.Code.size()); i += step) {
+    if (text[i]) continue;
+    const std::string& s = t.Code[i]._Item;
+    if (s == partner) {
+      ++depth;
+    } else if (s == bracket) {
+      if (depth == 0) return i;
+      --depth;
+    }
+  }
+  return -1;
+}
+
+void refRewriteOperation(Translator& t, int p, char c, const std::vector<bool>& text) {
+  t.replacecodeat(p, ",");
+  const int close = refFindUnpaired(t, p, 1, ">", "<", text);
+  if (close < 0) {
+    t.SetError(std::string(msg::kGtExpected), kErrGtExpected);
+    return;
+  }
+  t.replacecodeat(close, ")");
+  const int open = refFindUnpaired(t, close, -1, "<", ">", text);
+  const int start = open < 0 ? 0 : open;
+  if (open >= 0) t.replacecodeat(open, "(");
+  const std::string code = t.get_the_type(start + 1, p + 1);
+  if (t.Error()) return;
+  t.inscodeat(start, std::string(1, c) + code);
+  if (open < 0) t.SetError(std::string(msg::kLtExpected), kErrLtExpected);
+}
+
+void refSetCodeFlags(Translator& t) {
+  if (t.Codeat(0) == "asm") return;
+  std::vector<bool> text;
+  auto refresh = [&] { text = t.stringTextMask(); };
+  refresh();
+  for (int i = 0; i + 1 < static_cast<int>(t.Code.size()); ++i) {
+    const std::string& s = t.Code[i]._Item;
+    if (s.size() != 1 || (s[0] != '+' && s[0] != '-') || text[i]) continue;
+    if (t.Code[i + 1]._Item != "=" || text[i + 1]) continue;
+    t.replacecodeat(i, s + "=");
+    t.DelCodeat(i + 1);
+    refresh();
+  }
+  t.checkconv();
+  if (t.Code.size() > 4) {
+    refresh();
+    for (int i = 0; i < static_cast<int>(t.Code.size()); ++i) {
+      if (text[i] || !refIsOperator(t.Code[i]._Item)) continue;
+      refRewriteOperation(t, i, t.Code[i]._Item[0], text);
+      if (t.Error()) return;
+      refresh();
+    }
+  }
+  t.flag_func = t.flag_equal = t.flag_define = t.flag_vect = false;
+  const std::string& first = t.Codeat(0);
+  static const std::array<const char*, 6> kWords{"none",  "_interrupt", "_near",
+                                                 "_far",  "_clean",     "_import"};
+  t.flag_define = t.istype(first) || std::any_of(kWords.begin(), kWords.end(),
+                                                 [&](const char* w) { return first == w; });
+  refresh();
+  for (size_t i = 0; i < t.Code.size(); ++i) {
+    const std::string& s = t.Code[i]._Item;
+    if (s.size() != 1 || text[i]) continue;
+    if (s[0] == '=') t.flag_equal = true;
+    if (s[0] == '[' && t.flag_equal) t.flag_vect = true;
+    if (s[0] == '(') t.flag_func = true;
+  }
+}
+
+// ---- comparing the two ----------------------------------------------------------------
+
+// What a rewriting leaves behind.
+std::string outcome(const Translator& t, const ErrorState& err) {
+  std::ostringstream os;
+  for (const Item_& i : t.Code) os << i._Item << '\x1f';
+  os << "| count " << t.CodeIndex << " flags " << t.flag_define << t.flag_equal << t.flag_vect
+     << t.flag_func << " error " << err.Error << ' ' << err.ErrorCode << ' ' << err.ErrorMsg;
+  return os.str();
+}
+
+// Runs the reference and the translator's own pass on the statement now in t.Code, from the
+// same state, and tells whether they agree (the translator's result stays in t).
+::testing::AssertionResult sameRewriting(Translator& t, ErrorState& err) {
+  const std::vector<Item_> code = t.Code;
+  const int count = t.CodeIndex;
+  const std::array<bool, 4> flags{t.flag_define, t.flag_equal, t.flag_vect, t.flag_func};
+  const ErrorState before = err;
+  std::string statement;
+  for (const Item_& i : code) statement += i._Item + " ";
+
+  refSetCodeFlags(t);
+  const std::string want = outcome(t, err);
+  t.Code = code;
+  t.CodeIndex = count;
+  t.flag_define = flags[0];
+  t.flag_equal = flags[1];
+  t.flag_vect = flags[2];
+  t.flag_func = flags[3];
+  err = before;
+  t.SetCodeFlags();
+  const std::string got = outcome(t, err);
+  if (want == got) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "statement: " << statement << "\nreference: " << want
+                                       << "\ngot:       " << got;
+}
+
+// Translates the file as the translation loop does, comparing the rewriting of every
+// statement; the number of statements compared.
+int compareOverFile(const fs::path& file) {
+  ErrorState err;
+  FakeProgress progress;
+  File_List files(err, file.string());
+  files.OpenNewFile(kEditorName);
+  AsmWriter out;
+  out.openString();
+  Settings settings;
+  settings.Incdir = (file.parent_path() / "inc").string() + "/";
+  settings.Libdir = (file.parent_path() / "lib").string() + "/";
+  Translator t(settings, err, progress, files, out, "CASE");
+  int statements = 0;
+  while (t.CurrentFile() && t.CurrentFile()->_isopen && !err.Error) {
+    t.xScanCode();
+    t.CodeIndex = static_cast<int>(t.Code.size());
+    if (err.Error) break;
+    if (t.if_def != 1) {
+      // Compared on a copy of the state; then the statement is translated as usual.
+      const std::vector<Item_> code = t.Code;
+      const int count = t.CodeIndex;
+      const std::array<bool, 4> flags{t.flag_define, t.flag_equal, t.flag_vect, t.flag_func};
+      t.checkexpression();
+      if (!err.Error) {
+        ++statements;
+        EXPECT_TRUE(sameRewriting(t, err)) << "in " << file;
+      }
+      t.Code = code;
+      t.CodeIndex = count;
+      t.flag_define = flags[0];
+      t.flag_equal = flags[1];
+      t.flag_vect = flags[2];
+      t.flag_func = flags[3];
+      err.clear();
+    }
+    t._Translate_();
+  }
+  files.done();
+  return statements;
+}
+
+std::vector<fs::path> sourcesIn(const fs::path& dir, bool onlyZ) {
+  std::vector<fs::path> found;
+  if (!fs::is_directory(dir)) return found;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (!e.is_regular_file()) continue;
+    if (onlyZ && e.path().extension() != ".z") continue;
+    found.push_back(e.path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST(OneSweepRewriting, AgreesWithTheReferenceOnEveryGoldenStatement) {
+  int statements = 0;
+  const std::vector<fs::path> files = sourcesIn(ZUV_GOLDEN_DIR, true);
+  ASSERT_GT(files.size(), 50u);
+  for (const fs::path& f : files) statements += compareOverFile(f);
+  EXPECT_GT(statements, 500);
+}
+
+TEST(OneSweepRewriting, AgreesWithTheReferenceOnTheFilesOfAFolderWhenOneIsGiven) {
+  const char* dir = std::getenv("ZUV_REWRITE_CORPUS");
+  if (dir == nullptr || *dir == 0) GTEST_SKIP() << "ZUV_REWRITE_CORPUS is not set";
+  const std::vector<fs::path> files = sourcesIn(dir, false);
+  ASSERT_FALSE(files.empty()) << dir;
+  int statements = 0;
+  for (const fs::path& f : files) statements += compareOverFile(f);
+  std::cout << files.size() << " files, " << statements << " statements compared\n";
+}
+
+// Random statements from a small alphabet: brackets of every kind, balanced or not, the
+// operators, "+" "=" pairs, casts, strings (also lone quotes), names of every type, numbers.
+TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomStatements) {
+  TranslatorSession s;
+  for (const char* decl : {"int a ;", "lint b ;", "float f ;", "dfloat d ;", "lfloat e ;",
+                           "char c ;", "int g ( int x ) ;"}) {
+    s.translate(decl);
+    ASSERT_FALSE(s.err.Error) << decl << ": " << s.err.ErrorMsg;
+  }
+  static const std::array<const char*, 30> kAlphabet{
+      "<", "<", "<", ">", ">", ">", "+", "-", "*", "/", "%", "=", "(", ")", "[", "]",
+      "\"", ",", "a", "a", "b", "f", "d", "e", "c", "1", "2.5", "int", "g", "x"};
+  static const std::array<const char*, 6> kStarts{"a", "x", "for", "int", "<", "\""};
+  std::uint64_t state = 0x9e3779b97f4a7c15u;
+  auto next = [&](std::uint64_t bound) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state % bound;
+  };
+  int errors = 0, clean = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string statement = kStarts[next(kStarts.size())];
+    const int length = 2 + static_cast<int>(next(24));
+    for (int k = 0; k < length; ++k) statement += std::string(" ") + kAlphabet[next(kAlphabet.size())];
+    statement += next(4) == 0 ? " {" : " ;";
+    s.load(statement);
+    s.err.clear();
+    ASSERT_TRUE(sameRewriting(s.t, s.err));
+    (s.err.Error ? errors : clean) += 1;
+  }
+  // The table reaches both outcomes often.
+  EXPECT_GT(errors, 1000);
+  EXPECT_GT(clean, 1000);
+}
+
+// The token-by-token question gives the mask's answer at every position, also past the end,
+// on statements full of quotes.
+TEST(OneSweepRewriting, StringTextAskedTokenByTokenIsTheMask) {
+  TranslatorSession s;
+  static const std::array<const char*, 4> kAlphabet{"\"", "\"", "(", "x"};
+  std::uint64_t state = 2463534242u;
+  auto next = [&](std::uint64_t bound) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state % bound;
+  };
+  int texts = 0;
+  for (int round = 0; round < 2000; ++round) {
+    std::string statement;
+    const int length = static_cast<int>(next(12));
+    for (int k = 0; k < length; ++k) statement += std::string(kAlphabet[next(4)]) + " ";
+    s.load(statement);
+    const std::vector<bool> mask = s.t.stringTextMask();
+    std::vector<bool> lazy;
+    for (int j = -1; j <= length + 1; ++j) {
+      const bool want = j >= 0 && j < length && mask[j];
+      ASSERT_EQ(s.t.stringTextAt(j, lazy), want) << statement << " at " << j;
+      texts += want;
+    }
+  }
+  EXPECT_GT(texts, 500);
+}
+
+// Random well-formed nestings, where most rewrites succeed and the typing sees operations
+// rewritten before it.
+TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomNestings) {
+  TranslatorSession s;
+  for (const char* decl : {"int a ;", "float f ;"}) s.translate(decl);
+  std::uint64_t state = 88172645463325252u;
+  auto next = [&](std::uint64_t bound) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state % bound;
+  };
+  auto operand = [&](auto& self, int depth) -> std::string {
+    if (depth == 0 || next(3) == 0) return next(2) ? "a" : "1";
+    static const char kOps[] = "+-*/%";
+    return "< " + self(self, depth - 1) + " " + kOps[next(5)] + " " + self(self, depth - 1) + " >";
+  };
+  int clean = 0;
+  for (int round = 0; round < 3000; ++round) {
+    s.load("a = " + operand(operand, 1 + static_cast<int>(next(6))) + " ;");
+    s.err.clear();
+    ASSERT_TRUE(sameRewriting(s.t, s.err));
+    if (!s.err.Error) ++clean;
+  }
+  EXPECT_GT(clean, 2000);
+}
+
+// The fuzzing input with 5000 nested `< a + 1 >`: each level pushes its right operand, the
+// innermost left operand comes last, then every level adds its two operands and pushes the sum,
+// and the outermost sum is stored.
+TEST(OneSweepRewriting, CompilesFiveThousandNestedOperations) {
+  const fs::path file = fs::path(ZUV_GOLDEN_DIR) / ".." / ".." / "fuzz" / "regressions" /
+                        "nested_angle_brackets_5000_deep_is_slow.z";
+  const CompileResult r = compileText(slurp(file), "deep.z");
+  ASSERT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  const auto from = std::find(lines.begin(), lines.end(), "        sub sp,2");
+  const auto to = std::find(lines.begin(), lines.end(), "@@_START$ret:");
+  ASSERT_TRUE(from != lines.end() && to != lines.end() && from < to);
+  std::vector<std::string> want(5000, "        push 01");
+  want.push_back("        push word ptr [bp-2]");
+  for (int level = 0; level < 5000; ++level) {
+    for (const char* line : {"        pop ax", "        pop bx", "        add ax,bx"}) {
+      want.push_back(line);
+    }
+    want.push_back(level + 1 < 5000 ? "        push ax" : "        mov word ptr [bp-2],ax");
+  }
+  EXPECT_EQ(std::vector<std::string>(from + 1, to), want);
+}
+
+}  // namespace
+}  // namespace zuv::test

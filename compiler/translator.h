@@ -413,6 +413,9 @@ class Translator {
   // The value of an integer literal (decimal, hexadecimal or binary) read in its radix; a
   // value beyond the 16-bit signed range reads as 32768 or -32768 at the most, never wrapped.
   std::int64_t integerValue(const std::string& text) const;
+  // The count of an array declaration at token n: a decimal literal or a constant's value, in
+  // 1..32767; 0 after recording the error (120, 116 or 121).
+  std::int64_t arrayCount(int n);
 
  private:
   // formatstring's scan: appends the operand text to `data`; false after error 121.

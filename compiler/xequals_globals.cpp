@@ -54,6 +54,33 @@ std::int64_t literalValue(const std::string& text, int radix) {
 
 }  // namespace
 
+std::int64_t Translator::arrayCount(int n) {
+  const std::string& count = Codeat(n);
+  // A constant's value is its operand's text after the last "@" (a name may contain one),
+  // "M" standing for "-".
+  std::string text = count;
+  const bool constant = isvar(count) && isdeclasdefine(count);
+  if (constant) {
+    text = getvaroperat(count);
+    text.erase(0, text.rfind('@') + 1);
+    if (!text.empty() && text[0] == 'M') text[0] = '-';
+  }
+  if (!(constant ? isnum(text) : isdec(text))) {
+    SetError(msg::kUnknownSymbol + quoted(count), kErrUnknownSymbol);
+    return 0;
+  }
+  const std::int64_t value = integerValue(text);
+  if (value < 1) {
+    SetError(msg::kValueBigger, kErrValueNotPositive);
+    return 0;
+  }
+  if (value > kMaxCount) {
+    SetError(msg::kInvalidVectorDecl, kErrInvalidVectorDecl);
+    return 0;
+  }
+  return value;
+}
+
 std::int64_t Translator::integerValue(const std::string& text) const {
   if (isdec(text)) return literalValue(text, 10);
   if (ishex(text)) return literalValue(text, 16);
@@ -128,31 +155,8 @@ void Translator::globalUninitialised() {
     return;
   }
   if (!codeMatches({"", "", "[", "", "]", ";"})) return;
-  const std::string& count = Codeat(3);
-  // A constant's value is its operand's text after the last "@" (a name may contain one),
-  // "M" standing for "-".
-  std::string text = count;
-  const bool constant = isvar(count) && isdeclasdefine(count);
-  if (constant) {
-    text = getvaroperat(count);
-    text.erase(0, text.rfind('@') + 1);
-    if (!text.empty() && text[0] == 'M') text[0] = '-';
-  }
-  std::int64_t value = 0;
-  if (constant ? isnum(text) : isdec(text)) {
-    value = integerValue(text);
-  } else {
-    SetError(msg::kUnknownSymbol + quoted(count), kErrUnknownSymbol);
-    return;
-  }
-  if (value < 1) {
-    SetError(msg::kValueBigger, kErrValueNotPositive);
-    return;
-  }
-  if (value > kMaxCount) {
-    SetError(msg::kInvalidVectorDecl, kErrInvalidVectorDecl);
-    return;
-  }
+  const std::int64_t value = arrayCount(3);
+  if (value == 0) return;
   asmwriteln(std::to_string(value) + " dup(0)");
   ready = true;
 }

@@ -69,29 +69,9 @@ void Translator::Local_vars() {
       ready = true;
       declareLocal(type, size, sp);
     } else if (Codeat(2) == "[" && Codeat(4) == "]" && Codeat(5) == ";") {
-      // The count reads as for a global: a constant's value (its operand after the last
-      // "@", "M" for "-") or a decimal literal, within the 16-bit range.
-      const std::string& c = Codeat(3);
-      const bool constant = isvar(c) && isdeclasdefine(c);
-      std::string value = c;
-      if (constant) {
-        value = getvaroperat(c);
-        value.erase(0, value.rfind('@') + 1);
-        if (!value.empty() && value[0] == 'M') value[0] = '-';
-      }
-      if (!(constant ? isnum(value) : isdec(value))) {
-        SetError(msg::kUnknownSymbol + quoted(c), kErrUnknownSymbol);
-        return;
-      }
-      const std::int64_t count = integerValue(value);
-      if (count < 1) {
-        SetError(msg::kValueBigger, kErrValueNotPositive);
-        return;
-      }
-      if (count > 32767) {
-        SetError(msg::kInvalidVectorDecl, kErrInvalidVectorDecl);
-        return;
-      }
+      // The count reads as for a global.
+      const std::int64_t count = arrayCount(3);
+      if (count == 0) return;
       std::int64_t total = (type == "char" ? 1 : bytes) * count;
       if (type == "char" && total % 2 != 0) ++total;  // whole words on the stack
       subsp(static_cast<int>(total));

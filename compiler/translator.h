@@ -7,7 +7,9 @@
 // map of the translator.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -29,6 +31,13 @@ struct Settings {
   std::string Incdir;  // interface files of `use <...>`
   std::string Libdir;  // libraries of `link <...>`
 };
+
+// s is the fixed text lit. The lengths are compared first and the characters inline: far
+// cheaper than comparing a std::string with a C string (a library call for every token).
+template <std::size_t N>
+inline bool textIs(const std::string& s, const char (&lit)[N]) {
+  return s.size() == N - 1 && std::memcmp(s.data(), lit, N - 1) == 0;
+}
 
 // One token of a statement, and one line of a deferred block.
 struct Item_ {
@@ -360,6 +369,8 @@ class Translator {
   bool isVisibleConst(const std::string& name) const;
   // Token n is the text s.
   bool codeIs(int n, std::string_view s) const { return Codeat(n) == s; }
+  template <std::size_t N>
+  bool codeIs(int n, const char (&s)[N]) const { return textIs(Codeat(n), s); }
   // The tokens from 0 on are the pattern's texts; an empty text matches any token.
   bool codeMatches(std::initializer_list<std::string_view> pattern) const;
   // The code segment is open: a function body is being translated.

@@ -338,8 +338,24 @@ class Translator {
   // One statement form of MainLeader: true when the form took the statement (translated
   // it, or recorded its error); false lets the next form try.
   using MainForm = bool (Translator::*)();
+
+ public:
+  // The first token a form needs before it can take a statement; kAny for the forms that may
+  // take any statement.
+  enum class Leader : std::uint8_t {
+    kAny, kQuestion, kConst, kUse, kInclude, kLink, kBang, kAsm, kBlockEnd, kIf, kOpen,
+    kLoop, kReturn, kJump, kLabel, kBreak, kContinue, kCount
+  };
+  struct MainFormEntry {
+    MainForm form;
+    Leader leader;
+  };
   // The forms in the order MainLeader tries them.
-  static const MainForm kMainForms[];
+  static const MainFormEntry kMainForms[];
+  // The leader a first token is: the one whose forms need it, kAny for every other token.
+  static Leader leaderOf(const std::string& first);
+
+ private:
   bool conditionalElse();     // ? else ;
   bool conditionalEndif();    // ? endif ;
   bool conditionalSkip();     // any statement while if_def is 1

@@ -14,20 +14,96 @@
 
 namespace zuv {
 
-const Translator::MainForm Translator::kMainForms[] = {
-    &Translator::conditionalElse,   &Translator::conditionalEndif,
-    &Translator::conditionalSkip,   &Translator::constFlag,
-    &Translator::constValue,        &Translator::conditionalIfdef,
-    &Translator::conditionalIfndef, &Translator::useFile,
-    &Translator::includeFile,       &Translator::linkLibrary,
-    &Translator::codesegName,       &Translator::stackSize,
-    &Translator::asmStatement,      &Translator::blockEnd,
-    &Translator::ifStatement,       &Translator::ifBranch,
-    &Translator::loopStatement,     &Translator::returnStatement,
-    &Translator::jumpStatement,     &Translator::labelStatement,
-    &Translator::breakStatement,    &Translator::continueStatement,
-    &Translator::otherStatement,
+constexpr Translator::MainFormEntry Translator::kMainForms[] = {
+    {&Translator::conditionalElse, Leader::kQuestion},
+    {&Translator::conditionalEndif, Leader::kQuestion},
+    {&Translator::conditionalSkip, Leader::kAny},
+    {&Translator::constFlag, Leader::kConst},
+    {&Translator::constValue, Leader::kConst},
+    {&Translator::conditionalIfdef, Leader::kQuestion},
+    {&Translator::conditionalIfndef, Leader::kQuestion},
+    {&Translator::useFile, Leader::kUse},
+    {&Translator::includeFile, Leader::kInclude},
+    {&Translator::linkLibrary, Leader::kLink},
+    {&Translator::codesegName, Leader::kBang},
+    {&Translator::stackSize, Leader::kBang},
+    {&Translator::asmStatement, Leader::kAsm},
+    {&Translator::blockEnd, Leader::kBlockEnd},
+    {&Translator::ifStatement, Leader::kIf},
+    {&Translator::ifBranch, Leader::kOpen},
+    {&Translator::loopStatement, Leader::kLoop},
+    {&Translator::returnStatement, Leader::kReturn},
+    {&Translator::jumpStatement, Leader::kJump},
+    {&Translator::labelStatement, Leader::kLabel},
+    {&Translator::breakStatement, Leader::kBreak},
+    {&Translator::continueStatement, Leader::kContinue},
+    {&Translator::otherStatement, Leader::kAny},
 };
+
+Translator::Leader Translator::leaderOf(const std::string& first) {
+  switch (first.size()) {
+    case 1:
+      switch (first[0]) {
+        case '?': return Leader::kQuestion;
+        case '!': return Leader::kBang;
+        case '}': return Leader::kBlockEnd;
+        case '(': return Leader::kOpen;
+        default: return Leader::kAny;
+      }
+    case 2:
+      return textIs(first, "if") ? Leader::kIf : Leader::kAny;
+    case 3:
+      if (textIs(first, "use")) return Leader::kUse;
+      if (textIs(first, "asm")) return Leader::kAsm;
+      return textIs(first, "for") ? Leader::kLoop : Leader::kAny;
+    case 4:
+      if (textIs(first, "link")) return Leader::kLink;
+      return textIs(first, "jump") ? Leader::kJump : Leader::kAny;
+    case 5:
+      if (textIs(first, "const")) return Leader::kConst;
+      if (textIs(first, "while")) return Leader::kLoop;
+      if (textIs(first, "label")) return Leader::kLabel;
+      return textIs(first, "break") ? Leader::kBreak : Leader::kAny;
+    case 6:
+      return textIs(first, "return") ? Leader::kReturn : Leader::kAny;
+    case 7:
+      if (textIs(first, "include")) return Leader::kInclude;
+      return textIs(first, "dowhile") ? Leader::kLoop : Leader::kAny;
+    case 8:
+      return textIs(first, "continue") ? Leader::kContinue : Leader::kAny;
+    default:
+      return Leader::kAny;
+  }
+}
+
+namespace {
+
+constexpr int kFormCount =
+    static_cast<int>(sizeof(Translator::kMainForms) / sizeof(Translator::kMainForms[0]));
+constexpr int kLeaderCount = static_cast<int>(Translator::Leader::kCount);
+
+// For every leader, the indices into kMainForms of the forms a statement with that first
+// token can meet (its own and those of every statement), in the table's order, ended by -1.
+using FormLists = std::array<std::array<std::int8_t, kFormCount + 1>, kLeaderCount>;
+
+constexpr FormLists makeFormLists() {
+  FormLists lists{};
+  for (int l = 0; l < kLeaderCount; ++l) {
+    int n = 0;
+    for (int f = 0; f < kFormCount; ++f) {
+      const Translator::Leader leader = Translator::kMainForms[f].leader;
+      if (leader == Translator::Leader::kAny || static_cast<int>(leader) == l) {
+        lists[l][n++] = static_cast<std::int8_t>(f);
+      }
+    }
+    lists[l][n] = -1;
+  }
+  return lists;
+}
+
+constexpr FormLists kFormLists = makeFormLists();
+
+}  // namespace
 
 namespace {
 
@@ -60,8 +136,11 @@ void Translator::MainLeader() {
   const std::int64_t depth = sp;
   // A for statement's INIT may declare the loop variable, which keeps its slot.
   const bool declaration = flag_define || codeIs(0, "for");
-  for (MainForm form : kMainForms) {
-    if ((this->*form)()) break;
+  // Every form but the two that take any statement needs its own first token, so only the
+  // forms of this first token are tried; they keep their order in kMainForms.
+  const auto& forms = kFormLists[static_cast<int>(leaderOf(Codeat(0)))];
+  for (int i = 0; forms[i] >= 0; ++i) {
+    if ((this->*kMainForms[forms[i]].form)()) break;
   }
   checkdepth(depth, declaration);
   if (!ready && !err.Error && CodeIndex > 0) SetError(msg::kGeneral, kErrGeneral);

@@ -98,6 +98,69 @@ TEST(FormOrder, EarlierFormsWin) {
   }
 }
 
+// A form's keyword is the whole first token, letter for letter: a longer, shorter or
+// differently written first token is no statement form and reaches the general
+// statements, which translate none of these (error 101).
+TEST(FormOrder, KeywordsAreWholeFirstTokens) {
+  struct Row {
+    bool inCode;
+    const char* statement;
+    std::vector<std::string> lines;  // written by the statement
+    int error;
+  };
+  const Row rows[] = {
+      {true, "label L ;", {"L:"}, 0},     {true, "labels L ;", {}, 101},
+      {true, "Label L ;", {}, 101},       {true, "labe L ;", {}, 101},
+      {true, "jump K ;", {"        jmp K"}, 0},
+      {true, "jumps K ;", {}, 101},       {true, "break ;", {"        jmp X"}, 0},
+      {true, "Break ;", {}, 101},         {true, "breaks ;", {}, 101},
+      {true, "continue ;", {"        jmp C"}, 0},
+      {true, "continu ;", {}, 101},       {true, "returns ;", {}, 101},
+      {true, "Return ;", {}, 101},       {true, "asm nop ;", {" nop"}, 0},
+      {true, "asmx nop ;", {}, 101},      {true, "as nop ;", {}, 101},
+      {true, "}}", {}, 101},              {true, "? elsee ;", {}, 101},
+      {true, "?? else ;", {}, 101},       {true, "consts A ;", {}, 101},
+      {true, "whiles ;", {}, 101},        {true, "fo ;", {}, 101},
+      {true, "forr ;", {}, 101},          {true, "dowhil ;", {}, 101},
+      {true, "iff ;", {}, 101},           {true, "i ;", {}, 101},
+      {false, "uses defs ;", {}, 101},    {false, "links io ;", {}, 101},
+      {false, "includes \" x \" ;", {}, 101},
+      {false, "link io ;", {"includelib io.lib"}, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.statement);
+    BareTranslator b;
+    Translator& t = b.t;
+    if (r.inCode) {
+      t.TEXT_();
+      t.in_func = "f";
+      t.Hake_List.newhake();
+      t.break_list.newhake();
+      t.break_list.inserthaketext("        jmp X");
+      t.continue_list.newhake();
+      t.continue_list.inserthaketext("        jmp C");
+      t.addCode("label");
+      t.addCode("K");
+      t.addCode(";");
+      t.CodeIndex = 3;
+      t.MainLeader();
+      ASSERT_FALSE(b.err.Error) << b.err.ErrorMsg;
+      t.clearCode();
+    }
+    const size_t before = asmLines(b.out.text()).size();
+    std::istringstream in(r.statement);
+    std::string token;
+    while (in >> token) t.addCode(token);
+    t.CodeIndex = static_cast<int>(t.Code.size());
+    t.SetCodeFlags();
+    t.MainLeader();
+    EXPECT_EQ(b.err.ErrorCode, r.error) << b.err.ErrorMsg;
+    std::vector<std::string> lines = asmLines(b.out.text());
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(lines, r.lines);
+  }
+}
+
 TEST_F(Statements, StackAndCodesegSetTheirState) {
   run("! STACK = 8192 ;");
   EXPECT_EQ(t.stack_seg, "8192");

@@ -599,6 +599,12 @@ class Translator {
   // error.
   int conditionchain(int first, int errNo, const std::string& keyword,
                      const std::string& falseLabel, const std::string& bodyLabel, bool& orSeen);
+  // The checks of setifcmd: the "(" at `a`, the first operator token `q` before the
+  // condition's ")" and the comparison's type code; false after recording the fault.
+  bool conditionOperator(int a, int errNo, const std::string& keyword, int& q,
+                         std::string& type);
+  // The reordering of setifcmd once conditionOperator has found q and the type.
+  void reorderCondition(int a, int q, const std::string& type);
 
  public:
 

@@ -3,6 +3,7 @@
 // caller (which leaves the processor flags) and followed by one conditional jump. Conditions
 // joined by "&" and "|" are taken strictly from left to right. Reads and rewrites Code;
 // writes eq and condcode, the output, Hake_List and ready.
+#include <algorithm>
 #include <cassert>
 #include <string_view>
 #include <vector>
@@ -48,11 +49,27 @@ constexpr FloatJump kFloatTrue[] = {{"je", Parity::kSkip},  {"jne", Parity::kAls
 
 // The type codes a comparison can be typed with.
 bool isComparisonCode(const std::string& t) {
-  return t == "c" || t == "i" || t == "xi" || t == "f" || t == "xf" || t == "xxf" || t == "p";
+  return textIs(t, "c") || textIs(t, "i") || textIs(t, "xi") || textIs(t, "f") ||
+         textIs(t, "xf") || textIs(t, "xxf") || textIs(t, "p");
 }
 
 bool isFloatCode(const std::string& t) {
-  return t == "f" || t == "xf" || t == "xxf";
+  return textIs(t, "f") || textIs(t, "xf") || textIs(t, "xxf");
+}
+
+// A token the condition scan treats as the start of the operator.
+bool isOperatorStart(const std::string& t) {
+  return t.size() == 1 && (t[0] == '=' || t[0] == '!' || t[0] == '>' || t[0] == '<');
+}
+
+// The eq value (1..6) of the operator whose first token is o1 (an operator start) and whose
+// second is o2: the joined text o1 o2 "(" read against kConditionOps; 0 for none.
+int operatorNumber(const std::string& o1, const std::string& o2) {
+  if (o1.size() != 1 || o2.size() != 1) return 0;
+  for (int k = 0; k < 6; ++k) {
+    if (kConditionOps[k][0] == o1[0] && kConditionOps[k][1] == o2[0]) return k + 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -61,42 +78,49 @@ std::string Translator::labeltarget(const std::string& label) {
   return label.empty() ? label : label.substr(0, label.size() - 1);
 }
 
-void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
+bool Translator::conditionOperator(int a, int errNo, const std::string& keyword, int& q,
+                                   std::string& type) {
   // The message is joined only when it is recorded: this runs for every condition.
   auto fault = [&] { return msg::kIllegal + keyword + msg::kStatement; };
-  if (Codeat(a) != "(") {
+  if (!codeIs(a, "(")) {
     SetError(fault(), errNo);
-    return;
+    return false;
   }
   // The condition's closing ")" and its first operator character, at any depth; the text of
   // a string literal ("=" as a character) is neither.
-  const std::vector<bool> text = stringTextMask();
-  int q = -1;
+  std::vector<bool> text;
+  q = -1;
   int depth = 1;
+  const int size = static_cast<int>(Code.size());
   for (int i = a + 1; depth > 0; ++i) {
-    if (i - a > kScanLimit || i >= static_cast<int>(Code.size())) {
+    if (i - a > kScanLimit || i >= size) {
       SetError(fault(), errNo);
-      return;
+      return false;
     }
-    if (text[i]) continue;
-    const std::string& t = Codeat(i);
-    if (t == "(") {
+    if (stringTextAt(i, text)) continue;
+    const std::string& t = Code[i]._Item;
+    if (t.size() != 1) continue;
+    if (t[0] == '(') {
       ++depth;
-    } else if (t == ")") {
+    } else if (t[0] == ')') {
       --depth;
-    } else if (q < 0 && (t == "=" || t == "!" || t == ">" || t == "<")) {
+    } else if (q < 0 && isOperatorStart(t)) {
       q = i;
     }
   }
   if (q < 0) {
     SetError(fault(), errNo);
-    return;
+    return false;
   }
-  const std::string type = xget_the_type(a + 1, q + 2);
+  type = xget_the_type(a + 1, q + 2);
   if (Error() || !isComparisonCode(type)) {
     SetError(fault(), errNo);  // a fault the typing recorded itself stands
-    return;
+    return false;
   }
+  return true;
+}
+
+void Translator::reorderCondition(int a, int q, const std::string& type) {
   const std::string o1 = Codeat(q);
   const std::string o2 = Codeat(q + 1);
   DelCodeat(q);
@@ -106,32 +130,44 @@ void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
   inscodeat(a, type);
 }
 
+void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
+  int q = -1;
+  std::string type;
+  if (conditionOperator(a, errNo, keyword, q, type)) reorderCondition(a, q, type);
+}
+
 int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
-  setifcmd(a, errNo, keyword);
-  if (Error()) return -1;
   auto fault = [&] { return msg::kIllegal + keyword + msg::kStatement; };
-  const std::string joined = Codeat(a + 1) + Codeat(a + 2) + Codeat(a + 3);
-  eq = 0;
-  for (int k = 0; k < 6; ++k) {
-    if (joined == kConditionOps[k]) eq = k + 1;
-  }
+  int q = -1;
+  std::string type;
+  if (!conditionOperator(a, errNo, keyword, q, type)) return -1;
+  eq = operatorNumber(Codeat(q), Codeat(q + 1));
   if (eq == 0) {
+    reorderCondition(a, q, type);
     SetError(fault(), errNo);
     return -1;
   }
-  condcode = Codeat(a);
-  const std::string name = condcode + Codeat(a + 1) + Codeat(a + 2);
-  DelCodeat(a + 1);
-  DelCodeat(a + 1);
-  replacecodeat(a, name);
-  const std::vector<bool> text = stringTextMask();
+  // `( L o1 o2 R )` becomes `T o1 o2 ( L , R )` (setifcmd) and then `To1o2 ( L , R )`: as
+  // long as the original, so L moves up by one in place, the joined name takes the "("'s
+  // place and "," the second operator token's; R stays where it is.
+  condcode = type;
+  std::string name;
+  name.reserve(type.size() + 2);
+  name.append(type).append(Code[q]._Item).append(Code[q + 1]._Item);
+  std::rotate(Code.begin() + a, Code.begin() + q, Code.begin() + q + 1);
+  Code[a]._Item = std::move(name);
+  Code[q + 1]._Item.assign(1, ',');
+  CodeIndex = static_cast<int>(Code.size());
+  std::vector<bool> text;
+  const int size = static_cast<int>(Code.size());
   int depth = 1;
   for (int i = a + 2;; ++i) {
-    if (i - a > kScanLimit || i >= static_cast<int>(Code.size())) break;
-    if (text[i]) continue;
-    const std::string& t = Codeat(i);
-    if (t == "(") ++depth;
-    if (t == ")" && --depth == 0) return i;
+    if (i - a > kScanLimit || i >= size) break;
+    if (stringTextAt(i, text)) continue;
+    const std::string& t = Code[i]._Item;
+    if (t.size() != 1) continue;
+    if (t[0] == '(') ++depth;
+    if (t[0] == ')' && --depth == 0) return i;
   }
   SetError(fault(), errNo);
   return -1;
@@ -142,24 +178,31 @@ void Translator::writejmp(const std::string& label) {
   const int k = (onTrue ? eq - 10 : eq) - 1;
   assert(k >= 0 && k < 6);
   if (k < 0 || k >= 6) return;
-  const std::string to = " " + labeltarget(label);
+  // Each line is written in pieces: the indent, the mnemonic, a blank, the label's target.
+  const std::string_view to =
+      std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1);
+  auto jump = [&](const char* mnemonic, std::string_view target) {
+    asmwritetab(mnemonic);
+    asmwrite(" ");
+    asmwriteln(target);
+  };
   if (!isFloatCode(condcode)) {
-    emit((onTrue ? kSignedTrue : kSignedFalse)[k] + to);
+    jump((onTrue ? kSignedTrue : kSignedFalse)[k], to);
     return;
   }
   const FloatJump& j = (onTrue ? kFloatTrue : kFloatFalse)[k];
   switch (j.parity) {
     case Parity::kNone:
-      emit(j.mnemonic + to);
+      jump(j.mnemonic, to);
       break;
     case Parity::kAlso:
-      emit(j.mnemonic + to);
-      emit("jp" + to);
+      jump(j.mnemonic, to);
+      jump("jp", to);
       break;
     case Parity::kSkip: {
       const std::string skip = getnewlabel();
-      emit("jp " + labeltarget(skip));
-      emit(j.mnemonic + to);
+      jump("jp", std::string_view(skip).substr(0, skip.size() - 1));
+      jump(j.mnemonic, to);
       asmwriteln(skip);
       break;
     }

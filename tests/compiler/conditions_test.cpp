@@ -70,5 +70,60 @@ TEST_F(Jumps, SkipLabelsAreFreshEachTime) {
   EXPECT_EQ(t.labelnum, 6);
 }
 
+// A condition `( L o1 o2 R )` becomes the comparison call `To1o2 ( L , R )`, T the type code
+// of its operands; the position of its ")" is returned. Globals: int x, y; lint l; char c.
+using Conditions = TranslatorTest;
+
+TEST_F(Conditions, BecomeComparisonCallsInTheStatement) {
+  struct Row {
+    const char* statement;
+    int first;           // the condition's "("
+    const char* after;   // the statement afterwards
+    int end;             // the condition's ")" afterwards
+    int eq;
+    const char* code;
+  };
+  // The tokenizer gives every operator character as a token of its own.
+  const Row rows[] = {
+      {"if ( x = = 1 ) {", 1, "if i== ( x , 1 ) {", 6, 1, "i"},
+      {"if ( l > = 2 ) | ( x < < y ) {", 1, "if xi>= ( l , 2 ) | ( x < < y ) {", 6, 6, "xi"},
+      {"if xi>= ( l , 2 ) | ( x < < y ) {", 8, "if xi>= ( l , 2 ) | i<< ( x , y ) {", 13, 4,
+       "i"},
+      {"while ( x + y < = 3 ) {", 1, "while i<= ( x + y , 3 ) {", 8, 5, "i"},
+      {"if ( c ! = \" = \" ) {", 1, "if c!= ( c , \" = \" ) {", 8, 2, "c"},
+      {"if ( c = = \" ) \" ) & ( x > > y ) {", 1,
+       "if c== ( c , \" ) \" ) & ( x > > y ) {", 8, 1, "c"},
+  };
+  translate("int x ;");
+  translate("int y ;");
+  translate("lint l ;");
+  translate("char c ;");
+  ASSERT_FALSE(err.Error) << err.ErrorMsg;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.statement);
+    load(r.statement);
+    EXPECT_EQ(t.getnextcondend(r.first, 126, "if"), r.end);
+    ASSERT_FALSE(err.Error) << err.ErrorMsg;
+    EXPECT_EQ(code(), r.after);
+    EXPECT_EQ(t.CodeIndex, static_cast<int>(t.Code.size()));
+    EXPECT_EQ(t.eq, r.eq);
+    EXPECT_EQ(t.condcode, r.code);
+  }
+  // The first step alone puts the type code and both operator tokens before the "(".
+  load("if ( x = = 1 ) {");
+  t.setifcmd(1, 126, "if");
+  EXPECT_EQ(code(), "if i = = ( x , 1 ) {");
+}
+
+TEST_F(Conditions, AnOperatorOutsideTheSixIsTheStatementsFault) {
+  translate("int x ;");
+  translate("int y ;");
+  load("while ( x = < y ) {");
+  EXPECT_EQ(t.getnextcondend(1, 129, "while"), -1);
+  EXPECT_EQ(err.ErrorCode, 129);
+  EXPECT_EQ(err.ErrorMsg, "Illegal while-statement");
+  EXPECT_EQ(t.eq, 0);
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -8,14 +8,14 @@ namespace zuv {
 
 void hake::writehake(Translator& t) const {
   for (const std::string& line : text) {
-    if (line == kMarkFuncEnd) {
+    if (textIs(line, kMarkFuncEnd)) {
       t.in_func.clear();
       t.TEXT_end();
-    } else if (line == kMarkIfEnd) {
+    } else if (textIs(line, kMarkIfEnd)) {
       t.if_list.deletelasthake();
-    } else if (line == kMarkElse) {
+    } else if (textIs(line, kMarkElse)) {
       t.if_list.writeiflasthake(t);
-    } else if (line == kMarkDelCB) {
+    } else if (textIs(line, kMarkDelCB)) {
       t.break_list.deletelasthake();
       t.continue_list.deletelasthake();
     } else {

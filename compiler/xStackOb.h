@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zuv {
@@ -11,15 +12,16 @@ namespace zuv {
 class Translator;
 
 // Marker lines that act when their block is written.
-inline constexpr const char* kMarkFuncEnd = "func_end";
-inline constexpr const char* kMarkIfEnd = "if-end";
-inline constexpr const char* kMarkElse = "else";
-inline constexpr const char* kMarkDelCB = "del c/b";
+inline constexpr char kMarkFuncEnd[] = "func_end";
+inline constexpr char kMarkIfEnd[] = "if-end";
+inline constexpr char kMarkElse[] = "else";
+inline constexpr char kMarkDelCB[] = "del c/b";
 
 struct hake {
   std::vector<std::string> text;  // the block's lines in insertion order
 
   void inserthaketext(const std::string& line) { text.push_back(line); }
+  void inserthaketext(std::string&& line) { text.push_back(std::move(line)); }
   // Processes the lines in order: markers act on the compile, other lines are written.
   void writehake(Translator& t) const;
   void deletehake() { text.clear(); }
@@ -32,6 +34,9 @@ class hakeList {
   // empty stack these do nothing rather than touch memory that is not there.
   void inserthaketext(const std::string& line) {
     if (!List.empty()) List.back().inserthaketext(line);
+  }
+  void inserthaketext(std::string&& line) {
+    if (!List.empty()) List.back().inserthaketext(std::move(line));
   }
   int getlistcount() const { return static_cast<int>(List.size()); }
   void deletelasthake() {

@@ -7,6 +7,8 @@
 // whole statement saved and restored around them. Reads and rewrites Code; writes the
 // output, the three block stacks and ready.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compiler/translator.h"
@@ -18,8 +20,14 @@ namespace {
 // Positions a scan of a for head may reach.
 constexpr int kScanLimit = 1000;
 
+// "jmp" to a label made by getnewlabel, as an instruction line.
 std::string jmpline(const std::string& label) {
-  return std::string(kIndent) + "jmp " + Translator::labeltarget(label);
+  const std::string_view target =
+      std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1);
+  std::string line;
+  line.reserve(kIndent.size() + 4 + target.size());
+  line.append(kIndent).append("jmp ").append(target);
+  return line;
 }
 
 }  // namespace
@@ -66,20 +74,23 @@ void Translator::dowhile_statement() {
 }
 
 bool Translator::forhead(int& first, int& second) const {
-  if (Codeat(1) != "(" || CodeLast(0) != "{" || CodeLast(1) != ")") return false;
-  const std::vector<bool> text = stringTextMask();
+  if (!codeIs(1, "(") || !textIs(CodeLast(0), "{") || !textIs(CodeLast(1), ")")) return false;
+  std::vector<bool> text;
   int depth = 0;
   int commas = 0;
+  const int size = static_cast<int>(Code.size());
   for (int i = 1;; ++i) {
-    if (i > kScanLimit || i >= static_cast<int>(Code.size())) return false;
-    if (text[i]) continue;  // a string's text, "{" or "," as a character, is not punctuation
-    const std::string& t = Codeat(i);
-    if (t == "{") break;
-    if (t == "(") {
+    if (i > kScanLimit || i >= size) return false;
+    // A string's text, "{" or "," as a character, is not punctuation.
+    if (stringTextAt(i, text)) continue;
+    const std::string& t = Code[i]._Item;
+    if (t.size() != 1) continue;
+    if (t[0] == '{') break;
+    if (t[0] == '(') {
       ++depth;
-    } else if (t == ")") {
+    } else if (t[0] == ')') {
       --depth;
-    } else if (t == "," && depth == 1) {
+    } else if (t[0] == ',' && depth == 1) {
       // A comma inside an argument list or a nested condition does not separate.
       if (++commas <= 2) (commas == 1 ? first : second) = i;
     }
@@ -92,27 +103,25 @@ bool Translator::forpiece(const std::vector<Item_>& whole, int first, int last, 
   if (first <= last) Code.assign(whole.begin() + first, whole.begin() + last + 1);
   CodeIndex = static_cast<int>(Code.size());
   // A piece in its own parentheses loses them.
-  if (Codeat(0) == "(") {
-    const std::vector<bool> text = stringTextMask();
+  if (codeIs(0, "(")) {
+    std::vector<bool> text;
     int depth = 0;
     int close = 0;
     for (; close < CodeIndex; ++close) {
-      if (text[close]) continue;
-      if (Codeat(close) == "(") ++depth;
-      if (Codeat(close) == ")" && --depth == 0) break;
+      if (stringTextAt(close, text)) continue;
+      const std::string& t = Code[close]._Item;
+      if (textIs(t, "(")) ++depth;
+      if (textIs(t, ")") && --depth == 0) break;
     }
     if (close > 0 && close == CodeIndex - 1) {
       DelCodeat(close);
       DelCodeat(0);
     }
   }
-  // inscodeat cannot append: ";" goes before the last token, a copy of that token before
-  // the ";", and the original last token is dropped.
+  // The piece ends in ";" like a statement of its own.
   if (CodeIndex > 0) {
-    const std::string lastToken = CodeLast(0);
-    inscodeat(CodeIndex - 1, ";");
-    inscodeat(CodeIndex - 2, lastToken);
-    DelCodeat(CodeIndex - 1);
+    addCode(";");
+    CodeIndex = static_cast<int>(Code.size());
   }
   SetCodeFlags();
   if (Error()) return false;
@@ -132,8 +141,6 @@ bool Translator::forpiece(const std::vector<Item_>& whole, int first, int last, 
 
 // for ( INIT , CONDITION , STEP ) {
 void Translator::for_statement() {
-  std::vector<Item_> whole;
-  copycollection(Code, whole);
   int comma1 = 0;
   int comma2 = 0;
   if (!forhead(comma1, comma2)) {
@@ -144,17 +151,18 @@ void Translator::for_statement() {
   const std::string test = getnewlabel();
   const std::string body = getnewlabel();
   const std::string exitLabel = getnewlabel();
-  if (Codeat(comma1 + 1) != "(") {
+  if (!codeIs(comma1 + 1, "(")) {
     // A condition without its own parentheses gets them.
     inscodeat(comma1 + 1, "(");
     inscodeat(comma2 + 1, ")");
-    whole.clear();
-    copycollection(Code, whole);
     if (!forhead(comma1, comma2)) {
       SetError(msg::kIlegalFor, kErrIllegalFor);
       return;
     }
   }
+  // The pieces are translated in Code; the whole statement waits in `whole` meanwhile.
+  std::vector<Item_> whole = std::move(Code);
+  Code.clear();
   const int close = static_cast<int>(whole.size()) - 2;  // the ")" before the "{"
 
   if (!forpiece(whole, 2, comma1 - 1, false)) return;
@@ -163,8 +171,7 @@ void Translator::for_statement() {
   if (!forpiece(whole, comma2 + 1, close - 1, true)) return;
   asmwriteln(test);
 
-  Code.clear();
-  copycollection(whole, Code);
+  Code = std::move(whole);
   CodeIndex = static_cast<int>(Code.size());
   replacecodeat(comma2, "{");
   bool orSeen = false;

@@ -374,6 +374,8 @@ class Translator {
   bool ifBranch();            // ( ... ) {
   bool loopStatement();       // while ...   dowhile ...   for ...
   bool returnStatement();     // return ;   return EXPRESSION ;
+  // The jump of a return statement to the exit of the function being translated.
+  void writeReturnJump();
   bool jumpStatement();       // jump NAME ;
   bool labelStatement();      // label NAME ;
   bool breakStatement();      // break ;
@@ -390,7 +392,7 @@ class Translator {
   // The tokens from 0 on are the pattern's texts; an empty text matches any token.
   bool codeMatches(std::initializer_list<std::string_view> pattern) const;
   // The code segment is open: a function body is being translated.
-  bool inCode() const { return seg == "CODE"; }
+  bool inCode() const { return textIs(seg, "CODE"); }
   // Both constant directives once the operand is known: the entry and its equate line.
   bool declareConst(const std::string& operand, const std::string& value);
   // The file a use or link statement names: `dir` for the "<...>" form, the name tokens

@@ -127,7 +127,7 @@ constexpr int kErrIlegalBreak = kErrParenExpected;      // 132
 constexpr int kErrIlegalContinue = kErrOpenParenExpected;  // 133
 
 // The types an increment accepts.
-bool isIncrementType(const std::string& type) { return type == "int" || type == "lint"; }
+bool isIncrementType(const std::string& type) { return textIs(type, "int") || textIs(type, "lint"); }
 
 }  // namespace
 
@@ -376,22 +376,29 @@ bool Translator::loopStatement() {
 
 // return ;   return EXPRESSION ;
 bool Translator::returnStatement() {
-  if (!inCode() || in_func.empty() || !codeIs(0, "return") || CodeLast(0) != ";") return false;
-  const std::string jump = std::string(kIndent) + "jmp @@_" + in_func + "$ret";
+  if (!inCode() || in_func.empty() || !codeIs(0, "return") || !textIs(CodeLast(0), ";")) {
+    return false;
+  }
   if (codeIs(1, ";")) {
-    if (getfuncreturn(in_func) != "none") {
+    if (!textIs(getfuncreturn(in_func), "none")) {
       SetError(msg::kTypeMismatch, kErrTypeMismatch);
       return true;
     }
-    asmwriteln(jump);
+    writeReturnJump();
     ready = true;
     return true;
   }
   // The value is left in the result register by the assignment.
   flag_equal = true;
   equal();
-  if (!Error()) asmwriteln(jump);
+  if (!Error()) writeReturnJump();
   return true;
+}
+
+void Translator::writeReturnJump() {
+  asmwritetab("jmp @@_");
+  asmwrite(in_func);
+  asmwriteln("$ret");
 }
 
 // jump NAME ;
@@ -457,9 +464,9 @@ void Translator::CodeLeader() {
   if (flag_define) {
     if (flag_func && !flag_equal) {
       Define_Func();
-    } else if (seg == "DATA" || seg.empty()) {
+    } else if (textIs(seg, "DATA") || seg.empty()) {
       Static_vars();
-    } else if (seg == "CODE" && !in_func.empty()) {
+    } else if (inCode() && !in_func.empty()) {
       Local_vars();
     }
     return;
@@ -467,7 +474,7 @@ void Translator::CodeLeader() {
   if (!inCode() || in_func.empty()) return;
   if (flag_equal) {
     equal();
-  } else if (flag_func && CodeLast(0) == ";") {
+  } else if (flag_func && textIs(CodeLast(0), ";")) {
     // NAME ( ARGUMENTS ) ;   a call statement
     const std::string& name = Codeat(0);
     if (!isfunc_eo(name)) {
@@ -477,7 +484,8 @@ void Translator::CodeLeader() {
     caller(0, CodeIndex - 2);
     // A floating result would stay on the x87 stack.
     if (!Error() && isfloattype(getfuncreturn(name))) {
-      asmwriteln(std::string(kIndent) + "ffree st(0)");
+      asmwritetab("ffree st(0)");
+      asmwriteln("");
     }
   }
 }
@@ -507,7 +515,8 @@ bool Translator::incrementStatement() {
   } else if (!codeIs(2, ";")) {
     SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
   } else {
-    asmwriteln(std::string(form->instruction) + getvaroperat(name));
+    asmwrite(form->instruction);
+    asmwriteln(getvaroperat(name));
     ready = true;
   }
   return true;

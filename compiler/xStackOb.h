@@ -3,6 +3,8 @@
 // top block and removes it. Four marker lines act instead of being written.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,29 +31,39 @@ struct hake {
 
 class hakeList {
  public:
-  void newhake() { List.emplace_back(); }
+  // Blocks come and go with every "{" and "}": a removed block keeps its storage (the
+  // emptied line list) for the next block pushed in its place.
+  void newhake() {
+    if (count_ == List.size()) List.emplace_back();
+    ++count_;
+  }
   // The callers ensure a block exists (break and continue test getlistcount first); on an
   // empty stack these do nothing rather than touch memory that is not there.
   void inserthaketext(const std::string& line) {
-    if (!List.empty()) List.back().inserthaketext(line);
+    if (count_ > 0) List[count_ - 1].inserthaketext(line);
   }
   void inserthaketext(std::string&& line) {
-    if (!List.empty()) List.back().inserthaketext(std::move(line));
+    if (count_ > 0) List[count_ - 1].inserthaketext(std::move(line));
   }
-  int getlistcount() const { return static_cast<int>(List.size()); }
+  int getlistcount() const { return static_cast<int>(count_); }
   void deletelasthake() {
-    if (!List.empty()) List.pop_back();
+    if (count_ > 0) List[--count_].deletehake();
   }
   void writelasthake(Translator& t) const {
-    if (!List.empty()) List.back().writehake(t);
+    if (count_ > 0) List[count_ - 1].writehake(t);
   }
   void writeiflasthake(Translator& t) const { writelasthake(t); }
-  void done() { List.clear(); }
+  void done() {
+    List.clear();
+    count_ = 0;
+  }
 
-  const std::vector<hake>& blocks() const { return List; }
+  // The open blocks, the top one last.
+  std::span<const hake> blocks() const { return {List.data(), count_}; }
 
  private:
-  std::vector<hake> List;  // the blocks; the last one is the top
+  std::vector<hake> List;  // the open blocks first, then emptied ones kept for reuse
+  size_t count_ = 0;       // the number of open blocks; List[count_ - 1] is the top
 };
 
 }  // namespace zuv

@@ -214,6 +214,30 @@ TEST_F(Statements, IfChainKeepsItsEndLabelOnTwoStacks) {
   EXPECT_EQ(lines(), (std::vector<std::string>{"@@__1:"}));
 }
 
+// A block pushed where one was removed starts empty, and the blocks below keep their lines.
+TEST(BlockStack, ANewBlockStartsEmptyWhereAnOldOneWasRemoved) {
+  hakeList list;
+  list.newhake();
+  list.inserthaketext("outer");
+  list.newhake();
+  list.inserthaketext("inner 1");
+  list.inserthaketext(std::string("inner 2"));
+  list.deletelasthake();
+  ASSERT_EQ(list.getlistcount(), 1);
+  list.newhake();
+  list.inserthaketext("next");
+  ASSERT_EQ(list.getlistcount(), 2);
+  EXPECT_EQ(list.blocks()[0].text, (std::vector<std::string>{"outer"}));
+  EXPECT_EQ(list.blocks()[1].text, (std::vector<std::string>{"next"}));
+  list.deletelasthake();
+  list.deletelasthake();
+  list.deletelasthake();  // nothing left: no effect
+  EXPECT_EQ(list.getlistcount(), 0);
+  list.inserthaketext("lost");  // no block: dropped
+  list.newhake();
+  EXPECT_TRUE(list.blocks().back().text.empty());
+}
+
 TEST_F(Statements, BreakAndContinueWriteTheTopJumpOfTheirStack) {
   t.seg = "CODE";
   t.in_func = "f";

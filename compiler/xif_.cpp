@@ -150,10 +150,10 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   // `( L o1 o2 R )` becomes `T o1 o2 ( L , R )` (setifcmd) and then `To1o2 ( L , R )`: as
   // long as the original, so L moves up by one in place, the joined name takes the "("'s
   // place and "," the second operator token's; R stays where it is.
-  condcode = type;
   std::string name;
   name.reserve(type.size() + 2);
   name.append(type).append(Code[q]._Item).append(Code[q + 1]._Item);
+  condcode = std::move(type);
   std::rotate(Code.begin() + a, Code.begin() + q, Code.begin() + q + 1);
   Code[a]._Item = std::move(name);
   Code[q + 1]._Item.assign(1, ',');
@@ -221,13 +221,13 @@ int Translator::conditionchain(int first, int errNo, const std::string& keyword,
     caller(a, end);
     if (Error()) return -1;
     const std::string& next = Codeat(end + 1);
-    if (next == "{") {
+    if (textIs(next, "{")) {
       writejmp(falseLabel);
       return end + 1;
     }
-    if (next == "&") {
+    if (textIs(next, "&")) {
       writejmp(falseLabel);
-    } else if (next == "|") {
+    } else if (textIs(next, "|")) {
       orSeen = true;
       eq += 10;
       writejmp(bodyLabel);
@@ -244,9 +244,9 @@ int Translator::conditionchain(int first, int errNo, const std::string& keyword,
 
 // if ( CONDITION ) {      if ( none ) {      and in an if chain:  ( CONDITION ) {   ( none ) {
 void Translator::if_statment(const std::string& kind) {
-  const bool branch = kind == "if_else";
+  const bool branch = textIs(kind, "if_else");
   if (branch) inscodeat(0, "if");
-  if (Codeat(1) == "(" && Codeat(2) == "none" && Codeat(3) == ")" && Codeat(4) == "{") {
+  if (codeIs(1, "(") && codeIs(2, "none") && codeIs(3, ")") && codeIs(4, "{")) {
     // A plain block; in a chain the branch without condition, with no jump to the chain's end.
     Hake_List.newhake();
     ready = true;

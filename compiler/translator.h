@@ -338,8 +338,6 @@ class Translator {
   // One statement form of MainLeader: true when the form took the statement (translated
   // it, or recorded its error); false lets the next form try.
   using MainForm = bool (Translator::*)();
-
- public:
   // The first token a form needs before it can take a statement; kAny for the forms that may
   // take any statement.
   enum class Leader : std::uint8_t {
@@ -354,8 +352,9 @@ class Translator {
   static const MainFormEntry kMainForms[];
   // The leader a first token is: the one whose forms need it, kAny for every other token.
   static Leader leaderOf(const std::string& first);
-
- private:
+  // The indices into kMainForms of the forms a statement of that leader can meet, in their
+  // order, ended by -1.
+  static const std::int8_t* formsFor(Leader leader);
   bool conditionalElse();     // ? else ;
   bool conditionalEndif();    // ? endif ;
   bool conditionalSkip();     // any statement while if_def is 1

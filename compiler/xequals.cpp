@@ -1,5 +1,6 @@
-// The two dispatchers. MainLeader tries the statement forms of kMainForms in their order; the
-// first form that takes the statement translates it or records its error. It translates the
+// The two dispatchers. MainLeader tries the statement forms of kMainForms in their order (only
+// those the statement's first token allows); the first form that takes the statement
+// translates it or records its error. It translates the
 // directives (conditional translation, constants, interface files, assembler includes,
 // libraries, the code segment name, the stack size, inline assembler), block ends, labels,
 // jumps, return, break and continue itself, and hands the rest to CodeLeader, which
@@ -9,6 +10,8 @@
 // Reads Code, the statement flags, seg, in_func and the symbol tables; writes if_def,
 // TEXT_seg, stack_seg, the constants and labels of VarList, the block stacks and the output.
 #include <array>
+#include <cstdint>
+#include <iterator>
 
 #include "compiler/translator.h"
 
@@ -76,34 +79,29 @@ Translator::Leader Translator::leaderOf(const std::string& first) {
   }
 }
 
-namespace {
-
-constexpr int kFormCount =
-    static_cast<int>(sizeof(Translator::kMainForms) / sizeof(Translator::kMainForms[0]));
-constexpr int kLeaderCount = static_cast<int>(Translator::Leader::kCount);
-
-// For every leader, the indices into kMainForms of the forms a statement with that first
-// token can meet (its own and those of every statement), in the table's order, ended by -1.
-using FormLists = std::array<std::array<std::int8_t, kFormCount + 1>, kLeaderCount>;
-
-constexpr FormLists makeFormLists() {
-  FormLists lists{};
-  for (int l = 0; l < kLeaderCount; ++l) {
-    int n = 0;
-    for (int f = 0; f < kFormCount; ++f) {
-      const Translator::Leader leader = Translator::kMainForms[f].leader;
-      if (leader == Translator::Leader::kAny || static_cast<int>(leader) == l) {
-        lists[l][n++] = static_cast<std::int8_t>(f);
+const std::int8_t* Translator::formsFor(Leader leader) {
+  constexpr int kFormCount = static_cast<int>(std::size(kMainForms));
+  constexpr int kLeaderCount = static_cast<int>(Leader::kCount);
+  // For every leader, the indices into kMainForms of the forms a statement with that first
+  // token can meet (its own and those that take any statement), in the table's order,
+  // ended by -1. Built from the table when the translator is compiled.
+  using FormLists = std::array<std::array<std::int8_t, kFormCount + 1>, kLeaderCount>;
+  static constexpr FormLists kLists = [] {
+    FormLists lists{};
+    for (int l = 0; l < kLeaderCount; ++l) {
+      int n = 0;
+      for (int f = 0; f < kFormCount; ++f) {
+        const Leader need = kMainForms[f].leader;
+        if (need == Leader::kAny || static_cast<int>(need) == l) {
+          lists[l][n++] = static_cast<std::int8_t>(f);
+        }
       }
+      lists[l][n] = -1;
     }
-    lists[l][n] = -1;
-  }
-  return lists;
+    return lists;
+  }();
+  return kLists[static_cast<int>(leader)].data();
 }
-
-constexpr FormLists kFormLists = makeFormLists();
-
-}  // namespace
 
 namespace {
 
@@ -138,7 +136,7 @@ void Translator::MainLeader() {
   const bool declaration = flag_define || codeIs(0, "for");
   // Every form but the two that take any statement needs its own first token, so only the
   // forms of this first token are tried; they keep their order in kMainForms.
-  const auto& forms = kFormLists[static_cast<int>(leaderOf(Codeat(0)))];
+  const std::int8_t* forms = formsFor(leaderOf(Codeat(0)));
   for (int i = 0; forms[i] >= 0; ++i) {
     if ((this->*kMainForms[forms[i]].form)()) break;
   }

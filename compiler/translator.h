@@ -495,20 +495,34 @@ class Translator {
   static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
   static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
   // Instruction writers that keep `sp` exact: every line that moves SP goes through them.
-  void emit(const std::string& instruction);           // eight blanks, the text, line end
-  void pushop(const std::string& operand, int bytes);  // "push OPERAND", depth + bytes
-  void popop(const std::string& operand, int bytes);   // "pop OPERAND", depth - bytes
+  // The pieces of a line are written in turn: no joined temporary per instruction.
+  void emit(std::string_view instruction);             // eight blanks, the text, line end
+  void emit(std::string_view a, std::string_view b);   // the line "AB"
+  void emit(std::string_view a, std::string_view b, std::string_view c);
+  void emit(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
+  // The line "INSTRUCTION[bp-N]" for a depth.
+  void emitslot(std::string_view instruction, std::int64_t depth);
+  void pushop(std::string_view operand, int bytes);    // "push OPERAND", depth + bytes
+  void pushop(std::string_view a, std::string_view b, int bytes);  // "push AB"
+  void popop(std::string_view operand, int bytes);     // "pop OPERAND", depth - bytes
   void subsp(int bytes);                                // "sub sp,N", depth + N
   void addsp(int bytes);                                // "add sp,N", depth - N
   // "[bp-N]" for a depth.
   static std::string bpslot(std::int64_t depth);
+  // The decimal text of a number in a buffer of its own, for the writers above.
+  struct Decimal {
+    explicit Decimal(std::int64_t value);
+    std::string_view view() const { return {text, size}; }
+    char text[24];
+    size_t size;
+  };
   // Pushes a value of the type from its register (ax, eax or st(0)); false for another type.
   bool pushresult(const std::string& type);
   // Pushes a value of the type from a memory operand given without its size keyword; for
   // lfloat the ten bytes are made first unless `reserved`. False for another type.
-  bool pushmemory(const std::string& type, const std::string& mem, bool reserved);
+  bool pushmemory(const std::string& type, std::string_view mem, bool reserved);
   // Pushes the eight bytes at a memory operand given without its size keyword.
-  void pushqword(const std::string& mem);
+  void pushqword(std::string_view mem);
 
  private:
   // Walk state of one run of caller.
@@ -534,8 +548,13 @@ class Translator {
   void callstep(int i);
   // A register pseudo-variable: its operand is a machine register.
   bool isregister(const std::string& name);
-  // Loads a variable's value into the register of its type; false for another type.
-  bool loadvar(const std::string& name);
+  // The operand of a variable is a machine register / is addressed from BP (a local or a
+  // parameter): isregister and getvar_S_or_L for an operand already looked up.
+  static bool isregisteroperand(std::string_view o);
+  static bool isframeoperand(std::string_view o);
+  // Loads the value of a variable of the type at operand o into the register of its type;
+  // false for another type.
+  bool loadvar(const std::string& type, const std::string& o);
 
  public:
 
@@ -544,8 +563,8 @@ class Translator {
   void equal();
 
  private:
-  // Writes the store of the value in its register into a plain variable.
-  void storeplain(const std::string& type, const std::string& name);
+  // Writes the store of the value in its register into the plain variable at operand o.
+  void storeplain(const std::string& type, const std::string& o);
   // Saves the value, computes the index of the vector target, stores the element.
   void storevector(const std::string& type, const std::string& name);
   // Stores the value in its register through the pointer variable.

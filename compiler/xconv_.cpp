@@ -58,10 +58,10 @@ void Translator::converttype(const std::string& type, int i, int nest) {
   if (from == "char") {
     // A character is one byte, also where its slot is a word: load the byte only.
     if (o.rfind("word ptr [bp", 0) == 0) o = "byte" + o.substr(4);
-    if (!loaded) emit("movzx eax," + o);
+    if (!loaded) emit("movzx eax,", o);
     if (!toInteger) {
       pushop("ax", 2);
-      emit("fild word ptr " + bpslot(sp));
+      emitslot("fild word ptr ", sp);
       popop("ax", 2);
     }
   } else if (from == "int") {
@@ -69,41 +69,41 @@ void Translator::converttype(const std::string& type, int i, int nest) {
     for (std::string_view s : kSegmentRegisters) viaAx = viaAx || s == o;
     if (!loaded && (viaAx || isdeclasdefine(tok))) {
       // No extension takes an immediate or a segment register: load ax first.
-      emit("mov ax," + o);
+      emit("mov ax,", o);
       loaded = true;
     }
     if (type == "char" || type == "lint") {
       if (!loaded) {
-        emit("movsx eax," + o);
+        emit("movsx eax,", o);
       } else if (type == "lint") {
         emit("movsx eax,ax");
       }
     } else if (type == "point") {
       if (!loaded) {
-        emit("movzx eax," + o);
+        emit("movzx eax,", o);
       } else if (viaAx || isdeclasdefine(tok)) {
         emit("movzx eax,ax");
       }
     } else {
-      if (!loaded) emit("mov ax," + o);
+      if (!loaded) emit("mov ax,", o);
       if (!toInteger) {
         pushop("ax", 2);
-        emit("fild word ptr " + bpslot(sp));
+        emitslot("fild word ptr ", sp);
         popop("ax", 2);
       }
     }
   } else if (from == "lint" || from == "point") {
-    if (!loaded) emit("mov eax," + o);
+    if (!loaded) emit("mov eax,", o);
     if (!toInteger) {
       pushop("eax", 4);
-      emit("fild dword ptr " + bpslot(sp));
+      emitslot("fild dword ptr ", sp);
       popop("eax", 4);
     }
   } else {
-    if (!loaded) emit("fld " + o);
+    if (!loaded) emit("fld ", o);
     if (toInteger) {
       subsp(4);
-      emit("fistp dword ptr " + bpslot(sp));
+      emitslot("fistp dword ptr ", sp);
       popop("eax", 4);
     }
   }
@@ -122,11 +122,11 @@ void Translator::convret(const std::string& from, const std::string& conversion)
   if (fromFloat) {
     if (to == "char" || to == "int") {
       pushop("ax", 2);
-      emit("fistp word ptr " + bpslot(sp));
+      emitslot("fistp word ptr ", sp);
       popop("ax", 2);
     } else {
       pushop("eax", 4);
-      emit("fistp dword ptr " + bpslot(sp));
+      emitslot("fistp dword ptr ", sp);
       popop("eax", 4);
     }
     return;
@@ -138,7 +138,7 @@ void Translator::convret(const std::string& from, const std::string& conversion)
   }
   if (toFloat) {
     pushop("eax", 4);
-    emit("fild dword ptr " + bpslot(sp));
+    emitslot("fild dword ptr ", sp);
     popop("eax", 4);
   }
 }

@@ -17,21 +17,23 @@ std::vector<std::string> Translator::funcargitems(const std::string& name) {
 
 // NAME ( ARGUMENTS )   at the name, the arguments pushed
 void Translator::callstep(int i) {
-  const std::string name = Codeat(i);
+  const std::string& name = Codeat(i);
   if (isfuncinterrupt(name)) {
     SetError(msg::kInterruptCall + quoted(name), kErrInterruptCall);
     return;
   }
-  emit("call " + isfunc_near_or_far(name) + " ptr " + getfuncoperat(name));
+  emit("call ", isfunc_near_or_far(name), " ptr ", getfuncoperat(name));
   setfuncused(name);
   const std::string bytes = getfuncargbytes(name);
-  if (bytes != "0") addsp(std::stoi(bytes));
+  if (!textIs(bytes, "0")) addsp(std::stoi(bytes));
 }
 
 bool Translator::checkfuncall(int i) {
   const std::string& name = Codeat(i);
+  // A conversion takes its one argument as it is: nothing to count.
+  if (isconv(name)) return true;
   int count = 0;
-  if (Codeat(i + 2) != ")") {
+  if (!codeIs(i + 2, ")")) {
     int level = 1;
     int commas = 0;
     std::vector<bool> text;  // string text is no bracket or comma (built when needed)
@@ -49,10 +51,10 @@ bool Translator::checkfuncall(int i) {
     }
     count = commas + 1;
   }
-  if (isconv(name)) return true;
   if (count == 0 && !isnumriccount(name)) {
-    const std::vector<std::string> args = funcargitems(name);
-    if (!args.empty() && args[0] == "_none") return true;
+    // The function's own list, read in place.
+    const std::vector<Item_>* args = getfuncargs(name);
+    if (args && !args->empty() && textIs((*args)[0]._Item, "_none")) return true;
   }
   return count == getfuncnumofargs(name);
 }
@@ -68,7 +70,7 @@ void Translator::operandString(Walk& w, const std::string& expected) {
     label.pop_back();
     FloatList.push_back(FloatItem_{label, "db", "\"" + formatstringz(text) + "\""});
     pushop("ds", 2);
-    pushop("offset " + label, 2);
+    pushop("offset ", label, 2);
   } else {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;

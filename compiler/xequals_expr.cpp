@@ -5,6 +5,7 @@
 // writers below), `convarg` and `ready`.
 #include <array>
 #include <cassert>
+#include <charconv>
 #include <string_view>
 
 #include "compiler/translator.h"
@@ -123,32 +124,71 @@ bool Translator::isfloattype(const std::string& type) {
   return type == "float" || type == "dfloat" || type == "lfloat";
 }
 
-void Translator::emit(const std::string& instruction) {
+void Translator::emit(std::string_view instruction) {
   // Indent, text and line end written in turn: no joined temporary.
   asmwritetab(instruction);
   asmwriteln("");
 }
 
-void Translator::pushop(const std::string& operand, int bytes) {
+void Translator::emit(std::string_view a, std::string_view b) {
+  asmwritetab(a);
+  asmwriteln(b);
+}
+
+void Translator::emit(std::string_view a, std::string_view b, std::string_view c) {
+  asmwritetab(a);
+  asmwrite(b);
+  asmwriteln(c);
+}
+
+void Translator::emit(std::string_view a, std::string_view b, std::string_view c,
+                      std::string_view d) {
+  asmwritetab(a);
+  asmwrite(b);
+  asmwrite(c);
+  asmwriteln(d);
+}
+
+Translator::Decimal::Decimal(std::int64_t value) {
+  const auto r = std::to_chars(text, text + sizeof text, value);
+  size = static_cast<size_t>(r.ptr - text);
+}
+
+void Translator::emitslot(std::string_view instruction, std::int64_t depth) {
+  // "INSTRUCTION[bp-N]"
+  asmwritetab(instruction);
+  asmwrite("[bp-");
+  asmwrite(Decimal(depth).view());
+  asmwriteln("]");
+}
+
+void Translator::pushop(std::string_view operand, int bytes) {
   // The line as emit writes it, in pieces: no joined temporary per push.
   asmwritetab("push ");
   asmwriteln(operand);
   sp += bytes;
 }
 
-void Translator::popop(const std::string& operand, int bytes) {
+void Translator::pushop(std::string_view a, std::string_view b, int bytes) {
+  asmwritetab("push ");
+  asmwrite(a);
+  asmwriteln(b);
+  sp += bytes;
+}
+
+void Translator::popop(std::string_view operand, int bytes) {
   asmwritetab("pop ");
   asmwriteln(operand);
   sp -= bytes;
 }
 
 void Translator::subsp(int bytes) {
-  emit("sub sp," + std::to_string(bytes));
+  emit("sub sp,", Decimal(bytes).view());
   sp += bytes;
 }
 
 void Translator::addsp(int bytes) {
-  emit("add sp," + std::to_string(bytes));
+  emit("add sp,", Decimal(bytes).view());
   sp -= bytes;
 }
 
@@ -158,22 +198,25 @@ std::string Translator::bpslot(std::int64_t depth) {
 
 // There is no push of eight bytes: the high dword goes first, so that the low dword ends at
 // the lower address, as the value lies in memory.
-void Translator::pushqword(const std::string& mem) {
-  pushop("dword ptr " + mem + "+4", 4);
-  pushop("dword ptr " + mem, 4);
+void Translator::pushqword(std::string_view mem) {
+  asmwritetab("push dword ptr ");
+  asmwrite(mem);
+  asmwriteln("+4");
+  sp += 4;
+  pushop("dword ptr ", mem, 4);
 }
 
-bool Translator::pushmemory(const std::string& type, const std::string& mem, bool reserved) {
-  if (type == "char" || type == "int") {
-    pushop("word ptr " + mem, 2);
-  } else if (type == "lint" || type == "float" || type == "point") {
-    pushop("dword ptr " + mem, 4);
-  } else if (type == "dfloat") {
+bool Translator::pushmemory(const std::string& type, std::string_view mem, bool reserved) {
+  if (textIs(type, "char") || textIs(type, "int")) {
+    pushop("word ptr ", mem, 2);
+  } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
+    pushop("dword ptr ", mem, 4);
+  } else if (textIs(type, "dfloat")) {
     pushqword(mem);
-  } else if (type == "lfloat") {
+  } else if (textIs(type, "lfloat")) {
     if (!reserved) subsp(10);
-    emit("fld tbyte ptr " + mem);
-    emit("fstp tbyte ptr " + bpslot(sp));
+    emit("fld tbyte ptr ", mem);
+    emitslot("fstp tbyte ptr ", sp);
   } else {
     return false;
   }
@@ -181,19 +224,19 @@ bool Translator::pushmemory(const std::string& type, const std::string& mem, boo
 }
 
 bool Translator::pushresult(const std::string& type) {
-  if (type == "char" || type == "int") {
+  if (textIs(type, "char") || textIs(type, "int")) {
     pushop("ax", 2);
-  } else if (type == "lint" || type == "point") {
+  } else if (textIs(type, "lint") || textIs(type, "point")) {
     pushop("eax", 4);
-  } else if (type == "float") {
+  } else if (textIs(type, "float")) {
     subsp(4);
-    emit("fstp dword ptr " + bpslot(sp));
-  } else if (type == "dfloat") {
+    emitslot("fstp dword ptr ", sp);
+  } else if (textIs(type, "dfloat")) {
     subsp(8);
-    emit("fstp qword ptr " + bpslot(sp));
-  } else if (type == "lfloat") {
+    emitslot("fstp qword ptr ", sp);
+  } else if (textIs(type, "lfloat")) {
     subsp(10);
-    emit("fstp tbyte ptr " + bpslot(sp));
+    emitslot("fstp tbyte ptr ", sp);
   } else {
     return false;
   }
@@ -210,15 +253,22 @@ void Translator::checkdepth(std::int64_t before, bool declaration) const {
 // ----- queries of this module -----------------------------------------------------------
 
 std::string Translator::getvar_S_or_L(const std::string& name) {
-  return getvaroperat(name).find("[bp") != std::string::npos ? "L" : "S";
+  return isframeoperand(getvaroperat(name)) ? "L" : "S";
 }
 
-bool Translator::isregister(const std::string& name) {
-  const std::string o = getvaroperat(name);
+bool Translator::isframeoperand(std::string_view o) {
+  return o.find("[bp") != std::string_view::npos;
+}
+
+bool Translator::isregisteroperand(std::string_view o) {
   for (std::string_view r : kRegisters) {
     if (r == o) return true;
   }
   return false;
+}
+
+bool Translator::isregister(const std::string& name) {
+  return isregisteroperand(getvaroperat(name));
 }
 
 bool Translator::isnumriccount(const std::string& name) const {
@@ -301,38 +351,43 @@ std::string Translator::getfuncargtype(int k) {
 
 void Translator::writenumriccount(const std::string& name) {
   const char op = name[0];
-  const std::string code = name.substr(1);
+  const std::string_view code = std::string_view(name).substr(1);
   if (code == "i" || code == "xi") {
-    const bool wide = code == "xi";
+    const bool wide = code.size() == 2;
     popop(wide ? "eax" : "ax", wide ? 4 : 2);
     popop(wide ? "ebx" : "bx", wide ? 4 : 2);
     for (const IntegerOp& row : kIntegerOps) {
       if (row.op != op) continue;
       for (std::string_view line : wide ? row.dword : row.word) {
-        if (!line.empty()) emit(std::string(line));
+        if (!line.empty()) emit(line);
       }
     }
     return;
   }
   const FloatCode* f = floatCode(code);
   if (!f) return;
-  const std::string kw(f->keyword);
-  const std::string second = "ss:[bx+" + std::to_string(f->bytes) + "]";
+  // The second operand lies above the first: "ss:[bx+N]" with N the size of one.
+  const Decimal n(f->bytes);
   emit("mov bx,sp");
-  emit("fld " + kw + " ptr ss:[bx]");
+  emit("fld ", f->keyword, " ptr ss:[bx]");
   if (code == "xxf") {
     // A ten-byte operand cannot be a memory operand of the arithmetic: both are loaded and
     // the operand-less form computes st(1) op st(0), that is the first operand op the second.
-    emit("fld tbyte ptr " + second);
-    emit(std::string(floatMnemonic(op)));
+    emit("fld tbyte ptr ss:[bx+", n.view(), "]");
+    emit(floatMnemonic(op));
   } else {
-    emit(std::string(floatMnemonic(op)) + " " + kw + " ptr " + second);
+    asmwritetab(floatMnemonic(op));
+    asmwrite(" ");
+    asmwrite(f->keyword);
+    asmwrite(" ptr ss:[bx+");
+    asmwrite(n.view());
+    asmwriteln("]");
   }
   addsp(2 * f->bytes);
 }
 
 void Translator::writecond(const std::string& name) {
-  const std::string code = name.substr(0, name.size() - 2);
+  const std::string_view code = std::string_view(name).substr(0, name.size() - 2);
   if (code == "c" || code == "i") {
     popop("ax", 2);
     popop("bx", 2);
@@ -347,16 +402,19 @@ void Translator::writecond(const std::string& name) {
   }
   const FloatCode* f = floatCode(code);
   if (!f) return;
-  const std::string kw(f->keyword);
-  const std::string second = "ss:[bx+" + std::to_string(f->bytes) + "]";
+  const Decimal n(f->bytes);
   emit("mov bx,sp");
   if (code == "xxf") {
-    emit("fld tbyte ptr " + second);
+    emit("fld tbyte ptr ss:[bx+", n.view(), "]");
     emit("fld tbyte ptr ss:[bx]");
     emit("fcompp");
   } else {
-    emit("fld " + kw + " ptr ss:[bx]");
-    emit("fcomp " + kw + " ptr " + second);
+    emit("fld ", f->keyword, " ptr ss:[bx]");
+    asmwritetab("fcomp ");
+    asmwrite(f->keyword);
+    asmwrite(" ptr ss:[bx+");
+    asmwrite(n.view());
+    asmwriteln("]");
   }
   addsp(2 * f->bytes);
   emit("fstsw ax");
@@ -464,37 +522,38 @@ void Translator::vectorElement(Walk& w) {
   }
   --w.i;
   --w.bracket;
-  const std::string v = Codeat(w.i);
+  const std::string& v = Codeat(w.i);
   if (!isvar(v)) {
     SetError(msg::kUnknownSymbol + quoted(v), kErrUnknownSymbol);
     return;
   }
+  // The name is looked up once: its operand tells a register and a BP-addressed variable.
+  const std::string o = getvaroperat(v);
   // A register has no elements: "ax+di" is no memory operand.
-  if (!checkvectorref(w.i) || isregister(v)) {
+  if (!checkvectorref(w.i) || isregisteroperand(o)) {
     SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
     return;
   }
   const std::string type = getvartype(v);
   popop("bx", 2);
-  emit("mov ax," + std::to_string(elementbytes(type)));
+  emit("mov ax,", Decimal(elementbytes(type)).view());
   emit("mul bx");
   emit("mov di,ax");
-  std::string o = getvaroperat(v);
-  if (getvar_S_or_L(v) == "L") o = o.substr(o.find('['));
-  const std::string elem = o + "+di";
+  std::string elem = isframeoperand(o) ? o.substr(o.find('[')) : o;
+  elem += "+di";
   const std::string& enclosing = Codeat(w.i - 2);
   const bool conv = isconv(enclosing);
   if (conv || (w.paren <= 0 && w.bracket <= 0)) {
-    if (type == "char" || type == "int") {
-      emit("mov ax,word ptr " + elem);
-    } else if (type == "lint" || type == "point") {
-      emit("mov eax,dword ptr " + elem);
-    } else if (type == "float") {
-      emit("fld dword ptr " + elem);
-    } else if (type == "dfloat") {
-      emit("fld qword ptr " + elem);
-    } else if (type == "lfloat") {
-      emit("fld tbyte ptr " + elem);
+    if (textIs(type, "char") || textIs(type, "int")) {
+      emit("mov ax,word ptr ", elem);
+    } else if (textIs(type, "lint") || textIs(type, "point")) {
+      emit("mov eax,dword ptr ", elem);
+    } else if (textIs(type, "float")) {
+      emit("fld dword ptr ", elem);
+    } else if (textIs(type, "dfloat")) {
+      emit("fld qword ptr ", elem);
+    } else if (textIs(type, "lfloat")) {
+      emit("fld tbyte ptr ", elem);
     } else {
       SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
       return;
@@ -517,9 +576,10 @@ void Translator::vectorElement(Walk& w) {
 
 // One operand, tried in a fixed order of forms.
 void Translator::operand(Walk& w) {
-  const std::string t = Codeat(w.i);
+  // The walk does not change the statement: its tokens are read in place.
+  const std::string& t = Codeat(w.i);
   const std::string& before2 = Codeat(w.i - 2);
-  if (before2.rfind("conv@", 0) == 0) {
+  if (before2.starts_with("conv@")) {
     // conv@T ( x ): the single argument of a conversion is loaded converted.
     --w.paren;
     const std::string type = before2.substr(5);
@@ -535,16 +595,16 @@ void Translator::operand(Walk& w) {
   }
   const std::string expected = getfuncargtype(w.i);
   if (Error()) return;
-  if (t == "\"" && before2 == "\"") {
+  if (textIs(t, "\"") && textIs(before2, "\"")) {
     operandString(w, expected);
-  } else if (t == "&") {
+  } else if (textIs(t, "&")) {
     operandAddress(w, expected);
   } else if (isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
-    if (expected == "int") {
-      pushop("0" + t, 2);
-    } else if (expected == "lint") {
-      pushop("large 0" + t, 4);
+    if (textIs(expected, "int")) {
+      pushop("0", t, 2);
+    } else if (textIs(expected, "lint")) {
+      pushop("large 0", t, 4);
     } else {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
@@ -552,24 +612,24 @@ void Translator::operand(Walk& w) {
     --w.i;
   } else if (isfloat(t)) {
     // FLOATING NUMBER: from the constant pool.
-    const std::string dir = expected == "float"    ? "dd"
-                            : expected == "dfloat" ? "dq"
-                            : expected == "lfloat" ? "dt"
-                                                   : "";
+    const std::string dir = textIs(expected, "float")    ? "dd"
+                            : textIs(expected, "dfloat") ? "dq"
+                            : textIs(expected, "lfloat") ? "dt"
+                                                         : "";
     if (dir.empty()) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
     const std::string label = ConvFloat(t, dir);
     Definefloat(dir, t);
-    if (dir == "dd") {
-      pushop("dword ptr " + label, 4);
-    } else if (dir == "dq") {
+    if (textIs(dir, "dd")) {
+      pushop("dword ptr ", label, 4);
+    } else if (textIs(dir, "dq")) {
       pushqword(label);
     } else {
       subsp(10);
-      emit("fld tbyte ptr " + label);
-      emit("fstp tbyte ptr " + bpslot(sp));
+      emit("fld tbyte ptr ", label);
+      emitslot("fstp tbyte ptr ", sp);
     }
     --w.i;
   } else if (isvar(t)) {
@@ -582,11 +642,11 @@ void Translator::operand(Walk& w) {
       SetError(msg::kUnknownSymbol + quoted(t), kErrUnknownSymbol);
       return;
     }
-    if (expected != "point") {
+    if (!textIs(expected, "point")) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
-    pushop("large 0" + hex, 4);
+    pushop("large 0", hex, 4);
     --w.i;
   } else if (contains(t, '.')) {
     operandPointerRead(w, expected);
@@ -597,29 +657,33 @@ void Translator::operand(Walk& w) {
 
 // NAME&
 void Translator::operandAddress(Walk& w, const std::string& expected) {
-  if (expected != "point") {
+  if (!textIs(expected, "point")) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
-  const std::string name = Codeat(w.i - 1);
+  const std::string& name = Codeat(w.i - 1);
   if (isvar(name)) {
     if (isdeclasdefine(name)) {
       SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
       return;
     }
+    const std::string o = getvaroperat(name);
     // A register has no address.
-    if (isregister(name)) {
+    if (isregisteroperand(o)) {
       SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
       return;
     }
-    const std::string o = getvaroperat(name);
-    pushop(getvar_S_or_L(name) == "L" ? "ss" : "seg " + o, 2);
-    emit("lea ax," + o);
+    if (isframeoperand(o)) {
+      pushop("ss", 2);
+    } else {
+      pushop("seg ", o, 2);
+    }
+    emit("lea ax,", o);
     pushop("ax", 2);
   } else if (isfunc_eo(name)) {
     const std::string label = getfuncoperat(name);
-    pushop("seg " + label, 2);
-    pushop("offset " + label, 2);
+    pushop("seg ", label, 2);
+    pushop("offset ", label, 2);
   } else {
     SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
     return;
@@ -629,33 +693,38 @@ void Translator::operandAddress(Walk& w, const std::string& expected) {
 
 // VARIABLE
 void Translator::operandVariable(Walk& w, const std::string& expected) {
-  const std::string name = Codeat(w.i);
+  const std::string& name = Codeat(w.i);
   const std::string type = getvartype(name);
   if (type != expected) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
+  // The operand, looked up once, also tells a register and a BP-addressed variable.
   const std::string o = getvaroperat(name);
-  if (type == "char") {
-    if (isregister(name)) {
+  if (textIs(type, "char")) {
+    if (isregisteroperand(o)) {
       // A byte register is pushed through its word register; a high byte is then moved
       // into the low byte of the new slot. No other register changes.
-      pushop(std::string(1, o[0]) + "x", 2);
-      if (o[1] == 'h') emit("mov byte ptr " + bpslot(sp) + "," + o);
+      const char word[2] = {o[0], 'x'};
+      pushop(std::string_view(word, 2), 2);
+      if (o[1] == 'h') emit("mov byte ptr ", bpslot(sp), ",", o);
+    } else if (isframeoperand(o)) {
+      pushop(o, 2);
     } else {
-      pushop(getvar_S_or_L(name) == "S" ? "word ptr " + o : o, 2);
+      pushop("word ptr ", o, 2);
     }
-  } else if (type == "int") {
+  } else if (textIs(type, "int")) {
     pushop(o, 2);
-  } else if (type == "lint" || type == "float" || type == "point") {
+  } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
     pushop(o, 4);
-  } else if (type == "dfloat") {
+  } else if (textIs(type, "dfloat")) {
     const size_t ptr = o.find(" ptr ");
-    pushqword(ptr == std::string::npos ? o : o.substr(ptr + 5));
-  } else if (type == "lfloat") {
+    pushqword(ptr == std::string::npos ? std::string_view(o)
+                                       : std::string_view(o).substr(ptr + 5));
+  } else if (textIs(type, "lfloat")) {
     subsp(10);
-    emit("fld " + o);
-    emit("fstp tbyte ptr " + bpslot(sp));
+    emit("fld ", o);
+    emitslot("fstp tbyte ptr ", sp);
   } else {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
@@ -665,7 +734,7 @@ void Translator::operandVariable(Walk& w, const std::string& expected) {
 
 // POINTER.TYPE   a read through a far pointer
 void Translator::operandPointerRead(Walk& w, const std::string& expected) {
-  const std::string t = Codeat(w.i);
+  const std::string& t = Codeat(w.i);
   const std::string name = t.substr(0, t.find('.'));
   const std::string type = t.substr(t.find('.') + 1);
   if (!isvar(name)) {
@@ -684,8 +753,8 @@ void Translator::operandPointerRead(Walk& w, const std::string& expected) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
-  if (type == "lfloat") subsp(10);
-  emit("mov eax," + getvaroperat(name));
+  if (textIs(type, "lfloat")) subsp(10);
+  emit("mov eax,", getvaroperat(name));
   emit("mov bx,ax");
   emit("shr eax,16");
   emit("mov es,ax");

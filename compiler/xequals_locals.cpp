@@ -110,7 +110,7 @@ void Translator::localScalarInit(const std::string& type, int bytes) {
     }
     std::string hex = v;
     hex.erase(hex.find(':'), 1);
-    pushop("large 0" + hex, 4);
+    pushop("large 0", hex, 4);
   } else if (const FloatType* f = floatType(type); f && single && isfloat(v)) {
     subsp(bytes);
     emit(std::string("fld ") + f->keyword + " ptr " + ConvFloat(v, f->dir));
@@ -171,7 +171,7 @@ void Translator::localArrayInit(const std::string& size) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
-      pushop("large 0" + hex, 4);
+      pushop("large 0", hex, 4);
     } else if (f) {
       if (!isfloat(t)) {
         SetError(msg::kGeneral, kErrGeneral);
@@ -180,12 +180,12 @@ void Translator::localArrayInit(const std::string& size) {
       const std::string label = ConvFloat(t, f->dir);
       Definefloat(f->dir, t);
       if (type == "float") {
-        pushop("dword ptr " + label, 4);
+        pushop("dword ptr ", label, 4);
       } else if (type == "dfloat") {
         pushqword(label);
       } else {
         pushqword(label + "+2");  // the upper eight bytes first
-        pushop("word ptr " + label, 2);
+        pushop("word ptr ", label, 2);
       }
     } else {
       return;

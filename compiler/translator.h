@@ -482,6 +482,19 @@ class Translator {
   void writecond(const std::string& name);
   // True when the number of arguments of the application named at index i fits.
   bool checkfuncall(int i);
+  // Where token k stands as an argument: the index of the "(" or "[" it belongs to (-1 for
+  // none; token k itself when it is one) and the number of the argument, as a scan back
+  // from k finds them (string text skipped).
+  void argumentPlace(int k, int& opener, int& argument);
+  // The number of arguments between the "(" at index i + 1 and its ")": 0 when ")" follows
+  // at once, else the commas directly inside the parentheses plus one (string text skipped;
+  // to the end of the statement when the ")" is missing).
+  int callArgumentCount(int i);
+  // Builds the bracket table of Code, from which argumentPlace and callArgumentCount answer
+  // in constant time (a walk of caller does this once its scans have grown long);
+  // dropBrackets goes back to the scans. The table holds only while Code is not changed.
+  void indexBrackets();
+  void dropBrackets() { brackets.valid = false; }
   // Places a string on the stack for a local array; returns the bytes pushed (even).
   std::int64_t pushstring(const std::string& text);
   // Aborts in checked builds when a statement other than a declaration moved the depth.
@@ -534,6 +547,31 @@ class Translator {
     bool valueSeen = false;   // a value stands right of the current index
     bool argPending = false;  // a ")", "]" or "," waits for its value
   };
+  // What getfuncargtype found the owner of an argument to be.
+  enum class OwnerKind : char { Conversion, Operation, Index, Function };
+  // The bracket table of one statement (see indexBrackets), and the owner last resolved.
+  struct BracketTable {
+    struct Open {
+      int at;      // index of the "(" or "["
+      int commas;  // commas directly inside it so far
+    };
+    bool walk = false;          // a walk of caller is under way
+    bool valid = false;         // the table below is that of Code
+    int scanned = 0;            // tokens the scans of this walk have gone over
+    std::vector<int> opener;    // per token: the "(" or "[" of its argument, -1 for none
+    std::vector<int> argument;  // per token: the number of that argument
+    std::vector<int> commas;    // per "(": commas directly inside its parentheses; -1 else
+    std::vector<Open> open;     // the building pass's stack of open brackets
+    std::vector<int> openParens;  // and of open parentheses
+    int ownerAt = -1;           // the "(" or "[" whose owner is kept below (during a walk)
+    OwnerKind ownerKind = OwnerKind::Index;
+    std::string ownerType;                      // an operation's operand type
+    const std::vector<Item_>* ownerArgs = nullptr;  // a function's parameter list
+  };
+  BracketTable brackets;
+  // Counts the tokens a scan of argumentPlace or callArgumentCount went over during a walk,
+  // and builds the table when the scans of the walk have grown long.
+  void scanned(int tokens);
   void application(Walk& w);
   void vectorElement(Walk& w);
   void operand(Walk& w);

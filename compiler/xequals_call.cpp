@@ -32,25 +32,7 @@ bool Translator::checkfuncall(int i) {
   const std::string& name = Codeat(i);
   // A conversion takes its one argument as it is: nothing to count.
   if (isconv(name)) return true;
-  int count = 0;
-  if (!codeIs(i + 2, ")")) {
-    int level = 1;
-    int commas = 0;
-    std::vector<bool> text;  // string text is no bracket or comma (built when needed)
-    for (int j = i + 2; j < CodeIndex && level > 0; ++j) {
-      if (stringTextAt(j, text)) continue;
-      const std::string& t = Codeat(j);
-      if (t.size() != 1) continue;  // brackets and commas are one character
-      if (t[0] == '(') {
-        ++level;
-      } else if (t[0] == ')') {
-        --level;
-      } else if (t[0] == ',' && level == 1) {
-        ++commas;
-      }
-    }
-    count = commas + 1;
-  }
+  const int count = callArgumentCount(i);
   if (count == 0 && !isnumriccount(name)) {
     // The function's own list, read in place.
     const std::vector<Item_>* args = getfuncargs(name);

@@ -3,6 +3,7 @@
 // operand when it is met; at each "(" the name before it consumes its arguments. Reads the
 // token buffer and the symbol tables; writes code lines, `sp` (kept exact by the push and pop
 // writers below), `convarg` and `ready`.
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -94,6 +95,11 @@ constexpr std::array<std::string_view, 30> kRegisters{
     "al",  "bl",  "cl",  "dl",  "ah",  "bh",  "ch",  "dh",  "ax",  "bx",
     "cx",  "dx",  "si",  "di",  "eax", "ebx", "ecx", "edx", "esi", "edi",
     "eax", "ebx", "ecx", "edx", "esi", "edi", "ds",  "ss",  "cs",  "es"};
+
+// The characters the argument scans look at: brackets of both kinds and the comma.
+bool isseparator(char c) {
+  return c == '(' || c == ')' || c == '[' || c == ']' || c == ',';
+}
 
 bool contains(const std::string& s, char c) {
   return s.find(c) != std::string::npos;
@@ -301,16 +307,79 @@ bool Translator::checkvectorref(int i) {
   return commas == 0;
 }
 
-std::string Translator::getfuncargtype(int k) {
-  int nest = 0;
-  int argument = 0;
-  std::string owner;
-  bool vector = false;
+// ----- the bracket table -----------------------------------------------------------------
+
+void Translator::indexBrackets() {
+  // One pass with a stack of the open brackets. "(" and "[" are one kind here, as for the
+  // backward scan; a closer with nothing open hides every comma before it from the scans of
+  // later tokens, so the commas of the outermost level start again after it.
+  BracketTable& b = brackets;
+  const int n = static_cast<int>(Code.size());
+  b.opener.resize(n);
+  b.argument.resize(n);
+  b.commas.assign(n, -1);
+  b.open.clear();
+  b.openParens.clear();
+  int outerCommas = 0;  // commas outside every bracket
   std::vector<bool> text;  // string text is no bracket or comma (built when needed)
-  for (int j = k; j >= 0; --j) {
-    if (stringTextAt(j, text)) continue;
-    const std::string& t = Codeat(j);
-    if (t.size() != 1) continue;  // brackets and commas are one character
+  for (int j = 0; j < n; ++j) {
+    const std::string& t = Code[j]._Item;
+    const char c = t.size() == 1 ? t[0] : ' ';
+    if (isseparator(c) && !stringTextAt(j, text)) {
+      if (c == '(' || c == '[') {
+        b.opener[j] = j;
+        b.argument[j] = 0;
+        b.open.push_back({j, 0});
+        if (c == '(') {
+          b.commas[j] = 0;
+          b.openParens.push_back(j);
+        }
+        continue;
+      }
+      if (c == ',') {
+        ++(b.open.empty() ? outerCommas : b.open.back().commas);
+        if (!b.openParens.empty()) ++b.commas[b.openParens.back()];
+      } else if (c == ')' || c == ']') {
+        if (b.open.empty()) {
+          outerCommas = 0;
+        } else {
+          b.open.pop_back();
+        }
+        if (c == ')' && !b.openParens.empty()) b.openParens.pop_back();
+      }
+    }
+    b.opener[j] = b.open.empty() ? -1 : b.open.back().at;
+    b.argument[j] = b.open.empty() ? outerCommas : b.open.back().commas;
+  }
+  b.valid = true;
+}
+
+void Translator::scanned(int tokens) {
+  // Short statements are answered by the scans; once the scans of one walk have gone over
+  // more tokens than twice the statement's, the table is built and answers the rest.
+  BracketTable& b = brackets;
+  if (!b.walk) return;
+  b.scanned += tokens;
+  if (b.scanned > 2 * static_cast<int>(Code.size()) + 16) indexBrackets();
+}
+
+void Translator::argumentPlace(int k, int& opener, int& argument) {
+  if (brackets.valid && k >= 0 && k < static_cast<int>(brackets.opener.size())) {
+    opener = brackets.opener[k];
+    argument = brackets.argument[k];
+    return;
+  }
+  // The backward scan: to the first "(" or "[" not closed on the way.
+  opener = -1;
+  argument = 0;
+  int nest = 0;
+  std::vector<bool> text;  // string text is no bracket or comma (built when needed)
+  // Tokens past the end read as "": none of them is a bracket or a comma.
+  int j = std::min(k, static_cast<int>(Code.size()) - 1);
+  for (; j >= 0; --j) {
+    const std::string& t = Code[j]._Item;
+    // Brackets and commas are one character; only such a token may be string text.
+    if (t.size() != 1 || !isseparator(t[0]) || stringTextAt(j, text)) continue;
     const char c = t[0];
     if (c == ',' && nest == 0) {
       ++argument;
@@ -318,27 +387,92 @@ std::string Translator::getfuncargtype(int k) {
       ++nest;
     } else if (c == '(' || c == '[') {
       if (nest == 0) {
-        owner = Codeat(j - 1);
-        vector = c == '[';
+        opener = j;
         break;
       }
       --nest;
     }
   }
-  // An undeclared name before "[" is the unknown vector itself.
-  if (vector && !isvar(owner) && !isfunc_eo(owner)) {
-    SetError(msg::kUnknownSymbol + quoted(owner), kErrUnknownSymbol);
-    return "_";
+  scanned(k - j + 1);
+}
+
+int Translator::callArgumentCount(int i) {
+  if (codeIs(i + 2, ")")) return 0;
+  if (brackets.valid && CodeIndex == static_cast<int>(brackets.commas.size()) && i + 1 >= 0 &&
+      i + 1 < CodeIndex && brackets.commas[i + 1] >= 0) {
+    return brackets.commas[i + 1] + 1;
   }
-  if (isconv(owner)) return convarg;
-  if (isnumriccount(owner)) return builtintype(owner);
-  if (!isfunc_eo(owner)) {
-    if (isvar(owner)) return "int";  // the index of a vector
-    SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);
-    return "_";
+  // The forward scan: the commas directly inside the parentheses from i + 1 on.
+  int level = 1;
+  int commas = 0;
+  std::vector<bool> text;  // string text is no bracket or comma (built when needed)
+  // Tokens outside Code read as "" or "___": none of them is a bracket or a comma.
+  int j = std::max(i + 2, 0);
+  const int end = std::min(CodeIndex, static_cast<int>(Code.size()));
+  for (; j < end && level > 0; ++j) {
+    const std::string& t = Code[j]._Item;
+    // Brackets and commas are one character; only such a token may be string text.
+    if (t.size() != 1 || !isseparator(t[0]) || stringTextAt(j, text)) continue;
+    if (t[0] == '(') {
+      ++level;
+    } else if (t[0] == ')') {
+      --level;
+    } else if (t[0] == ',' && level == 1) {
+      ++commas;
+    }
   }
-  // The function's own list, read in place: no copy per operand.
-  const std::vector<Item_>* args = getfuncargs(owner);
+  scanned(j - i);
+  return commas + 1;
+}
+
+std::string Translator::getfuncargtype(int k) {
+  int opener = -1;
+  int argument = 0;
+  argumentPlace(k, opener, argument);
+  // The operands of one application ask about the same owner in a row: during a walk its
+  // kind is kept (the symbol tables do not change within a walk).
+  BracketTable& b = brackets;
+  const bool known = b.walk && opener >= 0 && opener == b.ownerAt;
+  if (!known) {
+    static const std::string kNone;
+    const std::string& owner = opener >= 0 ? Codeat(opener - 1) : kNone;
+    const bool vector = opener >= 0 && codeIs(opener, "[");
+    OwnerKind kind;
+    // An undeclared name before "[" is the unknown vector itself.
+    if (vector && !isvar(owner) && !isfunc_eo(owner)) {
+      SetError(msg::kUnknownSymbol + quoted(owner), kErrUnknownSymbol);
+      return "_";
+    }
+    if (isconv(owner)) {
+      kind = OwnerKind::Conversion;
+    } else if (isnumriccount(owner)) {
+      kind = OwnerKind::Operation;
+      b.ownerType = builtintype(owner);
+    } else if (!isfunc_eo(owner)) {
+      if (!isvar(owner)) {
+        SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);
+        return "_";
+      }
+      kind = OwnerKind::Index;  // the index of a vector
+    } else {
+      kind = OwnerKind::Function;
+      // The function's own list, read in place: no copy per operand.
+      b.ownerArgs = getfuncargs(owner);
+    }
+    b.ownerKind = kind;
+    b.ownerAt = b.walk ? opener : -1;
+  }
+  switch (b.ownerKind) {
+    case OwnerKind::Conversion:
+      return convarg;
+    case OwnerKind::Operation:
+      return b.ownerType;
+    case OwnerKind::Index:
+      return "int";
+    case OwnerKind::Function:
+      break;
+  }
+  const std::vector<Item_>* args = b.ownerArgs;
   if (!args || argument >= static_cast<int>(args->size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
@@ -425,6 +559,21 @@ void Translator::writecond(const std::string& name) {
 
 void Translator::caller(int first, int last) {
   if (Error()) return;
+  // The walk reads the statement without changing it: a bracket table made during the walk
+  // holds until its end, and so does the owner getfuncargtype last resolved.
+  struct WalkScope {
+    BracketTable& table;
+    const bool walk;
+    const bool valid;
+    ~WalkScope() {
+      table.walk = walk;
+      table.valid = valid;
+    }
+  } scope{brackets, brackets.walk, brackets.valid};
+  brackets.walk = true;
+  brackets.valid = false;
+  brackets.scanned = 0;
+  brackets.ownerAt = -1;
   Walk w;
   w.first = first;
   w.i = last;

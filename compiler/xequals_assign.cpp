@@ -167,8 +167,8 @@ void Translator::equal() {
     }
   } else if (const bool vfunc = isfunc_eo(v); vfunc || flag_vect) {
     if (flag_func && vfunc) {
-      // CALL or OPERATION
-      vtype = getfuncreturn(v);
+      // CALL or OPERATION: the type the name yields, a variable's type first.
+      vtype = vvar ? getvartype(v) : getfuncreturn(v);
       caller(r, CodeIndex - 2);
     } else if (flag_vect && vvar) {
       // VECTOR [ INDEX ]

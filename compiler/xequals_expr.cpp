@@ -283,10 +283,17 @@ bool Translator::isnumriccount(const std::string& name) const {
 
 bool Translator::iscond(const std::string& name) const {
   if (name.size() < 3) return false;
-  const std::string rel = name.substr(name.size() - 2);
+  // Read in place: the relation is the last two characters, the type code the rest.
+  const std::string_view text(name);
+  const std::string_view rel = text.substr(text.size() - 2);
   bool relation = false;
   for (std::string_view r : kRelations) relation = relation || r == rel;
-  return relation && !typeofcode(name.substr(0, name.size() - 2)).empty();
+  if (!relation) return false;
+  const std::string_view code = text.substr(0, text.size() - 2);
+  for (const TypeRow& t : kTypes) {
+    if (t.code == code) return true;
+  }
+  return false;
 }
 
 bool Translator::checkvectorref(int i) {
@@ -628,19 +635,21 @@ void Translator::caller(int first, int last) {
 
 // NAME ( ... )   at the name, its arguments on the stack
 void Translator::application(Walk& w) {
-  const std::string name = Codeat(w.i);
-  if (!isfunc_eo(name)) {
+  const std::string& name = Codeat(w.i);
+  // An operation is a built-in function of two arguments: asked once.
+  const bool operation = isnumriccount(name);
+  if (!operation && !isfunc_eo(name)) {
     SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
     return;
   }
-  if (isnumriccount(name)) {
+  if (operation) {
     writenumriccount(name);
   } else if (!isconv(name)) {
     // A conversion writes nothing here: its argument was converted right after it was made.
     callstep(w.i);
     if (Error()) return;
   }
-  if (!checkfuncall(w.i)) {
+  if (operation ? callArgumentCount(w.i) != 2 : !checkfuncall(w.i)) {
     SetError(msg::kArgumantMismatch, kErrArgMismatch);
     return;
   }

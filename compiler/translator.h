@@ -474,6 +474,8 @@ class Translator {
   bool checkvectorref(int i);
   // True for the 22 arithmetic operator names.
   bool isnumriccount(const std::string& name) const;
+  // The type an arithmetic operator name works on ("+xi" -> "lint"); "" for other names.
+  static std::string_view operationtype(std::string_view name);
   // Writes the code of an operator: pops both operands, leaves the result in its register.
   void writenumriccount(const std::string& name);
   // True for the 42 comparison names.

@@ -277,8 +277,24 @@ bool Translator::isregister(const std::string& name) {
   return isregisteroperand(getvaroperat(name));
 }
 
+std::string_view Translator::operationtype(std::string_view name) {
+  // An operator character and a type code: "+", "-", "*", "/" with i, xi, f, xf, xxf, and
+  // "%" with the integer codes only.
+  if (name.size() < 2 || name.size() > 4) return {};
+  const char op = name[0];
+  if (op != '+' && op != '-' && op != '*' && op != '/' && op != '%') return {};
+  const std::string_view code = name.substr(1);
+  if (code == "i") return "int";
+  if (code == "xi") return "lint";
+  if (op == '%') return {};  // no remainder of floating values
+  if (code == "f") return "float";
+  if (code == "xf") return "dfloat";
+  if (code == "xxf") return "lfloat";
+  return {};
+}
+
 bool Translator::isnumriccount(const std::string& name) const {
-  return isarithmetic(name);
+  return !operationtype(name).empty();
 }
 
 bool Translator::iscond(const std::string& name) const {
@@ -363,11 +379,11 @@ void Translator::indexBrackets() {
 
 void Translator::scanned(int tokens) {
   // Short statements are answered by the scans; once the scans of one walk have gone over
-  // more tokens than twice the statement's, the table is built and answers the rest.
+  // more tokens than four times the statement's, the table is built and answers the rest.
   BracketTable& b = brackets;
   if (!b.walk) return;
   b.scanned += tokens;
-  if (b.scanned > 2 * static_cast<int>(Code.size()) + 16) indexBrackets();
+  if (b.scanned > 4 * static_cast<int>(Code.size()) + 64) indexBrackets();
 }
 
 void Translator::argumentPlace(int k, int& opener, int& argument) {
@@ -452,9 +468,9 @@ std::string Translator::getfuncargtype(int k) {
     }
     if (isconv(owner)) {
       kind = OwnerKind::Conversion;
-    } else if (isnumriccount(owner)) {
+    } else if (const std::string_view type = operationtype(owner); !type.empty()) {
       kind = OwnerKind::Operation;
-      b.ownerType = builtintype(owner);
+      b.ownerType = type;
     } else if (!isfunc_eo(owner)) {
       if (!isvar(owner)) {
         SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);

@@ -41,20 +41,29 @@ const TypeRow* typeRow(std::string_view type) {
 
 constexpr std::array<std::string_view, 6> kRelations{"==", "!=", "<<", ">>", "<=", ">="};
 
-// The lines of an integer operation after its two pops, by operator character.
+// The indent every instruction line starts with, as the writers below put it.
+static_assert(kIndent == "        ");
+
+// The lines of an integer operation after its two pops, by operator character, each block
+// complete with indents and line ends: written at once.
 struct IntegerOp {
   char op;
-  std::array<std::string_view, 3> word;   // "i": ax op bx
-  std::array<std::string_view, 3> dword;  // "xi": eax op ebx
+  std::string_view word;   // "i": ax op bx
+  std::string_view dword;  // "xi": eax op ebx
 };
 
 constexpr std::array<IntegerOp, 5> kIntegerOps{{
-    {'+', {"add ax,bx"}, {"add eax,ebx"}},
-    {'-', {"sub ax,bx"}, {"sub eax,ebx"}},
-    {'*', {"mul bx"}, {"mul ebx"}},
-    {'/', {"cwd", "idiv bx"}, {"cdq", "idiv ebx"}},
-    {'%', {"cwd", "idiv bx", "mov ax,dx"}, {"cdq", "idiv ebx", "mov eax,edx"}},
+    {'+', "        add ax,bx\r\n", "        add eax,ebx\r\n"},
+    {'-', "        sub ax,bx\r\n", "        sub eax,ebx\r\n"},
+    {'*', "        mul bx\r\n", "        mul ebx\r\n"},
+    {'/', "        cwd\r\n        idiv bx\r\n", "        cdq\r\n        idiv ebx\r\n"},
+    {'%', "        cwd\r\n        idiv bx\r\n        mov ax,dx\r\n",
+     "        cdq\r\n        idiv ebx\r\n        mov eax,edx\r\n"},
 }};
+
+// The two pops of the operands of an integer operation or comparison.
+constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
+constexpr std::string_view kPopDwords = "        pop eax\r\n        pop ebx\r\n";
 
 // The x87 mnemonic of an operator character.
 std::string_view floatMnemonic(char op) {
@@ -168,22 +177,26 @@ void Translator::emitslot(std::string_view instruction, std::int64_t depth) {
   asmwriteln("]");
 }
 
+// The indent and the mnemonic of the pushes and pops as one piece.
+constexpr std::string_view kPushLine = "        push ";
+constexpr std::string_view kPopLine = "        pop ";
+
 void Translator::pushop(std::string_view operand, int bytes) {
   // The line as emit writes it, in pieces: no joined temporary per push.
-  asmwritetab("push ");
+  asmwrite(kPushLine);
   asmwriteln(operand);
   sp += bytes;
 }
 
 void Translator::pushop(std::string_view a, std::string_view b, int bytes) {
-  asmwritetab("push ");
+  asmwrite(kPushLine);
   asmwrite(a);
   asmwriteln(b);
   sp += bytes;
 }
 
 void Translator::popop(std::string_view operand, int bytes) {
-  asmwritetab("pop ");
+  asmwrite(kPopLine);
   asmwriteln(operand);
   sp -= bytes;
 }
@@ -511,13 +524,10 @@ void Translator::writenumriccount(const std::string& name) {
   const std::string_view code = std::string_view(name).substr(1);
   if (code == "i" || code == "xi") {
     const bool wide = code.size() == 2;
-    popop(wide ? "eax" : "ax", wide ? 4 : 2);
-    popop(wide ? "ebx" : "bx", wide ? 4 : 2);
+    asmwrite(wide ? kPopDwords : kPopWords);
+    sp -= wide ? 8 : 4;
     for (const IntegerOp& row : kIntegerOps) {
-      if (row.op != op) continue;
-      for (std::string_view line : wide ? row.dword : row.word) {
-        if (!line.empty()) emit(line);
-      }
+      if (row.op == op) asmwrite(wide ? row.dword : row.word);
     }
     return;
   }
@@ -546,15 +556,15 @@ void Translator::writenumriccount(const std::string& name) {
 void Translator::writecond(const std::string& name) {
   const std::string_view code = std::string_view(name).substr(0, name.size() - 2);
   if (code == "c" || code == "i") {
-    popop("ax", 2);
-    popop("bx", 2);
-    emit(code == "c" ? "cmp al,bl" : "cmp ax,bx");
+    asmwrite(kPopWords);
+    sp -= 4;
+    asmwrite(code == "c" ? "        cmp al,bl\r\n" : "        cmp ax,bx\r\n");
     return;
   }
   if (code == "xi" || code == "p") {
-    popop("eax", 4);
-    popop("ebx", 4);
-    emit("cmp eax,ebx");
+    asmwrite(kPopDwords);
+    sp -= 8;
+    asmwrite("        cmp eax,ebx\r\n");
     return;
   }
   const FloatCode* f = floatCode(code);

@@ -567,7 +567,7 @@ class Translator {
     std::vector<int> openParens;  // and of open parentheses
     int ownerAt = -1;           // the "(" or "[" whose owner is kept below (during a walk)
     OwnerKind ownerKind = OwnerKind::Index;
-    std::string ownerType;                      // an operation's operand type
+    std::string_view ownerType;  // an operation's operand type (operationtype's text)
     const std::vector<Item_>* ownerArgs = nullptr;  // a function's parameter list
   };
   BracketTable brackets;

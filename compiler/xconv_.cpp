@@ -13,11 +13,11 @@ namespace zuv {
 namespace {
 
 bool isIntegerTarget(const std::string& t) {
-  return t == "char" || t == "int" || t == "lint" || t == "point";
+  return textIs(t, "char") || textIs(t, "int") || textIs(t, "lint") || textIs(t, "point");
 }
 
 bool isSevenTypes(const std::string& t) {
-  return isIntegerTarget(t) || t == "float" || t == "dfloat" || t == "lfloat";
+  return isIntegerTarget(t) || textIs(t, "float") || textIs(t, "dfloat") || textIs(t, "lfloat");
 }
 
 // The masks that widen an unsigned register value, by source type.
@@ -55,7 +55,7 @@ void Translator::converttype(const std::string& type, int i, int nest) {
     return;
   }
   const bool toInteger = isIntegerTarget(type);
-  if (from == "char") {
+  if (textIs(from, "char")) {
     // A character is one byte, also where its slot is a word: load the byte only.
     if (o.rfind("word ptr [bp", 0) == 0) o = "byte" + o.substr(4);
     if (!loaded) emit("movzx eax,", o);
@@ -64,7 +64,7 @@ void Translator::converttype(const std::string& type, int i, int nest) {
       emitslot("fild word ptr ", sp);
       popop("ax", 2);
     }
-  } else if (from == "int") {
+  } else if (textIs(from, "int")) {
     bool viaAx = false;
     for (std::string_view s : kSegmentRegisters) viaAx = viaAx || s == o;
     if (!loaded && (viaAx || isdeclasdefine(tok))) {
@@ -72,13 +72,13 @@ void Translator::converttype(const std::string& type, int i, int nest) {
       emit("mov ax,", o);
       loaded = true;
     }
-    if (type == "char" || type == "lint") {
+    if (textIs(type, "char") || textIs(type, "lint")) {
       if (!loaded) {
         emit("movsx eax,", o);
-      } else if (type == "lint") {
+      } else if (textIs(type, "lint")) {
         emit("movsx eax,ax");
       }
-    } else if (type == "point") {
+    } else if (textIs(type, "point")) {
       if (!loaded) {
         emit("movzx eax,", o);
       } else if (viaAx || isdeclasdefine(tok)) {
@@ -92,7 +92,7 @@ void Translator::converttype(const std::string& type, int i, int nest) {
         popop("ax", 2);
       }
     }
-  } else if (from == "lint" || from == "point") {
+  } else if (textIs(from, "lint") || textIs(from, "point")) {
     if (!loaded) emit("mov eax,", o);
     if (!toInteger) {
       pushop("eax", 4);
@@ -120,7 +120,7 @@ void Translator::convret(const std::string& from, const std::string& conversion)
   const bool toFloat = isfloattype(to);
   if (fromFloat && toFloat) return;
   if (fromFloat) {
-    if (to == "char" || to == "int") {
+    if (textIs(to, "char") || textIs(to, "int")) {
       pushop("ax", 2);
       emitslot("fistp word ptr ", sp);
       popop("ax", 2);
@@ -133,8 +133,9 @@ void Translator::convret(const std::string& from, const std::string& conversion)
   }
   // An integer value is widened unsigned: masked, not sign-extended.
   for (const Mask& m : kMasks) {
-    if (m.from != from || to == "char" || (from == "int" && to == "int")) continue;
-    emit(std::string(to == "int" ? m.word : m.dword));
+    if (m.from != from || textIs(to, "char") || (textIs(from, "int") && textIs(to, "int")))
+      continue;
+    emit(textIs(to, "int") ? m.word : m.dword);
   }
   if (toFloat) {
     pushop("eax", 4);

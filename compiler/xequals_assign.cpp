@@ -14,7 +14,8 @@ enum class Target { Plain, Return, Vector, Pointer };
 
 // The segment registers take no immediate: literals reach them through ax.
 bool isSegmentRegister(const std::string& operand) {
-  return operand == "ds" || operand == "ss" || operand == "es" || operand == "cs";
+  return textIs(operand, "ds") || textIs(operand, "ss") || textIs(operand, "es") ||
+         textIs(operand, "cs");
 }
 
 // "qword ptr [bp-16]" -> "[bp-16]"; a label stays as it is.
@@ -103,7 +104,7 @@ void Translator::equal() {
       SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
       return;
     }
-    if (getvartype(name) != "point") {
+    if (!textIs(getvartype(name), "point")) {
       SetError(msg::kSymbol + quoted(name) + msg::kIsNotPointer, kErrNotPointer);
       return;
     }
@@ -287,8 +288,8 @@ void Translator::storeplain(const std::string& type, const std::string& o) {
 // V [ INDEX ] = VALUE ;   the value is saved while the index is computed
 void Translator::storevector(const std::string& type, const std::string& name) {
   int j = 0;
-  while (j < CodeIndex && Codeat(j) != "=") ++j;
-  if (Codeat(j - 1) != "]") {
+  while (j < CodeIndex && !textIs(Codeat(j), "=")) ++j;
+  if (!textIs(Codeat(j - 1), "]")) {
     SetError(msg::kGeneral, kErrGeneral);
     return;
   }
@@ -300,7 +301,7 @@ void Translator::storevector(const std::string& type, const std::string& name) {
   const std::string& t2 = Codeat(2);
   caller(2, j - 2);
   if (Error()) return;
-  if (isfunc_eo(t2) || Codeat(3) == "[") {
+  if (isfunc_eo(t2) || textIs(Codeat(3), "[")) {
     // The index was computed into ax; an index of another type would store elsewhere.
     if ((isfunc_eo(t2) ? getfuncreturn(t2) : getvartype(t2)) != "int") {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -314,17 +315,17 @@ void Translator::storevector(const std::string& type, const std::string& name) {
   emit("mov di,ax");
   const std::string o = getvaroperat(name);
   const std::string bare = withoutSize(o);
-  if (type == "char") {
+  if (textIs(type, "char")) {
     popop("ax", 2);
-    const std::string elem = getvar_S_or_L(name) == "S" ? o : "byte" + o.substr(4);
+    const std::string elem = textIs(getvar_S_or_L(name), "S") ? o : "byte" + o.substr(4);
     emit("mov " + elem + "+di,al");
-  } else if (type == "int") {
+  } else if (textIs(type, "int")) {
     popop("ax", 2);
     emit("mov " + o + "+di,ax");
-  } else if (type == "lint" || type == "float" || type == "point") {
+  } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
     popop("eax", 4);
     emit("mov " + o + "+di,eax");
-  } else if (type == "dfloat") {
+  } else if (textIs(type, "dfloat")) {
     popop("eax", 4);
     emit("mov dword ptr " + bare + "+di,eax");
     popop("eax", 4);

@@ -136,7 +136,7 @@ std::string Translator::typeofcode(const std::string& code) {
 }
 
 bool Translator::isfloattype(const std::string& type) {
-  return type == "float" || type == "dfloat" || type == "lfloat";
+  return textIs(type, "float") || textIs(type, "dfloat") || textIs(type, "lfloat");
 }
 
 void Translator::emit(std::string_view instruction) {
@@ -329,14 +329,14 @@ bool Translator::checkvectorref(int i) {
   int paren = 0;
   int commas = 0;
   std::vector<bool> text;  // string text is no bracket or comma (built when needed)
-  for (int j = i + 2; j < CodeIndex && Codeat(j) != "]"; ++j) {
+  for (int j = i + 2; j < CodeIndex && !textIs(Codeat(j), "]"); ++j) {
     if (stringTextAt(j, text)) continue;
     const std::string& t = Codeat(j);
-    if (t == "(") {
+    if (textIs(t, "(")) {
       ++paren;
-    } else if (t == ")") {
+    } else if (textIs(t, ")")) {
       --paren;
-    } else if (t == "," && paren == 0) {
+    } else if (textIs(t, ",") && paren == 0) {
       ++commas;
     }
   }
@@ -356,7 +356,7 @@ void Translator::indexBrackets() {
   b.commas.assign(n, -1);
   b.open.clear();
   b.openParens.clear();
-  int outerCommas = 0;  // commas outside every bracket
+  int outerCommas = 0;     // commas outside every bracket
   std::vector<bool> text;  // string text is no bracket or comma (built when needed)
   for (int j = 0; j < n; ++j) {
     const std::string& t = Code[j]._Item;
@@ -502,7 +502,7 @@ std::string Translator::getfuncargtype(int k) {
     case OwnerKind::Conversion:
       return convarg;
     case OwnerKind::Operation:
-      return b.ownerType;
+      return std::string(b.ownerType);
     case OwnerKind::Index:
       return "int";
     case OwnerKind::Function:
@@ -612,15 +612,15 @@ void Translator::caller(int first, int last) {
   w.i = last;
   while (w.i >= first) {
     const std::string& t = Codeat(w.i);
-    if (t == ")" || t == "]") {
+    if (textIs(t, ")") || textIs(t, "]")) {
       if (w.valueSeen) {
         SetError(msg::kSemicolonExpected, kErrSemicolonExpected);
         return;
       }
-      ++(t == ")" ? w.paren : w.bracket);
+      ++(textIs(t, ")") ? w.paren : w.bracket);
       --w.i;
       w.argPending = true;
-    } else if (t == ",") {
+    } else if (textIs(t, ",")) {
       w.valueSeen = false;
       if (w.argPending) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -628,9 +628,9 @@ void Translator::caller(int first, int last) {
       }
       --w.i;
       w.argPending = true;
-    } else if (t == "(") {
+    } else if (textIs(t, "(")) {
       w.valueSeen = true;
-      if (w.argPending && Codeat(w.i + 1) != ")") {
+      if (w.argPending && !textIs(Codeat(w.i + 1), ")")) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
         return;
       }
@@ -643,7 +643,7 @@ void Translator::caller(int first, int last) {
         return;
       }
       application(w);
-    } else if (t == "[") {
+    } else if (textIs(t, "[")) {
       vectorElement(w);
     } else {
       w.valueSeen = true;
@@ -903,8 +903,7 @@ void Translator::operandVariable(Walk& w, const std::string& expected) {
     pushop(o, 4);
   } else if (textIs(type, "dfloat")) {
     const size_t ptr = o.find(" ptr ");
-    pushqword(ptr == std::string::npos ? std::string_view(o)
-                                       : std::string_view(o).substr(ptr + 5));
+    pushqword(ptr == std::string::npos ? std::string_view(o) : std::string_view(o).substr(ptr + 5));
   } else if (textIs(type, "lfloat")) {
     subsp(10);
     emit("fld ", o);
@@ -929,7 +928,7 @@ void Translator::operandPointerRead(Walk& w, const std::string& expected) {
     SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
     return;
   }
-  if (getvartype(name) != "point") {
+  if (!textIs(getvartype(name), "point")) {
     SetError(msg::kSymbol + quoted(name) + msg::kIsNotPointer, kErrNotPointer);
     return;
   }

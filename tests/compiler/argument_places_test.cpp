@@ -105,9 +105,9 @@ int refCount(const Translator& t, int i) {
       for (const Item_& i : t.Code) statement += i._Item + " ";
       t.dropBrackets();
       return ::testing::AssertionFailure()
-             << (table ? "table" : "scan") << " at " << k << " of: " << statement
-             << "\nplace " << got << ", want " << want[k + 2] << "; count " << count
-             << ", want " << wantCount[k + 2];
+             << (table ? "table" : "scan") << " at " << k << " of: " << statement << "\nplace "
+             << got << ", want " << want[k + 2] << "; count " << count << ", want "
+             << wantCount[k + 2];
     }
   }
   t.dropBrackets();
@@ -126,16 +126,16 @@ TEST(ArgumentPlaces, HandMadeCases) {
       {"f ( a , g ( b , c ) , d )", 2, {1, 0}},
       {"f ( a , g ( b , c ) , d )", 8, {5, 1}},
       {"f ( a , g ( b , c ) , d )", 11, {1, 2}},
-      {"f ( a , g ( b , c ) , d )", 9, {1, 1}},   // the ")" of g: g's own argument of f
-      {"f ( a , g ( b , c ) , d )", 3, {1, 1}},   // a comma counts itself
-      {"f ( a , g ( b , c ) , d )", 5, {5, 0}},   // a "(" is its own opener
-      {"f ( \" ( \" , x )", 6, {1, 1}},           // a "(" as string text is no bracket
-      {"f ( \" , \" , x )", 6, {1, 1}},           // nor is a comma
+      {"f ( a , g ( b , c ) , d )", 9, {1, 1}},  // the ")" of g: g's own argument of f
+      {"f ( a , g ( b , c ) , d )", 3, {1, 1}},  // a comma counts itself
+      {"f ( a , g ( b , c ) , d )", 5, {5, 0}},  // a "(" is its own opener
+      {"f ( \" ( \" , x )", 6, {1, 1}},          // a "(" as string text is no bracket
+      {"f ( \" , \" , x )", 6, {1, 1}},          // nor is a comma
       {"v [ +i ( a , b ) ]", 6, {3, 1}},
-      {"v [ +i ( a , b ) ]", 8, {-1, 0}},         // a closer pairs with its "[": outside
-      {"a , b", 2, {-1, 1}},                      // no opener at all
-      {"a , ) , b", 4, {-1, 1}},                  // commas before a lone ")" are hidden
-      {"( a ] x", 3, {-1, 0}},                    // "]" closes a "(" as well
+      {"v [ +i ( a , b ) ]", 8, {-1, 0}},  // a closer pairs with its "[": outside
+      {"a , b", 2, {-1, 1}},               // no opener at all
+      {"a , ) , b", 4, {-1, 1}},           // commas before a lone ")" are hidden
+      {"( a ] x", 3, {-1, 0}},             // "]" closes a "(" as well
   };
   for (const Case& c : kCases) {
     TranslatorSession s;
@@ -158,9 +158,9 @@ TEST(ArgumentPlaces, HandMadeCases) {
       {"f ( a , g ( b , c ) , d )", 0, 3},
       {"f ( a , g ( b , c ) , d )", 4, 2},
       {"f ( )", 0, 0},
-      {"f ( v [ a , b ] )", 0, 2},    // square brackets hide no comma from the count
-      {"f ( \" , \" )", 0, 1},       // string text hides it
-      {"f ( a , b", 0, 2},            // a missing ")" counts to the end
+      {"f ( v [ a , b ] )", 0, 2},  // square brackets hide no comma from the count
+      {"f ( \" , \" )", 0, 1},      // string text hides it
+      {"f ( a , b", 0, 2},          // a missing ")" counts to the end
   };
   for (const Count& c : kCounts) {
     TranslatorSession s;
@@ -262,7 +262,7 @@ TEST(ArgumentPlaces, TableAndScansAgreeOnEveryGoldenStatement) {
 // names; nestings deep and shallow, balanced or not.
 TEST(ArgumentPlaces, TableAndScansAgreeOnRandomStatements) {
   TranslatorSession s;
-  static const std::array<const char*, 12> kAlphabet{"(", "(", ")", ")", "[", "]",
+  static const std::array<const char*, 12> kAlphabet{"(", "(", ")",  ")", "[", "]",
                                                      ",", ",", "\"", "a", "f", "+i"};
   std::uint64_t state = 0x2545f4914f6cdd1du;
   auto next = [&](std::uint64_t bound) {

@@ -582,8 +582,6 @@ class Translator {
   void operandAddress(Walk& w, const std::string& expected);
   void operandVariable(Walk& w, const std::string& expected);
   void operandPointerRead(Walk& w, const std::string& expected);
-  // The texts of a function's parameter items; none when it has no entry.
-  std::vector<std::string> funcargitems(const std::string& name);
   // The call of a declared function whose name stands at index i.
   void callstep(int i);
   // A register pseudo-variable: its operand is a machine register.

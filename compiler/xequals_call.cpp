@@ -7,14 +7,6 @@
 
 namespace zuv {
 
-std::vector<std::string> Translator::funcargitems(const std::string& name) {
-  std::vector<std::string> items;
-  if (const auto* args = getfuncargs(name)) {
-    for (const Item_& item : *args) items.push_back(item._Item);
-  }
-  return items;
-}
-
 // NAME ( ARGUMENTS )   at the name, the arguments pushed
 void Translator::callstep(int i) {
   const std::string& name = Codeat(i);

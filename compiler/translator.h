@@ -496,7 +496,7 @@ class Translator {
   // in constant time (a walk of caller does this once its scans have grown long);
   // dropBrackets goes back to the scans. The table holds only while Code is not changed.
   void indexBrackets();
-  void dropBrackets() { brackets.valid = false; }
+  void dropBrackets() { argPlaces.valid = false; }
   // Places a string on the stack for a local array; returns the bytes pushed (even).
   std::int64_t pushstring(const std::string& text);
   // Aborts in checked builds when a statement other than a declaration moved the depth.
@@ -570,7 +570,7 @@ class Translator {
     std::string_view ownerType;  // an operation's operand type (operationtype's text)
     const std::vector<Item_>* ownerArgs = nullptr;  // a function's parameter list
   };
-  BracketTable brackets;
+  BracketTable argPlaces;
   // Counts the tokens a scan of argumentPlace or callArgumentCount went over during a walk,
   // and builds the table when the scans of the walk have grown long.
   void scanned(int tokens);

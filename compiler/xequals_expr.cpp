@@ -349,7 +349,7 @@ void Translator::indexBrackets() {
   // One pass with a stack of the open brackets. "(" and "[" are one kind here, as for the
   // backward scan; a closer with nothing open hides every comma before it from the scans of
   // later tokens, so the commas of the outermost level start again after it.
-  BracketTable& b = brackets;
+  BracketTable& b = argPlaces;
   const int n = static_cast<int>(Code.size());
   b.opener.resize(n);
   b.argument.resize(n);
@@ -393,16 +393,16 @@ void Translator::indexBrackets() {
 void Translator::scanned(int tokens) {
   // Short statements are answered by the scans; once the scans of one walk have gone over
   // more tokens than four times the statement's, the table is built and answers the rest.
-  BracketTable& b = brackets;
+  BracketTable& b = argPlaces;
   if (!b.walk) return;
   b.scanned += tokens;
   if (b.scanned > 4 * static_cast<int>(Code.size()) + 64) indexBrackets();
 }
 
 void Translator::argumentPlace(int k, int& opener, int& argument) {
-  if (brackets.valid && k >= 0 && k < static_cast<int>(brackets.opener.size())) {
-    opener = brackets.opener[k];
-    argument = brackets.argument[k];
+  if (argPlaces.valid && k >= 0 && k < static_cast<int>(argPlaces.opener.size())) {
+    opener = argPlaces.opener[k];
+    argument = argPlaces.argument[k];
     return;
   }
   // The backward scan: to the first "(" or "[" not closed on the way.
@@ -434,9 +434,9 @@ void Translator::argumentPlace(int k, int& opener, int& argument) {
 
 int Translator::callArgumentCount(int i) {
   if (codeIs(i + 2, ")")) return 0;
-  if (brackets.valid && CodeIndex == static_cast<int>(brackets.commas.size()) && i + 1 >= 0 &&
-      i + 1 < CodeIndex && brackets.commas[i + 1] >= 0) {
-    return brackets.commas[i + 1] + 1;
+  if (argPlaces.valid && CodeIndex == static_cast<int>(argPlaces.commas.size()) && i + 1 >= 0 &&
+      i + 1 < CodeIndex && argPlaces.commas[i + 1] >= 0) {
+    return argPlaces.commas[i + 1] + 1;
   }
   // The forward scan: the commas directly inside the parentheses from i + 1 on.
   int level = 1;
@@ -467,7 +467,7 @@ std::string Translator::getfuncargtype(int k) {
   argumentPlace(k, opener, argument);
   // The operands of one application ask about the same owner in a row: during a walk its
   // kind is kept (the symbol tables do not change within a walk).
-  BracketTable& b = brackets;
+  BracketTable& b = argPlaces;
   const bool known = b.walk && opener >= 0 && opener == b.ownerAt;
   if (!known) {
     static const std::string kNone;
@@ -602,11 +602,11 @@ void Translator::caller(int first, int last) {
       table.walk = walk;
       table.valid = valid;
     }
-  } scope{brackets, brackets.walk, brackets.valid};
-  brackets.walk = true;
-  brackets.valid = false;
-  brackets.scanned = 0;
-  brackets.ownerAt = -1;
+  } scope{argPlaces, argPlaces.walk, argPlaces.valid};
+  argPlaces.walk = true;
+  argPlaces.valid = false;
+  argPlaces.scanned = 0;
+  argPlaces.ownerAt = -1;
   Walk w;
   w.first = first;
   w.i = last;

@@ -348,44 +348,49 @@ bool Translator::checkvectorref(int i) {
 void Translator::indexBrackets() {
   // One pass with a stack of the open brackets. "(" and "[" are one kind here, as for the
   // backward scan; a closer with nothing open hides every comma before it from the scans of
-  // later tokens, so the commas of the outermost level start again after it.
+  // later tokens, so the commas of the outermost level start again after it. The innermost
+  // open bracket and open parenthesis are kept in locals, the outer ones on the stacks.
   BracketTable& b = argPlaces;
   const int n = static_cast<int>(Code.size());
   b.opener.resize(n);
   b.argument.resize(n);
-  b.commas.assign(n, -1);
+  b.commas.resize(n);
   b.open.clear();
   b.openParens.clear();
-  int outerCommas = 0;     // commas outside every bracket
-  std::vector<bool> text;  // string text is no bracket or comma (built when needed)
+  BracketTable::Open inner{-1, 0};  // the innermost open bracket; -1: none (the outer level)
+  int paren = -1;                   // the innermost open parenthesis; -1: none
+  std::vector<bool> text;           // string text is no bracket or comma (built when needed)
   for (int j = 0; j < n; ++j) {
     const std::string& t = Code[j]._Item;
-    const char c = t.size() == 1 ? t[0] : ' ';
-    if (isseparator(c) && !stringTextAt(j, text)) {
+    b.commas[j] = -1;
+    if (t.size() == 1 && isseparator(t[0]) && !stringTextAt(j, text)) {
+      const char c = t[0];
       if (c == '(' || c == '[') {
-        b.opener[j] = j;
-        b.argument[j] = 0;
-        b.open.push_back({j, 0});
+        b.open.push_back(inner);
+        inner = {j, 0};
         if (c == '(') {
+          b.openParens.push_back(paren);
+          paren = j;
           b.commas[j] = 0;
-          b.openParens.push_back(j);
         }
-        continue;
-      }
-      if (c == ',') {
-        ++(b.open.empty() ? outerCommas : b.open.back().commas);
-        if (!b.openParens.empty()) ++b.commas[b.openParens.back()];
-      } else if (c == ')' || c == ']') {
-        if (b.open.empty()) {
-          outerCommas = 0;
+      } else if (c == ',') {
+        ++inner.commas;
+        if (paren >= 0) ++b.commas[paren];
+      } else {
+        if (inner.at < 0) {
+          inner.commas = 0;
         } else {
+          inner = b.open.back();
           b.open.pop_back();
         }
-        if (c == ')' && !b.openParens.empty()) b.openParens.pop_back();
+        if (c == ')' && paren >= 0) {
+          paren = b.openParens.back();
+          b.openParens.pop_back();
+        }
       }
     }
-    b.opener[j] = b.open.empty() ? -1 : b.open.back().at;
-    b.argument[j] = b.open.empty() ? outerCommas : b.open.back().commas;
+    b.opener[j] = inner.at;
+    b.argument[j] = inner.commas;
   }
   b.valid = true;
 }

@@ -491,6 +491,8 @@ class Translator {
   bool checkvectorref(int i);
   // True for the 22 arithmetic operator names.
   bool isnumriccount(const std::string& name) const;
+  // The type an arithmetic operator name works on ("+xi" -> "lint"); "" for other names.
+  static std::string_view operationtype(std::string_view name);
   // Writes the code of an operator: pops both operands, leaves the result in its register.
   void writenumriccount(const std::string& name);
   // True for the 42 comparison names.
@@ -499,6 +501,19 @@ class Translator {
   void writecond(const std::string& name);
   // True when the number of arguments of the application named at index i fits.
   bool checkfuncall(int i);
+  // Where token k stands as an argument: the index of the "(" or "[" it belongs to (-1 for
+  // none; token k itself when it is one) and the number of the argument, as a scan back
+  // from k finds them (string text skipped).
+  void argumentPlace(int k, int& opener, int& argument);
+  // The number of arguments between the "(" at index i + 1 and its ")": 0 when ")" follows
+  // at once, else the commas directly inside the parentheses plus one (string text skipped;
+  // to the end of the statement when the ")" is missing).
+  int callArgumentCount(int i);
+  // Builds the bracket table of Code, from which argumentPlace and callArgumentCount answer
+  // in constant time (a walk of caller does this once its scans have grown long);
+  // dropBrackets goes back to the scans. The table holds only while Code is not changed.
+  void indexBrackets();
+  void dropBrackets() { argPlaces.valid = false; }
   // Places a string on the stack for a local array; returns the bytes pushed (even).
   std::int64_t pushstring(const std::string& text);
   // Aborts in checked builds when a statement other than a declaration moved the depth.
@@ -512,20 +527,34 @@ class Translator {
   static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
   static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
   // Instruction writers that keep `sp` exact: every line that moves SP goes through them.
-  void emit(const std::string& instruction);           // eight blanks, the text, line end
-  void pushop(const std::string& operand, int bytes);  // "push OPERAND", depth + bytes
-  void popop(const std::string& operand, int bytes);   // "pop OPERAND", depth - bytes
+  // The pieces of a line are written in turn: no joined temporary per instruction.
+  void emit(std::string_view instruction);             // eight blanks, the text, line end
+  void emit(std::string_view a, std::string_view b);   // the line "AB"
+  void emit(std::string_view a, std::string_view b, std::string_view c);
+  void emit(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
+  // The line "INSTRUCTION[bp-N]" for a depth.
+  void emitslot(std::string_view instruction, std::int64_t depth);
+  void pushop(std::string_view operand, int bytes);    // "push OPERAND", depth + bytes
+  void pushop(std::string_view a, std::string_view b, int bytes);  // "push AB"
+  void popop(std::string_view operand, int bytes);     // "pop OPERAND", depth - bytes
   void subsp(int bytes);                                // "sub sp,N", depth + N
   void addsp(int bytes);                                // "add sp,N", depth - N
   // "[bp-N]" for a depth.
   static std::string bpslot(std::int64_t depth);
+  // The decimal text of a number in a buffer of its own, for the writers above.
+  struct Decimal {
+    explicit Decimal(std::int64_t value);
+    std::string_view view() const { return {text, size}; }
+    char text[24];
+    size_t size;
+  };
   // Pushes a value of the type from its register (ax, eax or st(0)); false for another type.
   bool pushresult(const std::string& type);
   // Pushes a value of the type from a memory operand given without its size keyword; for
   // lfloat the ten bytes are made first unless `reserved`. False for another type.
-  bool pushmemory(const std::string& type, const std::string& mem, bool reserved);
+  bool pushmemory(const std::string& type, std::string_view mem, bool reserved);
   // Pushes the eight bytes at a memory operand given without its size keyword.
-  void pushqword(const std::string& mem);
+  void pushqword(std::string_view mem);
 
  private:
   // Walk state of one run of caller.
@@ -537,6 +566,31 @@ class Translator {
     bool valueSeen = false;   // a value stands right of the current index
     bool argPending = false;  // a ")", "]" or "," waits for its value
   };
+  // What getfuncargtype found the owner of an argument to be.
+  enum class OwnerKind : char { Conversion, Operation, Index, Function };
+  // The bracket table of one statement (see indexBrackets), and the owner last resolved.
+  struct BracketTable {
+    struct Open {
+      int at;      // index of the "(" or "["
+      int commas;  // commas directly inside it so far
+    };
+    bool walk = false;          // a walk of caller is under way
+    bool valid = false;         // the table below is that of Code
+    int scanned = 0;            // tokens the scans of this walk have gone over
+    std::vector<int> opener;    // per token: the "(" or "[" of its argument, -1 for none
+    std::vector<int> argument;  // per token: the number of that argument
+    std::vector<int> commas;    // per "(": commas directly inside its parentheses; -1 else
+    std::vector<Open> open;     // the building pass's stack of open brackets
+    std::vector<int> openParens;  // and of open parentheses
+    int ownerAt = -1;           // the "(" or "[" whose owner is kept below (during a walk)
+    OwnerKind ownerKind = OwnerKind::Index;
+    std::string_view ownerType;  // an operation's operand type (operationtype's text)
+    const std::vector<Item_>* ownerArgs = nullptr;  // a function's parameter list
+  };
+  BracketTable argPlaces;
+  // Counts the tokens a scan of argumentPlace or callArgumentCount went over during a walk,
+  // and builds the table when the scans of the walk have grown long.
+  void scanned(int tokens);
   void application(Walk& w);
   void vectorElement(Walk& w);
   void operand(Walk& w);
@@ -545,14 +599,17 @@ class Translator {
   void operandAddress(Walk& w, const std::string& expected);
   void operandVariable(Walk& w, const std::string& expected);
   void operandPointerRead(Walk& w, const std::string& expected);
-  // The texts of a function's parameter items; none when it has no entry.
-  std::vector<std::string> funcargitems(const std::string& name);
   // The call of a declared function whose name stands at index i.
   void callstep(int i);
   // A register pseudo-variable: its operand is a machine register.
   bool isregister(const std::string& name);
-  // Loads a variable's value into the register of its type; false for another type.
-  bool loadvar(const std::string& name);
+  // The operand of a variable is a machine register / is addressed from BP (a local or a
+  // parameter): isregister and getvar_S_or_L for an operand already looked up.
+  static bool isregisteroperand(std::string_view o);
+  static bool isframeoperand(std::string_view o);
+  // Loads the value of a variable of the type at operand o into the register of its type;
+  // false for another type.
+  bool loadvar(const std::string& type, const std::string& o);
 
  public:
 
@@ -561,8 +618,8 @@ class Translator {
   void equal();
 
  private:
-  // Writes the store of the value in its register into a plain variable.
-  void storeplain(const std::string& type, const std::string& name);
+  // Writes the store of the value in its register into the plain variable at operand o.
+  void storeplain(const std::string& type, const std::string& o);
   // Saves the value, computes the index of the vector target, stores the element.
   void storevector(const std::string& type, const std::string& name);
   // Stores the value in its register through the pointer variable.

@@ -13,11 +13,11 @@ namespace zuv {
 namespace {
 
 bool isIntegerTarget(const std::string& t) {
-  return t == "char" || t == "int" || t == "lint" || t == "point";
+  return textIs(t, "char") || textIs(t, "int") || textIs(t, "lint") || textIs(t, "point");
 }
 
 bool isSevenTypes(const std::string& t) {
-  return isIntegerTarget(t) || t == "float" || t == "dfloat" || t == "lfloat";
+  return isIntegerTarget(t) || textIs(t, "float") || textIs(t, "dfloat") || textIs(t, "lfloat");
 }
 
 // The masks that widen an unsigned register value, by source type.
@@ -55,55 +55,55 @@ void Translator::converttype(const std::string& type, int i, int nest) {
     return;
   }
   const bool toInteger = isIntegerTarget(type);
-  if (from == "char") {
+  if (textIs(from, "char")) {
     // A character is one byte, also where its slot is a word: load the byte only.
     if (o.rfind("word ptr [bp", 0) == 0) o = "byte" + o.substr(4);
-    if (!loaded) emit("movzx eax," + o);
+    if (!loaded) emit("movzx eax,", o);
     if (!toInteger) {
       pushop("ax", 2);
-      emit("fild word ptr " + bpslot(sp));
+      emitslot("fild word ptr ", sp);
       popop("ax", 2);
     }
-  } else if (from == "int") {
+  } else if (textIs(from, "int")) {
     bool viaAx = false;
     for (std::string_view s : kSegmentRegisters) viaAx = viaAx || s == o;
     if (!loaded && (viaAx || isdeclasdefine(tok))) {
       // No extension takes an immediate or a segment register: load ax first.
-      emit("mov ax," + o);
+      emit("mov ax,", o);
       loaded = true;
     }
-    if (type == "char" || type == "lint") {
+    if (textIs(type, "char") || textIs(type, "lint")) {
       if (!loaded) {
-        emit("movsx eax," + o);
-      } else if (type == "lint") {
+        emit("movsx eax,", o);
+      } else if (textIs(type, "lint")) {
         emit("movsx eax,ax");
       }
-    } else if (type == "point") {
+    } else if (textIs(type, "point")) {
       if (!loaded) {
-        emit("movzx eax," + o);
+        emit("movzx eax,", o);
       } else if (viaAx || isdeclasdefine(tok)) {
         emit("movzx eax,ax");
       }
     } else {
-      if (!loaded) emit("mov ax," + o);
+      if (!loaded) emit("mov ax,", o);
       if (!toInteger) {
         pushop("ax", 2);
-        emit("fild word ptr " + bpslot(sp));
+        emitslot("fild word ptr ", sp);
         popop("ax", 2);
       }
     }
-  } else if (from == "lint" || from == "point") {
-    if (!loaded) emit("mov eax," + o);
+  } else if (textIs(from, "lint") || textIs(from, "point")) {
+    if (!loaded) emit("mov eax,", o);
     if (!toInteger) {
       pushop("eax", 4);
-      emit("fild dword ptr " + bpslot(sp));
+      emitslot("fild dword ptr ", sp);
       popop("eax", 4);
     }
   } else {
-    if (!loaded) emit("fld " + o);
+    if (!loaded) emit("fld ", o);
     if (toInteger) {
       subsp(4);
-      emit("fistp dword ptr " + bpslot(sp));
+      emitslot("fistp dword ptr ", sp);
       popop("eax", 4);
     }
   }
@@ -120,25 +120,26 @@ void Translator::convret(const std::string& from, const std::string& conversion)
   const bool toFloat = isfloattype(to);
   if (fromFloat && toFloat) return;
   if (fromFloat) {
-    if (to == "char" || to == "int") {
+    if (textIs(to, "char") || textIs(to, "int")) {
       pushop("ax", 2);
-      emit("fistp word ptr " + bpslot(sp));
+      emitslot("fistp word ptr ", sp);
       popop("ax", 2);
     } else {
       pushop("eax", 4);
-      emit("fistp dword ptr " + bpslot(sp));
+      emitslot("fistp dword ptr ", sp);
       popop("eax", 4);
     }
     return;
   }
   // An integer value is widened unsigned: masked, not sign-extended.
   for (const Mask& m : kMasks) {
-    if (m.from != from || to == "char" || (from == "int" && to == "int")) continue;
-    emit(std::string(to == "int" ? m.word : m.dword));
+    if (m.from != from || textIs(to, "char") || (textIs(from, "int") && textIs(to, "int")))
+      continue;
+    emit(textIs(to, "int") ? m.word : m.dword);
   }
   if (toFloat) {
     pushop("eax", 4);
-    emit("fild dword ptr " + bpslot(sp));
+    emitslot("fild dword ptr ", sp);
     popop("eax", 4);
   }
 }

@@ -14,7 +14,8 @@ enum class Target { Plain, Return, Vector, Pointer };
 
 // The segment registers take no immediate: literals reach them through ax.
 bool isSegmentRegister(const std::string& operand) {
-  return operand == "ds" || operand == "ss" || operand == "es" || operand == "cs";
+  return textIs(operand, "ds") || textIs(operand, "ss") || textIs(operand, "es") ||
+         textIs(operand, "cs");
 }
 
 // "qword ptr [bp-16]" -> "[bp-16]"; a label stays as it is.
@@ -25,21 +26,19 @@ std::string withoutSize(const std::string& o) {
 
 }  // namespace
 
-bool Translator::loadvar(const std::string& name) {
-  const std::string type = getvartype(name);
-  const std::string o = getvaroperat(name);
-  if (type == "char") {
-    if (isregister(name)) {
-      emit("mov al," + o);  // a byte register is no word operand
+bool Translator::loadvar(const std::string& type, const std::string& o) {
+  if (textIs(type, "char")) {
+    if (isregisteroperand(o)) {
+      emit("mov al,", o);  // a byte register is no word operand
     } else {
-      emit(getvar_S_or_L(name) == "S" ? "mov ax,word ptr " + o : "mov ax," + o);
+      emit(isframeoperand(o) ? "mov ax," : "mov ax,word ptr ", o);
     }
-  } else if (type == "int") {
-    emit("mov ax," + o);
-  } else if (type == "lint" || type == "point") {
-    emit("mov eax," + o);
+  } else if (textIs(type, "int")) {
+    emit("mov ax,", o);
+  } else if (textIs(type, "lint") || textIs(type, "point")) {
+    emit("mov eax,", o);
   } else if (isfloattype(type)) {
-    emit("fld " + o);
+    emit("fld ", o);
   } else {
     return false;
   }
@@ -56,7 +55,8 @@ void Translator::equal() {
   }
   int r = -1;
   for (int j = 0; j < CodeIndex && j <= 60000; ++j) {
-    if (Codeat(j) == "return" || Codeat(j) == "=") {
+    const std::string& t = Codeat(j);
+    if (textIs(t, "return") || textIs(t, "=")) {
       r = j + 1;
       break;
     }
@@ -66,25 +66,29 @@ void Translator::equal() {
     return;
   }
 
-  // The target.
-  const std::string t0 = Codeat(0);
+  // The target. The statement is not changed while it is translated: its tokens are read in
+  // place, and each name is looked up once.
+  const std::string& t0 = Codeat(0);
+  const bool t0var = isvar(t0);
   Target kind;
   std::string name;
   std::string ttype;
-  if (isvar(t0) && Codeat(1) == "=") {
+  std::string to;  // the operand of a plain target
+  if (t0var && codeIs(1, "=")) {
     kind = Target::Plain;
     name = t0;
     ttype = getvartype(t0);
+    to = getvaroperat(t0);
     // There is no instruction that loads cs.
-    if (getvaroperat(t0) == "cs") {
+    if (textIs(to, "cs")) {
       SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
       return;
     }
-  } else if (t0 == "return" && CodeLast(0) == ";") {
+  } else if (textIs(t0, "return") && textIs(CodeLast(0), ";")) {
     kind = Target::Return;
     name = "! return";
     ttype = getfuncreturn(in_func);
-  } else if (isvar(t0) && Codeat(1) == "[") {
+  } else if (t0var && codeIs(1, "[")) {
     kind = Target::Vector;
     name = t0;
     ttype = getvartype(t0);
@@ -100,12 +104,12 @@ void Translator::equal() {
       SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
       return;
     }
-    if (getvartype(name) != "point") {
+    if (!textIs(getvartype(name), "point")) {
       SetError(msg::kSymbol + quoted(name) + msg::kIsNotPointer, kErrNotPointer);
       return;
     }
   } else {
-    if (CodeLast(0) != ";") {
+    if (!textIs(CodeLast(0), ";")) {
       SetError(msg::kGeneral, kErrGeneral);
     } else {
       SetError(msg::kUnknownSymbol + quoted(t0), kErrUnknownSymbol);
@@ -114,98 +118,108 @@ void Translator::equal() {
   }
 
   // The value.
-  const std::string v = Codeat(r);
+  const std::string& v = Codeat(r);
   const std::string& next = Codeat(r + 1);
-  const bool direct = kind == Target::Plain && !isSegmentRegister(getvaroperat(name));
-  const std::string to = kind == Target::Plain ? getvaroperat(name) : "";
+  const bool direct = kind == Target::Plain && !isSegmentRegister(to);
   bool stored = false;
-  // A literal or constant goes straight into a plain variable, else into the register.
-  auto put = [&](const std::string& source, const std::string& load) {
+  // A literal or constant goes straight into a plain variable ("mov TARGET,SOURCE"), else
+  // into the register ("LOAD" "VALUE" as one line).
+  auto put = [&](std::string_view source1, std::string_view source2, std::string_view load1,
+                 std::string_view load2) {
     if (direct) {
-      emit("mov " + to + "," + source);
+      asmwritetab("mov ");
+      asmwrite(to);
+      asmwrite(",");
+      asmwrite(source1);
+      asmwriteln(source2);
       stored = true;
     } else {
-      emit(load);
+      emit(load1, load2);
     }
   };
   std::string vtype;
-  if (isvar(v) && !isdeclasdefine(v) && !flag_vect) {
-    if (next == ";") {
+  const bool vvar = isvar(v);
+  if (vvar && !isdeclasdefine(v) && !flag_vect) {
+    if (textIs(next, ";")) {
       // VARIABLE
-      if (!loadvar(v)) {
+      vtype = getvartype(v);
+      if (!loadvar(vtype, getvaroperat(v))) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
-      vtype = getvartype(v);
-    } else if (next == "&" && Codeat(r + 2) == ";") {
+    } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
       // VARIABLE &
-      if (isregister(v)) {
+      const std::string o = getvaroperat(v);
+      if (isregisteroperand(o)) {
         SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
         return;
       }
-      const std::string o = getvaroperat(v);
-      emit(getvar_S_or_L(v) == "L" ? "mov ax,ss" : "mov ax,seg " + o);
+      if (isframeoperand(o)) {
+        emit("mov ax,ss");
+      } else {
+        emit("mov ax,seg ", o);
+      }
       emit("shl eax,16");
-      emit("lea ax," + o);
+      emit("lea ax,", o);
       vtype = "point";
     } else {
       SetError(msg::kGeneral, kErrGeneral);
       return;
     }
-  } else if (isfunc_eo(v) || flag_vect) {
-    if (flag_func && isfunc_eo(v)) {
-      // CALL or OPERATION
-      vtype = getfuncreturn(v);
+  } else if (const bool vfunc = isfunc_eo(v); vfunc || flag_vect) {
+    if (flag_func && vfunc) {
+      // CALL or OPERATION: the type the name yields, a variable's type first.
+      vtype = vvar ? getvartype(v) : getfuncreturn(v);
       caller(r, CodeIndex - 2);
-    } else if (flag_vect && isvar(v)) {
+    } else if (flag_vect && vvar) {
       // VECTOR [ INDEX ]
       vtype = getvartype(v);
       caller(r, CodeIndex - 2);
-    } else if (next == "&" && Codeat(r + 2) == ";") {
+    } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
       // FUNCTION &
       const std::string label = getfuncoperat(v);
-      emit("mov ax,seg " + label);
+      emit("mov ax,seg ", label);
       emit("shl eax,16");
-      emit("lea ax," + label);
+      emit("lea ax,", label);
       vtype = "point";
     } else {
       SetError(msg::kGeneral, kErrGeneral);
       return;
     }
     if (Error()) return;
-  } else if (!isvar(v)) {
-    if (isnum(v) && next == ";") {
+  } else if (!vvar) {
+    if (isnum(v) && textIs(next, ";")) {
       // NUMBER
-      if (ttype != "int" && ttype != "lint") {
+      if (!textIs(ttype, "int") && !textIs(ttype, "lint")) {
         SetError(msg::kTypeMismatch, kErrTypeMismatch);
         return;
       }
-      put("0" + v, (ttype == "int" ? "mov ax,0" : "mov eax,0") + v);
+      put("0", v, textIs(ttype, "int") ? "mov ax,0" : "mov eax,0", v);
       vtype = ttype;
-    } else if (isfloat(v) && next == ";") {
+    } else if (isfloat(v) && textIs(next, ";")) {
       // FLOATING NUMBER
-      const std::string dir = ttype == "float"    ? "dd"
-                              : ttype == "dfloat" ? "dq"
-                              : ttype == "lfloat" ? "dt"
-                                                  : "";
+      const std::string dir = textIs(ttype, "float")    ? "dd"
+                              : textIs(ttype, "dfloat") ? "dq"
+                              : textIs(ttype, "lfloat") ? "dt"
+                                                        : "";
       if (dir.empty()) {
         SetError(msg::kTypeMismatch, kErrTypeMismatch);
         return;
       }
       const std::string label = ConvFloat(v, dir);
       Definefloat(dir, v);
-      const std::string kw = dir == "dd" ? "dword" : dir == "dq" ? "qword" : "tbyte";
-      emit("fld " + kw + " ptr " + label);
+      const char* kw = textIs(dir, "dd") ? "dword" : textIs(dir, "dq") ? "qword" : "tbyte";
+      emit("fld ", kw, " ptr ", label);
       vtype = ttype;
-    } else if (v == "\"" && Codeat(r + 1).size() == 1 && Codeat(r + 2) == "\"" &&
-               Codeat(r + 3) == ";") {
+    } else if (textIs(v, "\"") && Codeat(r + 1).size() == 1 && codeIs(r + 2, "\"") &&
+               codeIs(r + 3, ";")) {
       // " C "
-      if (ttype != "char") {
+      if (!textIs(ttype, "char")) {
         SetError(msg::kTypeMismatch, kErrTypeMismatch);
         return;
       }
       const std::string c = "\"" + Codeat(r + 1) + "\"";
-      put(c, "mov ax," + c);
+      put(c, "", "mov ax,", c);
       vtype = "char";
     } else if (v.find(':') != std::string::npos) {
       // SEGMENT:OFFSET
@@ -215,11 +229,11 @@ void Translator::equal() {
         SetError(msg::kInvalidPointerDecl, kErrInvalidPointerDecl);
         return;
       }
-      if (ttype != "point") {
+      if (!textIs(ttype, "point")) {
         SetError(msg::kTypeMismatch, kErrTypeMismatch);
         return;
       }
-      put("large 0" + hex, "mov eax,0" + hex);
+      put("large 0", hex, "mov eax,0", hex);
       vtype = "point";
     } else {
       SetError(msg::kUnknownSymbol + quoted(v), kErrGeneral);
@@ -227,11 +241,12 @@ void Translator::equal() {
     }
   } else {
     // CONSTANT
-    if (next != ";") {
+    if (!textIs(next, ";")) {
       SetError(quoted(v) + msg::kIsDeclaredWithConst, kErrIsConst);
       return;
     }
-    put(getvaroperat(v), "mov ax," + getvaroperat(v));
+    const std::string o = getvaroperat(v);
+    put(o, "", "mov ax,", o);
     vtype = "int";
   }
 
@@ -246,7 +261,7 @@ void Translator::equal() {
   }
   if (!stored) {
     if (kind == Target::Plain) {
-      storeplain(ttype, name);
+      storeplain(ttype, to);
     } else if (kind == Target::Vector) {
       storevector(ttype, name);
     } else if (kind == Target::Pointer) {
@@ -258,24 +273,23 @@ void Translator::equal() {
   checkdepth(before, false);
 }
 
-void Translator::storeplain(const std::string& type, const std::string& name) {
-  const std::string o = getvaroperat(name);
-  if (type == "char") {
-    emit("mov " + o + (getvar_S_or_L(name) == "S" ? ",al" : ",ax"));
-  } else if (type == "int") {
-    emit("mov " + o + ",ax");
-  } else if (type == "lint" || type == "point") {
-    emit("mov " + o + ",eax");
+void Translator::storeplain(const std::string& type, const std::string& o) {
+  if (textIs(type, "char")) {
+    emit("mov ", o, isframeoperand(o) ? ",ax" : ",al");
+  } else if (textIs(type, "int")) {
+    emit("mov ", o, ",ax");
+  } else if (textIs(type, "lint") || textIs(type, "point")) {
+    emit("mov ", o, ",eax");
   } else if (isfloattype(type)) {
-    emit("fstp " + o);
+    emit("fstp ", o);
   }
 }
 
 // V [ INDEX ] = VALUE ;   the value is saved while the index is computed
 void Translator::storevector(const std::string& type, const std::string& name) {
   int j = 0;
-  while (j < CodeIndex && Codeat(j) != "=") ++j;
-  if (Codeat(j - 1) != "]") {
+  while (j < CodeIndex && !textIs(Codeat(j), "=")) ++j;
+  if (!textIs(Codeat(j - 1), "]")) {
     SetError(msg::kGeneral, kErrGeneral);
     return;
   }
@@ -287,7 +301,7 @@ void Translator::storevector(const std::string& type, const std::string& name) {
   const std::string& t2 = Codeat(2);
   caller(2, j - 2);
   if (Error()) return;
-  if (isfunc_eo(t2) || Codeat(3) == "[") {
+  if (isfunc_eo(t2) || textIs(Codeat(3), "[")) {
     // The index was computed into ax; an index of another type would store elsewhere.
     if ((isfunc_eo(t2) ? getfuncreturn(t2) : getvartype(t2)) != "int") {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -301,17 +315,17 @@ void Translator::storevector(const std::string& type, const std::string& name) {
   emit("mov di,ax");
   const std::string o = getvaroperat(name);
   const std::string bare = withoutSize(o);
-  if (type == "char") {
+  if (textIs(type, "char")) {
     popop("ax", 2);
-    const std::string elem = getvar_S_or_L(name) == "S" ? o : "byte" + o.substr(4);
+    const std::string elem = textIs(getvar_S_or_L(name), "S") ? o : "byte" + o.substr(4);
     emit("mov " + elem + "+di,al");
-  } else if (type == "int") {
+  } else if (textIs(type, "int")) {
     popop("ax", 2);
     emit("mov " + o + "+di,ax");
-  } else if (type == "lint" || type == "float" || type == "point") {
+  } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
     popop("eax", 4);
     emit("mov " + o + "+di,eax");
-  } else if (type == "dfloat") {
+  } else if (textIs(type, "dfloat")) {
     popop("eax", 4);
     emit("mov dword ptr " + bare + "+di,eax");
     popop("eax", 4);

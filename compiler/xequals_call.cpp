@@ -7,52 +7,28 @@
 
 namespace zuv {
 
-std::vector<std::string> Translator::funcargitems(const std::string& name) {
-  std::vector<std::string> items;
-  if (const auto* args = getfuncargs(name)) {
-    for (const Item_& item : *args) items.push_back(item._Item);
-  }
-  return items;
-}
-
 // NAME ( ARGUMENTS )   at the name, the arguments pushed
 void Translator::callstep(int i) {
-  const std::string name = Codeat(i);
+  const std::string& name = Codeat(i);
   if (isfuncinterrupt(name)) {
     SetError(msg::kInterruptCall + quoted(name), kErrInterruptCall);
     return;
   }
-  emit("call " + isfunc_near_or_far(name) + " ptr " + getfuncoperat(name));
+  emit("call ", isfunc_near_or_far(name), " ptr ", getfuncoperat(name));
   setfuncused(name);
   const std::string bytes = getfuncargbytes(name);
-  if (bytes != "0") addsp(std::stoi(bytes));
+  if (!textIs(bytes, "0")) addsp(std::stoi(bytes));
 }
 
 bool Translator::checkfuncall(int i) {
   const std::string& name = Codeat(i);
-  int count = 0;
-  if (Codeat(i + 2) != ")") {
-    int level = 1;
-    int commas = 0;
-    std::vector<bool> text;  // string text is no bracket or comma (built when needed)
-    for (int j = i + 2; j < CodeIndex && level > 0; ++j) {
-      if (stringTextAt(j, text)) continue;
-      const std::string& t = Codeat(j);
-      if (t.size() != 1) continue;  // brackets and commas are one character
-      if (t[0] == '(') {
-        ++level;
-      } else if (t[0] == ')') {
-        --level;
-      } else if (t[0] == ',' && level == 1) {
-        ++commas;
-      }
-    }
-    count = commas + 1;
-  }
+  // A conversion takes its one argument as it is: nothing to count.
   if (isconv(name)) return true;
+  const int count = callArgumentCount(i);
   if (count == 0 && !isnumriccount(name)) {
-    const std::vector<std::string> args = funcargitems(name);
-    if (!args.empty() && args[0] == "_none") return true;
+    // The function's own list, read in place.
+    const std::vector<Item_>* args = getfuncargs(name);
+    if (args && !args->empty() && textIs((*args)[0]._Item, "_none")) return true;
   }
   return count == getfuncnumofargs(name);
 }
@@ -60,15 +36,15 @@ bool Translator::checkfuncall(int i) {
 // " TEXT "   at the closing quote
 void Translator::operandString(Walk& w, const std::string& expected) {
   const std::string text = Codeat(w.i - 1);
-  if (expected == "char" && text.size() == 1) {
+  if (textIs(expected, "char") && text.size() == 1) {
     pushop("\"" + text + "\"", 2);
-  } else if (expected == "point") {
+  } else if (textIs(expected, "point")) {
     // Every literal gets its own constant, also when the text repeats.
     std::string label = "_s" + getnewlabel();
     label.pop_back();
     FloatList.push_back(FloatItem_{label, "db", "\"" + formatstringz(text) + "\""});
     pushop("ds", 2);
-    pushop("offset " + label, 2);
+    pushop("offset ", label, 2);
   } else {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;

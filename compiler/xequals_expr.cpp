@@ -3,8 +3,10 @@
 // operand when it is met; at each "(" the name before it consumes its arguments. Reads the
 // token buffer and the symbol tables; writes code lines, `sp` (kept exact by the push and pop
 // writers below), `convarg` and `ready`.
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <charconv>
 #include <string_view>
 
 #include "compiler/translator.h"
@@ -39,20 +41,29 @@ const TypeRow* typeRow(std::string_view type) {
 
 constexpr std::array<std::string_view, 6> kRelations{"==", "!=", "<<", ">>", "<=", ">="};
 
-// The lines of an integer operation after its two pops, by operator character.
+// The indent every instruction line starts with, as the writers below put it.
+static_assert(kIndent == "        ");
+
+// The lines of an integer operation after its two pops, by operator character, each block
+// complete with indents and line ends: written at once.
 struct IntegerOp {
   char op;
-  std::array<std::string_view, 3> word;   // "i": ax op bx
-  std::array<std::string_view, 3> dword;  // "xi": eax op ebx
+  std::string_view word;   // "i": ax op bx
+  std::string_view dword;  // "xi": eax op ebx
 };
 
 constexpr std::array<IntegerOp, 5> kIntegerOps{{
-    {'+', {"add ax,bx"}, {"add eax,ebx"}},
-    {'-', {"sub ax,bx"}, {"sub eax,ebx"}},
-    {'*', {"mul bx"}, {"mul ebx"}},
-    {'/', {"cwd", "idiv bx"}, {"cdq", "idiv ebx"}},
-    {'%', {"cwd", "idiv bx", "mov ax,dx"}, {"cdq", "idiv ebx", "mov eax,edx"}},
+    {'+', "        add ax,bx\r\n", "        add eax,ebx\r\n"},
+    {'-', "        sub ax,bx\r\n", "        sub eax,ebx\r\n"},
+    {'*', "        mul bx\r\n", "        mul ebx\r\n"},
+    {'/', "        cwd\r\n        idiv bx\r\n", "        cdq\r\n        idiv ebx\r\n"},
+    {'%', "        cwd\r\n        idiv bx\r\n        mov ax,dx\r\n",
+     "        cdq\r\n        idiv ebx\r\n        mov eax,edx\r\n"},
 }};
+
+// The two pops of the operands of an integer operation or comparison.
+constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
+constexpr std::string_view kPopDwords = "        pop eax\r\n        pop ebx\r\n";
 
 // The x87 mnemonic of an operator character.
 std::string_view floatMnemonic(char op) {
@@ -94,6 +105,11 @@ constexpr std::array<std::string_view, 30> kRegisters{
     "cx",  "dx",  "si",  "di",  "eax", "ebx", "ecx", "edx", "esi", "edi",
     "eax", "ebx", "ecx", "edx", "esi", "edi", "ds",  "ss",  "cs",  "es"};
 
+// The characters the argument scans look at: brackets of both kinds and the comma.
+bool isseparator(char c) {
+  return c == '(' || c == ')' || c == '[' || c == ']' || c == ',';
+}
+
 bool contains(const std::string& s, char c) {
   return s.find(c) != std::string::npos;
 }
@@ -120,35 +136,78 @@ std::string Translator::typeofcode(const std::string& code) {
 }
 
 bool Translator::isfloattype(const std::string& type) {
-  return type == "float" || type == "dfloat" || type == "lfloat";
+  return textIs(type, "float") || textIs(type, "dfloat") || textIs(type, "lfloat");
 }
 
-void Translator::emit(const std::string& instruction) {
+void Translator::emit(std::string_view instruction) {
   // Indent, text and line end written in turn: no joined temporary.
   asmwritetab(instruction);
   asmwriteln("");
 }
 
-void Translator::pushop(const std::string& operand, int bytes) {
+void Translator::emit(std::string_view a, std::string_view b) {
+  asmwritetab(a);
+  asmwriteln(b);
+}
+
+void Translator::emit(std::string_view a, std::string_view b, std::string_view c) {
+  asmwritetab(a);
+  asmwrite(b);
+  asmwriteln(c);
+}
+
+void Translator::emit(std::string_view a, std::string_view b, std::string_view c,
+                      std::string_view d) {
+  asmwritetab(a);
+  asmwrite(b);
+  asmwrite(c);
+  asmwriteln(d);
+}
+
+Translator::Decimal::Decimal(std::int64_t value) {
+  const auto r = std::to_chars(text, text + sizeof text, value);
+  size = static_cast<size_t>(r.ptr - text);
+}
+
+void Translator::emitslot(std::string_view instruction, std::int64_t depth) {
+  // "INSTRUCTION[bp-N]"
+  asmwritetab(instruction);
+  asmwrite("[bp-");
+  asmwrite(Decimal(depth).view());
+  asmwriteln("]");
+}
+
+// The indent and the mnemonic of the pushes and pops as one piece.
+constexpr std::string_view kPushLine = "        push ";
+constexpr std::string_view kPopLine = "        pop ";
+
+void Translator::pushop(std::string_view operand, int bytes) {
   // The line as emit writes it, in pieces: no joined temporary per push.
-  asmwritetab("push ");
+  asmwrite(kPushLine);
   asmwriteln(operand);
   sp += bytes;
 }
 
-void Translator::popop(const std::string& operand, int bytes) {
-  asmwritetab("pop ");
+void Translator::pushop(std::string_view a, std::string_view b, int bytes) {
+  asmwrite(kPushLine);
+  asmwrite(a);
+  asmwriteln(b);
+  sp += bytes;
+}
+
+void Translator::popop(std::string_view operand, int bytes) {
+  asmwrite(kPopLine);
   asmwriteln(operand);
   sp -= bytes;
 }
 
 void Translator::subsp(int bytes) {
-  emit("sub sp," + std::to_string(bytes));
+  emit("sub sp,", Decimal(bytes).view());
   sp += bytes;
 }
 
 void Translator::addsp(int bytes) {
-  emit("add sp," + std::to_string(bytes));
+  emit("add sp,", Decimal(bytes).view());
   sp -= bytes;
 }
 
@@ -158,22 +217,25 @@ std::string Translator::bpslot(std::int64_t depth) {
 
 // There is no push of eight bytes: the high dword goes first, so that the low dword ends at
 // the lower address, as the value lies in memory.
-void Translator::pushqword(const std::string& mem) {
-  pushop("dword ptr " + mem + "+4", 4);
-  pushop("dword ptr " + mem, 4);
+void Translator::pushqword(std::string_view mem) {
+  asmwritetab("push dword ptr ");
+  asmwrite(mem);
+  asmwriteln("+4");
+  sp += 4;
+  pushop("dword ptr ", mem, 4);
 }
 
-bool Translator::pushmemory(const std::string& type, const std::string& mem, bool reserved) {
-  if (type == "char" || type == "int") {
-    pushop("word ptr " + mem, 2);
-  } else if (type == "lint" || type == "float" || type == "point") {
-    pushop("dword ptr " + mem, 4);
-  } else if (type == "dfloat") {
+bool Translator::pushmemory(const std::string& type, std::string_view mem, bool reserved) {
+  if (textIs(type, "char") || textIs(type, "int")) {
+    pushop("word ptr ", mem, 2);
+  } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
+    pushop("dword ptr ", mem, 4);
+  } else if (textIs(type, "dfloat")) {
     pushqword(mem);
-  } else if (type == "lfloat") {
+  } else if (textIs(type, "lfloat")) {
     if (!reserved) subsp(10);
-    emit("fld tbyte ptr " + mem);
-    emit("fstp tbyte ptr " + bpslot(sp));
+    emit("fld tbyte ptr ", mem);
+    emitslot("fstp tbyte ptr ", sp);
   } else {
     return false;
   }
@@ -181,19 +243,19 @@ bool Translator::pushmemory(const std::string& type, const std::string& mem, boo
 }
 
 bool Translator::pushresult(const std::string& type) {
-  if (type == "char" || type == "int") {
+  if (textIs(type, "char") || textIs(type, "int")) {
     pushop("ax", 2);
-  } else if (type == "lint" || type == "point") {
+  } else if (textIs(type, "lint") || textIs(type, "point")) {
     pushop("eax", 4);
-  } else if (type == "float") {
+  } else if (textIs(type, "float")) {
     subsp(4);
-    emit("fstp dword ptr " + bpslot(sp));
-  } else if (type == "dfloat") {
+    emitslot("fstp dword ptr ", sp);
+  } else if (textIs(type, "dfloat")) {
     subsp(8);
-    emit("fstp qword ptr " + bpslot(sp));
-  } else if (type == "lfloat") {
+    emitslot("fstp qword ptr ", sp);
+  } else if (textIs(type, "lfloat")) {
     subsp(10);
-    emit("fstp tbyte ptr " + bpslot(sp));
+    emitslot("fstp tbyte ptr ", sp);
   } else {
     return false;
   }
@@ -210,57 +272,155 @@ void Translator::checkdepth(std::int64_t before, bool declaration) const {
 // ----- queries of this module -----------------------------------------------------------
 
 std::string Translator::getvar_S_or_L(const std::string& name) {
-  return getvaroperat(name).find("[bp") != std::string::npos ? "L" : "S";
+  return isframeoperand(getvaroperat(name)) ? "L" : "S";
 }
 
-bool Translator::isregister(const std::string& name) {
-  const std::string o = getvaroperat(name);
+bool Translator::isframeoperand(std::string_view o) {
+  return o.find("[bp") != std::string_view::npos;
+}
+
+bool Translator::isregisteroperand(std::string_view o) {
   for (std::string_view r : kRegisters) {
     if (r == o) return true;
   }
   return false;
 }
 
+bool Translator::isregister(const std::string& name) {
+  return isregisteroperand(getvaroperat(name));
+}
+
+std::string_view Translator::operationtype(std::string_view name) {
+  // An operator character and a type code: "+", "-", "*", "/" with i, xi, f, xf, xxf, and
+  // "%" with the integer codes only.
+  if (name.size() < 2 || name.size() > 4) return {};
+  const char op = name[0];
+  if (op != '+' && op != '-' && op != '*' && op != '/' && op != '%') return {};
+  const std::string_view code = name.substr(1);
+  if (code == "i") return "int";
+  if (code == "xi") return "lint";
+  if (op == '%') return {};  // no remainder of floating values
+  if (code == "f") return "float";
+  if (code == "xf") return "dfloat";
+  if (code == "xxf") return "lfloat";
+  return {};
+}
+
 bool Translator::isnumriccount(const std::string& name) const {
-  return isarithmetic(name);
+  return !operationtype(name).empty();
 }
 
 bool Translator::iscond(const std::string& name) const {
   if (name.size() < 3) return false;
-  const std::string rel = name.substr(name.size() - 2);
+  // Read in place: the relation is the last two characters, the type code the rest.
+  const std::string_view text(name);
+  const std::string_view rel = text.substr(text.size() - 2);
   bool relation = false;
   for (std::string_view r : kRelations) relation = relation || r == rel;
-  return relation && !typeofcode(name.substr(0, name.size() - 2)).empty();
+  if (!relation) return false;
+  const std::string_view code = text.substr(0, text.size() - 2);
+  for (const TypeRow& t : kTypes) {
+    if (t.code == code) return true;
+  }
+  return false;
 }
 
 bool Translator::checkvectorref(int i) {
   int paren = 0;
   int commas = 0;
   std::vector<bool> text;  // string text is no bracket or comma (built when needed)
-  for (int j = i + 2; j < CodeIndex && Codeat(j) != "]"; ++j) {
+  for (int j = i + 2; j < CodeIndex && !textIs(Codeat(j), "]"); ++j) {
     if (stringTextAt(j, text)) continue;
     const std::string& t = Codeat(j);
-    if (t == "(") {
+    if (textIs(t, "(")) {
       ++paren;
-    } else if (t == ")") {
+    } else if (textIs(t, ")")) {
       --paren;
-    } else if (t == "," && paren == 0) {
+    } else if (textIs(t, ",") && paren == 0) {
       ++commas;
     }
   }
   return commas == 0;
 }
 
-std::string Translator::getfuncargtype(int k) {
+// ----- the bracket table -----------------------------------------------------------------
+
+void Translator::indexBrackets() {
+  // One pass with a stack of the open brackets. "(" and "[" are one kind here, as for the
+  // backward scan; a closer with nothing open hides every comma before it from the scans of
+  // later tokens, so the commas of the outermost level start again after it. The innermost
+  // open bracket and open parenthesis are kept in locals, the outer ones on the stacks.
+  BracketTable& b = argPlaces;
+  const int n = static_cast<int>(Code.size());
+  b.opener.resize(n);
+  b.argument.resize(n);
+  b.commas.resize(n);
+  b.open.clear();
+  b.openParens.clear();
+  BracketTable::Open inner{-1, 0};  // the innermost open bracket; -1: none (the outer level)
+  int paren = -1;                   // the innermost open parenthesis; -1: none
+  std::vector<bool> text;           // string text is no bracket or comma (built when needed)
+  for (int j = 0; j < n; ++j) {
+    const std::string& t = Code[j]._Item;
+    b.commas[j] = -1;
+    if (t.size() == 1 && isseparator(t[0]) && !stringTextAt(j, text)) {
+      const char c = t[0];
+      if (c == '(' || c == '[') {
+        b.open.push_back(inner);
+        inner = {j, 0};
+        if (c == '(') {
+          b.openParens.push_back(paren);
+          paren = j;
+          b.commas[j] = 0;
+        }
+      } else if (c == ',') {
+        ++inner.commas;
+        if (paren >= 0) ++b.commas[paren];
+      } else {
+        if (inner.at < 0) {
+          inner.commas = 0;
+        } else {
+          inner = b.open.back();
+          b.open.pop_back();
+        }
+        if (c == ')' && paren >= 0) {
+          paren = b.openParens.back();
+          b.openParens.pop_back();
+        }
+      }
+    }
+    b.opener[j] = inner.at;
+    b.argument[j] = inner.commas;
+  }
+  b.valid = true;
+}
+
+void Translator::scanned(int tokens) {
+  // Short statements are answered by the scans; once the scans of one walk have gone over
+  // more tokens than four times the statement's, the table is built and answers the rest.
+  BracketTable& b = argPlaces;
+  if (!b.walk) return;
+  b.scanned += tokens;
+  if (b.scanned > 4 * static_cast<int>(Code.size()) + 64) indexBrackets();
+}
+
+void Translator::argumentPlace(int k, int& opener, int& argument) {
+  if (argPlaces.valid && k >= 0 && k < static_cast<int>(argPlaces.opener.size())) {
+    opener = argPlaces.opener[k];
+    argument = argPlaces.argument[k];
+    return;
+  }
+  // The backward scan: to the first "(" or "[" not closed on the way.
+  opener = -1;
+  argument = 0;
   int nest = 0;
-  int argument = 0;
-  std::string owner;
-  bool vector = false;
   std::vector<bool> text;  // string text is no bracket or comma (built when needed)
-  for (int j = k; j >= 0; --j) {
-    if (stringTextAt(j, text)) continue;
-    const std::string& t = Codeat(j);
-    if (t.size() != 1) continue;  // brackets and commas are one character
+  // Tokens past the end read as "": none of them is a bracket or a comma.
+  int j = std::min(k, static_cast<int>(Code.size()) - 1);
+  for (; j >= 0; --j) {
+    const std::string& t = Code[j]._Item;
+    // Brackets and commas are one character; only such a token may be string text.
+    if (t.size() != 1 || !isseparator(t[0]) || stringTextAt(j, text)) continue;
     const char c = t[0];
     if (c == ',' && nest == 0) {
       ++argument;
@@ -268,27 +428,92 @@ std::string Translator::getfuncargtype(int k) {
       ++nest;
     } else if (c == '(' || c == '[') {
       if (nest == 0) {
-        owner = Codeat(j - 1);
-        vector = c == '[';
+        opener = j;
         break;
       }
       --nest;
     }
   }
-  // An undeclared name before "[" is the unknown vector itself.
-  if (vector && !isvar(owner) && !isfunc_eo(owner)) {
-    SetError(msg::kUnknownSymbol + quoted(owner), kErrUnknownSymbol);
-    return "_";
+  scanned(k - j + 1);
+}
+
+int Translator::callArgumentCount(int i) {
+  if (codeIs(i + 2, ")")) return 0;
+  if (argPlaces.valid && CodeIndex == static_cast<int>(argPlaces.commas.size()) && i + 1 >= 0 &&
+      i + 1 < CodeIndex && argPlaces.commas[i + 1] >= 0) {
+    return argPlaces.commas[i + 1] + 1;
   }
-  if (isconv(owner)) return convarg;
-  if (isnumriccount(owner)) return builtintype(owner);
-  if (!isfunc_eo(owner)) {
-    if (isvar(owner)) return "int";  // the index of a vector
-    SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);
-    return "_";
+  // The forward scan: the commas directly inside the parentheses from i + 1 on.
+  int level = 1;
+  int commas = 0;
+  std::vector<bool> text;  // string text is no bracket or comma (built when needed)
+  // Tokens outside Code read as "" or "___": none of them is a bracket or a comma.
+  int j = std::max(i + 2, 0);
+  const int end = std::min(CodeIndex, static_cast<int>(Code.size()));
+  for (; j < end && level > 0; ++j) {
+    const std::string& t = Code[j]._Item;
+    // Brackets and commas are one character; only such a token may be string text.
+    if (t.size() != 1 || !isseparator(t[0]) || stringTextAt(j, text)) continue;
+    if (t[0] == '(') {
+      ++level;
+    } else if (t[0] == ')') {
+      --level;
+    } else if (t[0] == ',' && level == 1) {
+      ++commas;
+    }
   }
-  // The function's own list, read in place: no copy per operand.
-  const std::vector<Item_>* args = getfuncargs(owner);
+  scanned(j - i);
+  return commas + 1;
+}
+
+std::string Translator::getfuncargtype(int k) {
+  int opener = -1;
+  int argument = 0;
+  argumentPlace(k, opener, argument);
+  // The operands of one application ask about the same owner in a row: during a walk its
+  // kind is kept (the symbol tables do not change within a walk).
+  BracketTable& b = argPlaces;
+  const bool known = b.walk && opener >= 0 && opener == b.ownerAt;
+  if (!known) {
+    static const std::string kNone;
+    const std::string& owner = opener >= 0 ? Codeat(opener - 1) : kNone;
+    const bool vector = opener >= 0 && codeIs(opener, "[");
+    OwnerKind kind;
+    // An undeclared name before "[" is the unknown vector itself.
+    if (vector && !isvar(owner) && !isfunc_eo(owner)) {
+      SetError(msg::kUnknownSymbol + quoted(owner), kErrUnknownSymbol);
+      return "_";
+    }
+    if (isconv(owner)) {
+      kind = OwnerKind::Conversion;
+    } else if (const std::string_view type = operationtype(owner); !type.empty()) {
+      kind = OwnerKind::Operation;
+      b.ownerType = type;
+    } else if (!isfunc_eo(owner)) {
+      if (!isvar(owner)) {
+        SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);
+        return "_";
+      }
+      kind = OwnerKind::Index;  // the index of a vector
+    } else {
+      kind = OwnerKind::Function;
+      // The function's own list, read in place: no copy per operand.
+      b.ownerArgs = getfuncargs(owner);
+    }
+    b.ownerKind = kind;
+    b.ownerAt = b.walk ? opener : -1;
+  }
+  switch (b.ownerKind) {
+    case OwnerKind::Conversion:
+      return convarg;
+    case OwnerKind::Operation:
+      return std::string(b.ownerType);
+    case OwnerKind::Index:
+      return "int";
+    case OwnerKind::Function:
+      break;
+  }
+  const std::vector<Item_>* args = b.ownerArgs;
   if (!args || argument >= static_cast<int>(args->size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
@@ -301,62 +526,67 @@ std::string Translator::getfuncargtype(int k) {
 
 void Translator::writenumriccount(const std::string& name) {
   const char op = name[0];
-  const std::string code = name.substr(1);
+  const std::string_view code = std::string_view(name).substr(1);
   if (code == "i" || code == "xi") {
-    const bool wide = code == "xi";
-    popop(wide ? "eax" : "ax", wide ? 4 : 2);
-    popop(wide ? "ebx" : "bx", wide ? 4 : 2);
+    const bool wide = code.size() == 2;
+    asmwrite(wide ? kPopDwords : kPopWords);
+    sp -= wide ? 8 : 4;
     for (const IntegerOp& row : kIntegerOps) {
-      if (row.op != op) continue;
-      for (std::string_view line : wide ? row.dword : row.word) {
-        if (!line.empty()) emit(std::string(line));
-      }
+      if (row.op == op) asmwrite(wide ? row.dword : row.word);
     }
     return;
   }
   const FloatCode* f = floatCode(code);
   if (!f) return;
-  const std::string kw(f->keyword);
-  const std::string second = "ss:[bx+" + std::to_string(f->bytes) + "]";
+  // The second operand lies above the first: "ss:[bx+N]" with N the size of one.
+  const Decimal n(f->bytes);
   emit("mov bx,sp");
-  emit("fld " + kw + " ptr ss:[bx]");
+  emit("fld ", f->keyword, " ptr ss:[bx]");
   if (code == "xxf") {
     // A ten-byte operand cannot be a memory operand of the arithmetic: both are loaded and
     // the operand-less form computes st(1) op st(0), that is the first operand op the second.
-    emit("fld tbyte ptr " + second);
-    emit(std::string(floatMnemonic(op)));
+    emit("fld tbyte ptr ss:[bx+", n.view(), "]");
+    emit(floatMnemonic(op));
   } else {
-    emit(std::string(floatMnemonic(op)) + " " + kw + " ptr " + second);
+    asmwritetab(floatMnemonic(op));
+    asmwrite(" ");
+    asmwrite(f->keyword);
+    asmwrite(" ptr ss:[bx+");
+    asmwrite(n.view());
+    asmwriteln("]");
   }
   addsp(2 * f->bytes);
 }
 
 void Translator::writecond(const std::string& name) {
-  const std::string code = name.substr(0, name.size() - 2);
+  const std::string_view code = std::string_view(name).substr(0, name.size() - 2);
   if (code == "c" || code == "i") {
-    popop("ax", 2);
-    popop("bx", 2);
-    emit(code == "c" ? "cmp al,bl" : "cmp ax,bx");
+    asmwrite(kPopWords);
+    sp -= 4;
+    asmwrite(code == "c" ? "        cmp al,bl\r\n" : "        cmp ax,bx\r\n");
     return;
   }
   if (code == "xi" || code == "p") {
-    popop("eax", 4);
-    popop("ebx", 4);
-    emit("cmp eax,ebx");
+    asmwrite(kPopDwords);
+    sp -= 8;
+    asmwrite("        cmp eax,ebx\r\n");
     return;
   }
   const FloatCode* f = floatCode(code);
   if (!f) return;
-  const std::string kw(f->keyword);
-  const std::string second = "ss:[bx+" + std::to_string(f->bytes) + "]";
+  const Decimal n(f->bytes);
   emit("mov bx,sp");
   if (code == "xxf") {
-    emit("fld tbyte ptr " + second);
+    emit("fld tbyte ptr ss:[bx+", n.view(), "]");
     emit("fld tbyte ptr ss:[bx]");
     emit("fcompp");
   } else {
-    emit("fld " + kw + " ptr ss:[bx]");
-    emit("fcomp " + kw + " ptr " + second);
+    emit("fld ", f->keyword, " ptr ss:[bx]");
+    asmwritetab("fcomp ");
+    asmwrite(f->keyword);
+    asmwrite(" ptr ss:[bx+");
+    asmwrite(n.view());
+    asmwriteln("]");
   }
   addsp(2 * f->bytes);
   emit("fstsw ax");
@@ -367,20 +597,35 @@ void Translator::writecond(const std::string& name) {
 
 void Translator::caller(int first, int last) {
   if (Error()) return;
+  // The walk reads the statement without changing it: a bracket table made during the walk
+  // holds until its end, and so does the owner getfuncargtype last resolved.
+  struct WalkScope {
+    BracketTable& table;
+    const bool walk;
+    const bool valid;
+    ~WalkScope() {
+      table.walk = walk;
+      table.valid = valid;
+    }
+  } scope{argPlaces, argPlaces.walk, argPlaces.valid};
+  argPlaces.walk = true;
+  argPlaces.valid = false;
+  argPlaces.scanned = 0;
+  argPlaces.ownerAt = -1;
   Walk w;
   w.first = first;
   w.i = last;
   while (w.i >= first) {
     const std::string& t = Codeat(w.i);
-    if (t == ")" || t == "]") {
+    if (textIs(t, ")") || textIs(t, "]")) {
       if (w.valueSeen) {
         SetError(msg::kSemicolonExpected, kErrSemicolonExpected);
         return;
       }
-      ++(t == ")" ? w.paren : w.bracket);
+      ++(textIs(t, ")") ? w.paren : w.bracket);
       --w.i;
       w.argPending = true;
-    } else if (t == ",") {
+    } else if (textIs(t, ",")) {
       w.valueSeen = false;
       if (w.argPending) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -388,9 +633,9 @@ void Translator::caller(int first, int last) {
       }
       --w.i;
       w.argPending = true;
-    } else if (t == "(") {
+    } else if (textIs(t, "(")) {
       w.valueSeen = true;
-      if (w.argPending && Codeat(w.i + 1) != ")") {
+      if (w.argPending && !textIs(Codeat(w.i + 1), ")")) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
         return;
       }
@@ -403,7 +648,7 @@ void Translator::caller(int first, int last) {
         return;
       }
       application(w);
-    } else if (t == "[") {
+    } else if (textIs(t, "[")) {
       vectorElement(w);
     } else {
       w.valueSeen = true;
@@ -421,19 +666,21 @@ void Translator::caller(int first, int last) {
 
 // NAME ( ... )   at the name, its arguments on the stack
 void Translator::application(Walk& w) {
-  const std::string name = Codeat(w.i);
-  if (!isfunc_eo(name)) {
+  const std::string& name = Codeat(w.i);
+  // An operation is a built-in function of two arguments: asked once.
+  const bool operation = isnumriccount(name);
+  if (!operation && !isfunc_eo(name)) {
     SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
     return;
   }
-  if (isnumriccount(name)) {
+  if (operation) {
     writenumriccount(name);
   } else if (!isconv(name)) {
     // A conversion writes nothing here: its argument was converted right after it was made.
     callstep(w.i);
     if (Error()) return;
   }
-  if (!checkfuncall(w.i)) {
+  if (operation ? callArgumentCount(w.i) != 2 : !checkfuncall(w.i)) {
     SetError(msg::kArgumantMismatch, kErrArgMismatch);
     return;
   }
@@ -464,37 +711,38 @@ void Translator::vectorElement(Walk& w) {
   }
   --w.i;
   --w.bracket;
-  const std::string v = Codeat(w.i);
+  const std::string& v = Codeat(w.i);
   if (!isvar(v)) {
     SetError(msg::kUnknownSymbol + quoted(v), kErrUnknownSymbol);
     return;
   }
+  // The name is looked up once: its operand tells a register and a BP-addressed variable.
+  const std::string o = getvaroperat(v);
   // A register has no elements: "ax+di" is no memory operand.
-  if (!checkvectorref(w.i) || isregister(v)) {
+  if (!checkvectorref(w.i) || isregisteroperand(o)) {
     SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
     return;
   }
   const std::string type = getvartype(v);
   popop("bx", 2);
-  emit("mov ax," + std::to_string(elementbytes(type)));
+  emit("mov ax,", Decimal(elementbytes(type)).view());
   emit("mul bx");
   emit("mov di,ax");
-  std::string o = getvaroperat(v);
-  if (getvar_S_or_L(v) == "L") o = o.substr(o.find('['));
-  const std::string elem = o + "+di";
+  std::string elem = isframeoperand(o) ? o.substr(o.find('[')) : o;
+  elem += "+di";
   const std::string& enclosing = Codeat(w.i - 2);
   const bool conv = isconv(enclosing);
   if (conv || (w.paren <= 0 && w.bracket <= 0)) {
-    if (type == "char" || type == "int") {
-      emit("mov ax,word ptr " + elem);
-    } else if (type == "lint" || type == "point") {
-      emit("mov eax,dword ptr " + elem);
-    } else if (type == "float") {
-      emit("fld dword ptr " + elem);
-    } else if (type == "dfloat") {
-      emit("fld qword ptr " + elem);
-    } else if (type == "lfloat") {
-      emit("fld tbyte ptr " + elem);
+    if (textIs(type, "char") || textIs(type, "int")) {
+      emit("mov ax,word ptr ", elem);
+    } else if (textIs(type, "lint") || textIs(type, "point")) {
+      emit("mov eax,dword ptr ", elem);
+    } else if (textIs(type, "float")) {
+      emit("fld dword ptr ", elem);
+    } else if (textIs(type, "dfloat")) {
+      emit("fld qword ptr ", elem);
+    } else if (textIs(type, "lfloat")) {
+      emit("fld tbyte ptr ", elem);
     } else {
       SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
       return;
@@ -517,9 +765,10 @@ void Translator::vectorElement(Walk& w) {
 
 // One operand, tried in a fixed order of forms.
 void Translator::operand(Walk& w) {
-  const std::string t = Codeat(w.i);
+  // The walk does not change the statement: its tokens are read in place.
+  const std::string& t = Codeat(w.i);
   const std::string& before2 = Codeat(w.i - 2);
-  if (before2.rfind("conv@", 0) == 0) {
+  if (before2.starts_with("conv@")) {
     // conv@T ( x ): the single argument of a conversion is loaded converted.
     --w.paren;
     const std::string type = before2.substr(5);
@@ -535,16 +784,16 @@ void Translator::operand(Walk& w) {
   }
   const std::string expected = getfuncargtype(w.i);
   if (Error()) return;
-  if (t == "\"" && before2 == "\"") {
+  if (textIs(t, "\"") && textIs(before2, "\"")) {
     operandString(w, expected);
-  } else if (t == "&") {
+  } else if (textIs(t, "&")) {
     operandAddress(w, expected);
   } else if (isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
-    if (expected == "int") {
-      pushop("0" + t, 2);
-    } else if (expected == "lint") {
-      pushop("large 0" + t, 4);
+    if (textIs(expected, "int")) {
+      pushop("0", t, 2);
+    } else if (textIs(expected, "lint")) {
+      pushop("large 0", t, 4);
     } else {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
@@ -552,24 +801,24 @@ void Translator::operand(Walk& w) {
     --w.i;
   } else if (isfloat(t)) {
     // FLOATING NUMBER: from the constant pool.
-    const std::string dir = expected == "float"    ? "dd"
-                            : expected == "dfloat" ? "dq"
-                            : expected == "lfloat" ? "dt"
-                                                   : "";
+    const std::string dir = textIs(expected, "float")    ? "dd"
+                            : textIs(expected, "dfloat") ? "dq"
+                            : textIs(expected, "lfloat") ? "dt"
+                                                         : "";
     if (dir.empty()) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
     const std::string label = ConvFloat(t, dir);
     Definefloat(dir, t);
-    if (dir == "dd") {
-      pushop("dword ptr " + label, 4);
-    } else if (dir == "dq") {
+    if (textIs(dir, "dd")) {
+      pushop("dword ptr ", label, 4);
+    } else if (textIs(dir, "dq")) {
       pushqword(label);
     } else {
       subsp(10);
-      emit("fld tbyte ptr " + label);
-      emit("fstp tbyte ptr " + bpslot(sp));
+      emit("fld tbyte ptr ", label);
+      emitslot("fstp tbyte ptr ", sp);
     }
     --w.i;
   } else if (isvar(t)) {
@@ -582,11 +831,11 @@ void Translator::operand(Walk& w) {
       SetError(msg::kUnknownSymbol + quoted(t), kErrUnknownSymbol);
       return;
     }
-    if (expected != "point") {
+    if (!textIs(expected, "point")) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
-    pushop("large 0" + hex, 4);
+    pushop("large 0", hex, 4);
     --w.i;
   } else if (contains(t, '.')) {
     operandPointerRead(w, expected);
@@ -597,29 +846,33 @@ void Translator::operand(Walk& w) {
 
 // NAME&
 void Translator::operandAddress(Walk& w, const std::string& expected) {
-  if (expected != "point") {
+  if (!textIs(expected, "point")) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
-  const std::string name = Codeat(w.i - 1);
+  const std::string& name = Codeat(w.i - 1);
   if (isvar(name)) {
     if (isdeclasdefine(name)) {
       SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
       return;
     }
+    const std::string o = getvaroperat(name);
     // A register has no address.
-    if (isregister(name)) {
+    if (isregisteroperand(o)) {
       SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
       return;
     }
-    const std::string o = getvaroperat(name);
-    pushop(getvar_S_or_L(name) == "L" ? "ss" : "seg " + o, 2);
-    emit("lea ax," + o);
+    if (isframeoperand(o)) {
+      pushop("ss", 2);
+    } else {
+      pushop("seg ", o, 2);
+    }
+    emit("lea ax,", o);
     pushop("ax", 2);
   } else if (isfunc_eo(name)) {
     const std::string label = getfuncoperat(name);
-    pushop("seg " + label, 2);
-    pushop("offset " + label, 2);
+    pushop("seg ", label, 2);
+    pushop("offset ", label, 2);
   } else {
     SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
     return;
@@ -629,33 +882,37 @@ void Translator::operandAddress(Walk& w, const std::string& expected) {
 
 // VARIABLE
 void Translator::operandVariable(Walk& w, const std::string& expected) {
-  const std::string name = Codeat(w.i);
+  const std::string& name = Codeat(w.i);
   const std::string type = getvartype(name);
   if (type != expected) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
+  // The operand, looked up once, also tells a register and a BP-addressed variable.
   const std::string o = getvaroperat(name);
-  if (type == "char") {
-    if (isregister(name)) {
+  if (textIs(type, "char")) {
+    if (isregisteroperand(o)) {
       // A byte register is pushed through its word register; a high byte is then moved
       // into the low byte of the new slot. No other register changes.
-      pushop(std::string(1, o[0]) + "x", 2);
-      if (o[1] == 'h') emit("mov byte ptr " + bpslot(sp) + "," + o);
+      const char word[2] = {o[0], 'x'};
+      pushop(std::string_view(word, 2), 2);
+      if (o[1] == 'h') emit("mov byte ptr ", bpslot(sp), ",", o);
+    } else if (isframeoperand(o)) {
+      pushop(o, 2);
     } else {
-      pushop(getvar_S_or_L(name) == "S" ? "word ptr " + o : o, 2);
+      pushop("word ptr ", o, 2);
     }
-  } else if (type == "int") {
+  } else if (textIs(type, "int")) {
     pushop(o, 2);
-  } else if (type == "lint" || type == "float" || type == "point") {
+  } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
     pushop(o, 4);
-  } else if (type == "dfloat") {
+  } else if (textIs(type, "dfloat")) {
     const size_t ptr = o.find(" ptr ");
-    pushqword(ptr == std::string::npos ? o : o.substr(ptr + 5));
-  } else if (type == "lfloat") {
+    pushqword(ptr == std::string::npos ? std::string_view(o) : std::string_view(o).substr(ptr + 5));
+  } else if (textIs(type, "lfloat")) {
     subsp(10);
-    emit("fld " + o);
-    emit("fstp tbyte ptr " + bpslot(sp));
+    emit("fld ", o);
+    emitslot("fstp tbyte ptr ", sp);
   } else {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
@@ -665,7 +922,7 @@ void Translator::operandVariable(Walk& w, const std::string& expected) {
 
 // POINTER.TYPE   a read through a far pointer
 void Translator::operandPointerRead(Walk& w, const std::string& expected) {
-  const std::string t = Codeat(w.i);
+  const std::string& t = Codeat(w.i);
   const std::string name = t.substr(0, t.find('.'));
   const std::string type = t.substr(t.find('.') + 1);
   if (!isvar(name)) {
@@ -676,7 +933,7 @@ void Translator::operandPointerRead(Walk& w, const std::string& expected) {
     SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
     return;
   }
-  if (getvartype(name) != "point") {
+  if (!textIs(getvartype(name), "point")) {
     SetError(msg::kSymbol + quoted(name) + msg::kIsNotPointer, kErrNotPointer);
     return;
   }
@@ -684,8 +941,8 @@ void Translator::operandPointerRead(Walk& w, const std::string& expected) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
-  if (type == "lfloat") subsp(10);
-  emit("mov eax," + getvaroperat(name));
+  if (textIs(type, "lfloat")) subsp(10);
+  emit("mov eax,", getvaroperat(name));
   emit("mov bx,ax");
   emit("shr eax,16");
   emit("mov es,ax");

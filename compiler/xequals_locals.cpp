@@ -64,16 +64,16 @@ void Translator::Local_vars() {
   }
 
   if (!flag_equal) {
-    if (Codeat(2) == ";") {
+    if (textIs(Codeat(2), ";")) {
       subsp(bytes);
       ready = true;
       declareLocal(type, size, sp);
-    } else if (Codeat(2) == "[" && Codeat(4) == "]" && Codeat(5) == ";") {
+    } else if (textIs(Codeat(2), "[") && textIs(Codeat(4), "]") && textIs(Codeat(5), ";")) {
       // The count reads as for a global.
       const std::int64_t count = arrayCount(3);
       if (count == 0) return;
-      std::int64_t total = (type == "char" ? 1 : bytes) * count;
-      if (type == "char" && total % 2 != 0) ++total;  // whole words on the stack
+      std::int64_t total = (textIs(type, "char") ? 1 : bytes) * count;
+      if (textIs(type, "char") && total % 2 != 0) ++total;  // whole words on the stack
       subsp(static_cast<int>(total));
       ready = true;
       declareLocal(type, std::to_string(total), sp);
@@ -81,9 +81,10 @@ void Translator::Local_vars() {
     return;
   }
 
-  if (Codeat(2) == "=" && CodeLast(0) == ";") {
+  if (textIs(Codeat(2), "=") && textIs(CodeLast(0), ";")) {
     localScalarInit(type, bytes);
-  } else if (Codeat(2) == "[" && Codeat(3) == "]" && Codeat(4) == "=" && CodeLast(0) == ";") {
+  } else if (textIs(Codeat(2), "[") && textIs(Codeat(3), "]") && textIs(Codeat(4), "=") &&
+             textIs(CodeLast(0), ";")) {
     localArrayInit(size);
   }
 }
@@ -92,14 +93,14 @@ void Translator::Local_vars() {
 void Translator::localScalarInit(const std::string& type, int bytes) {
   const std::string name = Codeat(1);
   const std::string& v = Codeat(3);
-  const bool single = !flag_func && Codeat(4) == ";";
+  const bool single = !flag_func && textIs(Codeat(4), ";");
   if (!declareLocal(type, std::to_string(bytes), sp + bytes)) return;
-  if (type == "char" && !flag_func && Codeat(6) == ";" && v == "\"" && Codeat(5) == "\"" &&
-      Codeat(4).size() == 1) {
+  if (textIs(type, "char") && !flag_func && textIs(Codeat(6), ";") && textIs(v, "\"") &&
+      textIs(Codeat(5), "\"") && Codeat(4).size() == 1) {
     pushop("\"" + Codeat(4) + "\"", 2);
-  } else if ((type == "int" || type == "lint") && single && isnum(v)) {
-    pushop((type == "int" ? "0" : "large 0") + v, bytes);
-  } else if (type == "point" && single && [&] {
+  } else if ((textIs(type, "int") || textIs(type, "lint")) && single && isnum(v)) {
+    pushop(textIs(type, "int") ? "0" : "large 0", v, bytes);
+  } else if (textIs(type, "point") && single && [&] {
                std::string hex = v;
                if (hex.find(':') != std::string::npos) hex.erase(hex.find(':'), 1);
                return ishex(hex);
@@ -110,7 +111,7 @@ void Translator::localScalarInit(const std::string& type, int bytes) {
     }
     std::string hex = v;
     hex.erase(hex.find(':'), 1);
-    pushop("large 0" + hex, 4);
+    pushop("large 0", hex, 4);
   } else if (const FloatType* f = floatType(type); f && single && isfloat(v)) {
     subsp(bytes);
     emit(std::string("fld ") + f->keyword + " ptr " + ConvFloat(v, f->dir));
@@ -129,9 +130,9 @@ void Translator::localScalarInit(const std::string& type, int bytes) {
 // TYPE NAME [ ] = ELEMENT , ELEMENT ... ;   pushed from the last to the first
 void Translator::localArrayInit(const std::string& size) {
   const std::string type = Codeat(0);
-  if (type == "char") {
+  if (textIs(type, "char")) {
     // char NAME [ ] = " TEXT " ;
-    if (Codeat(5) == "\"" && Codeat(7) == "\"" && Codeat(8) == ";") {
+    if (textIs(Codeat(5), "\"") && textIs(Codeat(7), "\"") && textIs(Codeat(8), ";")) {
       // The text is checked on its own first: a "|" at its end must not pair with the "|" of
       // the zero byte appended to it.
       formatstring(Codeat(6));
@@ -147,9 +148,9 @@ void Translator::localArrayInit(const std::string& size) {
   bool complete = false;
   for (int j = CodeIndex - 2;;) {
     const std::string& t = Codeat(j);
-    if (type == "int" || type == "lint") {
+    if (textIs(type, "int") || textIs(type, "lint")) {
       if (isnum(t)) {
-        pushop((type == "int" ? "0" : "large 0") + t, bytes);
+        pushop(textIs(type, "int") ? "0" : "large 0", t, bytes);
       } else if (isvar(t)) {
         if (getvartype(t) != type) {
           SetError(msg::kTypeMismatch, kErrTypeMismatch);
@@ -160,8 +161,8 @@ void Translator::localArrayInit(const std::string& size) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
-    } else if (type == "point") {
-      if (t.find(':') == std::string::npos && t != "," && t != ";") {
+    } else if (textIs(type, "point")) {
+      if (t.find(':') == std::string::npos && !textIs(t, ",") && !textIs(t, ";")) {
         SetError(msg::kInvalidPointerDecl, kErrInvalidPointerDecl);
         return;
       }
@@ -171,7 +172,7 @@ void Translator::localArrayInit(const std::string& size) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
-      pushop("large 0" + hex, 4);
+      pushop("large 0", hex, 4);
     } else if (f) {
       if (!isfloat(t)) {
         SetError(msg::kGeneral, kErrGeneral);
@@ -179,21 +180,21 @@ void Translator::localArrayInit(const std::string& size) {
       }
       const std::string label = ConvFloat(t, f->dir);
       Definefloat(f->dir, t);
-      if (type == "float") {
-        pushop("dword ptr " + label, 4);
-      } else if (type == "dfloat") {
+      if (textIs(type, "float")) {
+        pushop("dword ptr ", label, 4);
+      } else if (textIs(type, "dfloat")) {
         pushqword(label);
       } else {
         pushqword(label + "+2");  // the upper eight bytes first
-        pushop("word ptr " + label, 2);
+        pushop("word ptr ", label, 2);
       }
     } else {
       return;
     }
     --j;
-    if (Codeat(j) == ",") {
+    if (textIs(Codeat(j), ",")) {
       --j;
-    } else if (Codeat(j) == "=") {
+    } else if (textIs(Codeat(j), "=")) {
       complete = true;
       break;
     } else {

@@ -778,5 +778,26 @@ TEST(Errors, LocalDeclarations) {
   });
 }
 
+// The walk reads an operation's operand type from its name; the answer is the one of the
+// symbol queries, for the 22 names and for names that come close to one.
+TEST(OperationNames, OperandTypeIsThatOfTheSymbolQueries) {
+  static const char* const kOps[] = {"+", "-", "*", "/", "%", "=", "<", "a", ""};
+  static const char* const kCodes[] = {"",  "i", "xi", "f",  "xf",  "xxf", "c",
+                                       "p", "I", "ii", "xxi", "xxxf", "fx", "i "};
+  int operations = 0;
+  for (const char* op : kOps) {
+    for (const char* code : kCodes) {
+      const std::string name = std::string(op) + code;
+      const std::string want = Translator::isarithmetic(name) ? Translator::builtintype(name) : "";
+      EXPECT_EQ(std::string(Translator::operationtype(name)), want) << name;
+      operations += !want.empty();
+    }
+  }
+  EXPECT_EQ(operations, 22);
+  EXPECT_EQ(Translator::operationtype("%xi"), "lint");
+  EXPECT_EQ(Translator::operationtype("/xxf"), "lfloat");
+  EXPECT_EQ(Translator::operationtype("%f"), "");
+}
+
 }  // namespace
 }  // namespace zuv::test

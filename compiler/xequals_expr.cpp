@@ -651,9 +651,16 @@ void Translator::caller(int first, int last) {
     } else if (textIs(t, "[")) {
       vectorElement(w);
     } else {
+      // An operand right before a value of the same argument: two values side by side,
+      // which no application would consume (its pushes would stay on the stack).
+      const bool sideBySide = w.valueSeen;
       w.valueSeen = true;
       w.argPending = false;
       operand(w);
+      if (sideBySide && !Error()) {
+        SetError(msg::kSemicolonExpected, kErrSemicolonExpected);
+        return;
+      }
     }
     if (Error()) return;
   }

@@ -368,6 +368,29 @@ TEST_F(InBody, UnbalancedRangeIsAGeneralFault) {
   EXPECT_FALSE(t.ready);
 }
 
+TEST(Values, SideBySideInOneArgumentAreRefused) {
+  // Two values with no operator or comma between them: no application takes the second, so
+  // its push would stay on the stack. Each is 144, and the well-formed neighbours still pass.
+  const struct {
+    const char* statement;
+    bool ok;
+  } rows[] = {
+      {"gi = < li + _DS li > ;", false}, {"gi = < li li + li > ;", false},
+      {"pi ( li li ) ;", false},         {"gi = p3 ( li , li li , li ) ;", false},
+      {"gi = < li + li > ;", true},
+      {"p3 ( li , _DS , li ) ;", true},  {"pi ( < li + li > ) ;", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.statement);
+    const CompileResult r = compileText(kPrelude + row.statement + "\n}\n");
+    EXPECT_EQ(r.ok, row.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+    if (!row.ok) {
+      EXPECT_EQ(r.err.ErrorCode, 144);
+      EXPECT_EQ(r.err.ErrorMsg, "\";\" expected");
+    }
+  }
+}
+
 TEST_F(InBody, DeclarationInANestedBlockIsRefused) {
   t.Hake_List.newhake();
   translate("int x ;");

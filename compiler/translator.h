@@ -622,9 +622,6 @@ class Translator {
   hakeList continue_list;  // the jump to the next iteration of each open loop
 
  private:
-  // Tokenizer helpers.
-  void tokenLineEnds(bool display);
-  void endToken(std::string& token);
   // Raw copy of an `asm {` block up to its "}".
   void asmBlock();
   // `asm TOKENS ;`

@@ -87,6 +87,40 @@ TEST(Tokenizer, SplitsStatementsByTheRules) {
   }
 }
 
+// The reader holds the text in blocks of 64 KiB: the rules hold where a word, a line end, a
+// string or a doubled quote lies across the end of a block. A comment of varying length
+// before each case moves the case over the block's end.
+TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
+  const std::string longText(300, 'w');
+  const TokenCase cases[] = {
+      {"word joined over CR LF", "abc\r\ndef;", {"abcdef·;"}},
+      {"blanks and punctuation", "a   =  b ;", {"a·=·b·;"}},
+      {"sign after =", "a=-12;", {"a·=·-12·;"}},
+      {"doubled quote", "\"ab\"\"cd\";", {"\"·ab\"\"cd·\"·;"}},
+      {"line ends after a closing quote", "\"ab\"\r\n\r\n-1;", {"\"·ab·\"·-·1·;"}},
+      {"string cut to 255 characters", "\"" + longText + "\";",
+       {"\"·" + std::string(255, 'w') + "·\"·;"}},
+      {"lone CR then CR LF", "a\r\r\nb;", {"a\rb·;"}},
+  };
+  constexpr size_t kBlock = 1 << 16;
+  for (const auto& c : cases) {
+    for (size_t before = kBlock - 8; before <= kBlock + 2; ++before) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(before));
+      const std::string text = "'" + std::string(before - 2, 'c') + "'" + c.text;
+      const Scan s = scan(text);
+      EXPECT_FALSE(s.err.Error) << s.err.ErrorMsg;
+      EXPECT_EQ(s.statements, c.statements);
+      size_t lines = 1;
+      for (size_t i = 0; i < c.text.size(); ++i) {
+        if (c.text[i] == '\n') ++lines;
+      }
+      EXPECT_EQ(s.line, static_cast<std::int64_t>(lines));
+      EXPECT_EQ(s.total, static_cast<std::int64_t>(lines));
+      EXPECT_EQ(s.bufferpoint, static_cast<std::int64_t>(text.size()));
+    }
+  }
+}
+
 TEST(Tokenizer, NulByteIsAWordCharacter) {
   const Scan s = scan(std::string("a\0b;", 4));
   ASSERT_EQ(s.statements.size(), 1u);

@@ -310,7 +310,12 @@ void Translator::xTranslate() {
     progress.DisplayFile(CurrentFile()->_name);
     Free_mem = progress.largestFreeBlock() / 1024;
     if (Free_mem < 10) SetError(msg::kOutOfMemory, kErrOutOfMemory);
-    progress.DisplayFreeMem(std::to_string(Free_mem) + "Kb");
+    // The figure rarely changes between statements: its text is made again only when it does.
+    if (Free_mem != Free_mem_shown || Free_mem_text.empty()) {
+      Free_mem_text = std::to_string(Free_mem) + "Kb";
+      Free_mem_shown = Free_mem;
+    }
+    progress.DisplayFreeMem(Free_mem_text);
     xScanCode();
     CodeIndex = static_cast<int>(Code.size());
     if (!err.Error) _Translate_();

@@ -59,6 +59,9 @@ constexpr ByteTables makeTables() {
 
 constexpr ByteTables kBytes = makeTables();
 
+// The scan's helpers are inlined into its loop, so that its state stays in registers.
+#define ZUV_SCAN_INLINE __attribute__((always_inline))
+
 inline unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
 
 // Reads one statement of a source file into the token buffer. It scans the reader's buffer
@@ -84,27 +87,26 @@ class StatementReader {
     const char* p = in_.bufferedBegin();  // the next unread byte
     const char* end = in_.bufferedEnd();  // the end of the bytes buffered
     bool building = false;                // code.back() is the word being built
-    bool inString = false, inComment = false;
     // The last character read other than a blank, a line end and a closing quote.
     unsigned char previous = 0;
 
+    // The helpers are inlined, so that the scan state stays in registers.
     // Reads more of the file; false when nothing more came.
-    auto more = [&]() {
-      sync(p);
-      const bool got = in_.readMore();
+    auto more = [&]() ZUV_SCAN_INLINE {
+      const bool got = readMore(p);
       p = in_.bufferedBegin();
       end = in_.bufferedEnd();
       return got;
     };
     // The byte k places ahead, or -1 at the text's physical end.
-    auto peek = [&](size_t k) -> int {
+    auto peek = [&](size_t k) ZUV_SCAN_INLINE -> int {
       while (static_cast<size_t>(end - p) <= k) {
         if (!more()) return -1;
       }
       return byteAt(p + k);
     };
     // Takes the line end at p and counts it; false when there is none.
-    auto lineEnd = [&](bool display) {
+    auto lineEnd = [&](bool display) ZUV_SCAN_INLINE {
       const int c = peek(0);
       if (c == '\n') {
         p += 1;
@@ -118,7 +120,7 @@ class StatementReader {
     };
     // Adds bytes to the word being built (started when there is none); a token keeps at
     // most kMaxToken characters.
-    auto append = [&](const char* s, size_t n) {
+    auto append = [&](const char* s, size_t n) ZUV_SCAN_INLINE {
       if (!building) {
         code.emplace_back();
         building = true;
@@ -132,13 +134,13 @@ class StatementReader {
         token.append(s, n);
       }
     };
-    auto pushChar = [&](char c) {
+    auto pushChar = [&](char c) ZUV_SCAN_INLINE {
       code.emplace_back();
       code.back()._Item.push_back(c);
     };
     // After a run of string or comment text that started at s: its last byte other than a
     // blank, if it has one, is the previous character.
-    auto lastNonBlank = [&](const char* s) {
+    auto lastNonBlank = [&](const char* s) ZUV_SCAN_INLINE {
       for (const char* q = p; q != s;) {
         if (*--q != ' ') {
           previous = byteAt(q);
@@ -146,7 +148,8 @@ class StatementReader {
         }
       }
     };
-    auto stop = [&](Stop why) {
+    // Ends the scan; the flags say whether it stopped inside a string or a comment.
+    auto stop = [&](Stop why, bool inString, bool inComment) ZUV_SCAN_INLINE {
       sync(p);
       if (why != Stop::kComplete && building) code.pop_back();  // the word is dropped
       inStringFlag = inString;
@@ -155,133 +158,143 @@ class StatementReader {
     };
 
     for (;;) {
-      if (p == end && !more()) return stop(Stop::kFileEnd);
+      if (p == end && !more()) return stop(Stop::kFileEnd, false, false);
       const unsigned char c = byteAt(p);
-      if (inComment) {
-        if (!kBytes.stopsComment[c]) {
-          const char* s = p;
-          while (++p != end && !kBytes.stopsComment[byteAt(p)]) {
-          }
-          lastNonBlank(s);
-        } else if (c == '\'') {
-          ++p;
-          inComment = false;
-          previous = c;
-        } else if (c == kCtrlZ) {
-          return stop(Stop::kFileEnd);
-        } else if (!lineEnd(true)) {
-          ++p;  // a lone CR
-          previous = c;
+      const ByteClass k = kBytes.plain[c];
+      if (k == kWordByte) {
+        const char* s = p;
+        while (++p != end && kBytes.plain[byteAt(p)] == kWordByte) {
         }
-      } else if (inString) {
-        if (!kBytes.stopsString[c]) {
-          const char* s = p;
-          while (++p != end && !kBytes.stopsString[byteAt(p)]) {
-          }
-          append(s, static_cast<size_t>(p - s));
-          lastNonBlank(s);
-        } else if (c == '"') {
-          ++p;
-          // Doubled the quote stays in the text, else the string ends. Line ends right after
-          // it are skipped, all of them, and not shown: a string at the end of a line
-          // followed by an empty line must not put line-end characters into a token.
-          while (lineEnd(false)) {
-          }
-          const int next = peek(0);
-          if (next < 0 || next == kCtrlZ) return stop(Stop::kEndAfterString);
-          if (next == '"') {
-            ++p;
-            append("\"\"", 2);
-            previous = '"';
+        append(s, static_cast<size_t>(p - s));
+        previous = byteAt(p - 1);
+        continue;
+      }
+      if (k == kBlankByte) {  // a blank is never the previous character
+        building = false;
+        while (++p != end && *p == ' ') {
+        }
+        continue;
+      }
+      ++p;
+      switch (k) {
+        case kPunctByte:
+          building = false;
+          pushChar(static_cast<char>(c));
+          previous = c;
+          break;
+        case kTerminatorByte:
+          building = false;
+          pushChar(static_cast<char>(c));
+          return stop(Stop::kComplete, false, false);
+        case kTabByte:
+          building = false;
+          previous = c;
+          break;
+        case kMinusByte:
+          if (kBytes.signContext[previous]) {
+            append("-", 1);
           } else {
-            // The character after the quote is read as any other outside a string; the
-            // previous character stays the one before the quote.
-            if (!building) code.emplace_back();  // an empty string still has its text token
             building = false;
-            pushChar('"');
-            inString = false;
+            pushChar('-');
           }
-        } else if (c == kCtrlZ) {
-          return stop(Stop::kFileEnd);
-        } else if (!lineEnd(true)) {
-          ++p;  // a lone CR
-          append("\r", 1);
           previous = c;
-        }
-      } else {
-        switch (kBytes.plain[c]) {
-          case kWordByte: {
-            const char* s = p;
-            while (++p != end && kBytes.plain[byteAt(p)] == kWordByte) {
-            }
-            append(s, static_cast<size_t>(p - s));
-            previous = byteAt(p - 1);
-            break;
+          break;
+        case kQuoteByte:
+          // The word collected so far is not ended: the string's text is appended to it,
+          // and the quote token goes before it.
+          if (building) {
+            code.insert(code.end() - 1, Item_{"\""});
+          } else {
+            pushChar('"');
           }
-          case kBlankByte:  // a blank is never the previous character
-            building = false;
-            while (++p != end && *p == ' ') {
-            }
-            break;
-          case kTabByte:
-            ++p;
-            building = false;
-            previous = c;
-            break;
-          case kPunctByte:
-            ++p;
-            building = false;
-            pushChar(static_cast<char>(c));
-            previous = c;
-            break;
-          case kTerminatorByte:
-            ++p;
-            building = false;
-            pushChar(static_cast<char>(c));
-            return stop(Stop::kComplete);
-          case kMinusByte:
-            ++p;
-            if (kBytes.signContext[previous]) {
-              append("-", 1);
-            } else {
-              building = false;
-              pushChar('-');
-            }
-            previous = c;
-            break;
-          case kQuoteByte:
-            ++p;
-            // The word collected so far is not ended: the string's text is appended to it,
-            // and the quote token goes before it.
-            if (building) {
-              code.insert(code.end() - 1, Item_{"\""});
-            } else {
-              pushChar('"');
-            }
-            inString = true;
-            previous = c;
-            break;
-          case kApostropheByte:
-            ++p;
-            inComment = true;
-            previous = c;
-            break;
-          case kLineFeedByte:
-          case kCrByte:
-            if (!lineEnd(true)) {
+          previous = c;
+          // The string's text up to its closing quote.
+          for (;;) {
+            if (p == end && !more()) return stop(Stop::kFileEnd, true, false);
+            const unsigned char d = byteAt(p);
+            if (!kBytes.stopsString[d]) {
+              const char* s = p;
+              while (++p != end && !kBytes.stopsString[byteAt(p)]) {
+              }
+              append(s, static_cast<size_t>(p - s));
+              lastNonBlank(s);
+            } else if (d == '"') {
+              ++p;
+              // Doubled the quote stays in the text, else the string ends. Line ends right
+              // after it are skipped, all of them, and not shown: a string at the end of a
+              // line followed by an empty line must not put line-end characters into a token.
+              while (lineEnd(false)) {
+              }
+              const int next = peek(0);
+              if (next < 0 || next == kCtrlZ) return stop(Stop::kEndAfterString, true, false);
+              if (next != '"') break;
+              ++p;
+              append("\"\"", 2);
+              previous = '"';
+            } else if (d == kCtrlZ) {
+              return stop(Stop::kFileEnd, true, false);
+            } else if (!lineEnd(true)) {
               ++p;  // a lone CR
               append("\r", 1);
-              previous = c;
+              previous = d;
             }
-            break;
-          case kEndByte:
-            return stop(Stop::kFileEnd);
-        }
+          }
+          // The character after the quote is read as any other outside a string; the
+          // previous character stays the one before the quote.
+          if (!building) code.emplace_back();  // an empty string still has its text token
+          building = false;
+          pushChar('"');
+          break;
+        case kApostropheByte:
+          previous = c;
+          // The comment up to its closing apostrophe: only the previous character and the
+          // line ends count.
+          for (;;) {
+            if (p == end && !more()) return stop(Stop::kFileEnd, false, true);
+            const unsigned char d = byteAt(p);
+            if (!kBytes.stopsComment[d]) {
+              const char* s = p;
+              while (++p != end && !kBytes.stopsComment[byteAt(p)]) {
+              }
+              lastNonBlank(s);
+            } else if (d == '\'') {
+              ++p;
+              previous = d;
+              break;
+            } else if (d == kCtrlZ) {
+              return stop(Stop::kFileEnd, false, true);
+            } else if (!lineEnd(true)) {
+              ++p;  // a lone CR
+              previous = d;
+            }
+          }
+          break;
+        case kLineFeedByte:
+        case kCrByte:
+          --p;
+          if (!lineEnd(true)) {
+            ++p;  // a lone CR
+            append("\r", 1);
+            previous = c;
+          }
+          break;
+        case kEndByte:
+          --p;
+          return stop(Stop::kFileEnd, false, false);
+        case kWordByte:
+        case kBlankByte:
+          break;  // taken above
       }
     }
   }
 
  private:
+  // Hands the bytes before p to the reader and reads more of the file; false when nothing
+  // more came.
+  bool readMore(const char* p) {
+    sync(p);
+    return in_.readMore();
+  }
   // Hands the bytes before p to the reader and counts them in the file's offset.
   void sync(const char* p) {
     f_._bufferpoint += p - in_.bufferedBegin();

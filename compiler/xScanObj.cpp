@@ -40,7 +40,9 @@ constexpr ByteTables makeTables() {
     t.plain[c] = kWordByte;
     t.stopsString[c] = t.stopsComment[c] = t.signContext[c] = false;
   }
-  for (const char* p = "(),[]!<>&|=+*/%?~^#"; *p; ++p) t.plain[static_cast<unsigned char>(*p)] = kPunctByte;
+  for (const char* p = "(),[]!<>&|=+*/%?~^#"; *p; ++p) {
+    t.plain[static_cast<unsigned char>(*p)] = kPunctByte;
+  }
   for (const char* p = ";{}"; *p; ++p) t.plain[static_cast<unsigned char>(*p)] = kTerminatorByte;
   t.plain[static_cast<unsigned char>('-')] = kMinusByte;
   t.plain[static_cast<unsigned char>(' ')] = kBlankByte;

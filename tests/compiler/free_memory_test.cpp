@@ -54,7 +54,9 @@ TEST(FreeMemory, TheSystemIsAskedOnceEveryFixedNumberOfStatements) {
   platform::setAvailableMemoryProvider([&asked] { return ++asked * 4096; });
   Progress p;
   std::vector<std::int64_t> seen;
-  for (unsigned i = 0; i < 2 * Progress::kFreeBlockEvery + 1; ++i) seen.push_back(p.largestFreeBlock());
+  for (unsigned i = 0; i < 2 * Progress::kFreeBlockEvery + 1; ++i) {
+    seen.push_back(p.largestFreeBlock());
+  }
   platform::setAvailableMemoryProvider(nullptr);
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(seen.front(), 4096);

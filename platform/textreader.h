@@ -57,7 +57,8 @@ class TextReader {
   bool readMore() { return fill(); }
 
  private:
-  // The tokenizer asks these for every character: inline, with the refill out of line.
+  // Readers that go one character at a time ask these for every character: inline, with the
+  // refill out of line.
   int peek(size_t ahead = 0) {
     while (pos_ + ahead >= len_) {
       if (!fill()) return -1;

@@ -14,6 +14,7 @@ struct Scan {
   std::vector<std::string> statements;  // tokens joined by "·"
   ErrorState err;
   std::int64_t line = 0, bufferpoint = 0, total = 0;
+  std::int64_t shownLines = 0;  // line ends the display was told of
 };
 
 // Reads every statement of the text the way the translation loop does. `openFunction`
@@ -38,6 +39,7 @@ Scan scan(const std::string& text, bool openFunction = false) {
     r.bufferpoint = files.CurrentFile->_bufferpoint;
   }
   r.total = files._TotalLines;
+  r.shownLines = progress.lineCalls;
   return r;
 }
 
@@ -133,7 +135,7 @@ Scan readByCharacters(const std::string& t) {
   size_t pos = 0;
   std::int64_t line = 1, total = 1;
   auto atEnd = [&] { return pos >= t.size() || t[pos] == '\x1a'; };
-  auto skipLineEnds = [&] {
+  auto skipLineEnds = [&](bool shown) {
     while (!atEnd()) {
       if (t[pos] == '\n') {
         pos += 1;
@@ -144,6 +146,7 @@ Scan readByCharacters(const std::string& t) {
       }
       ++line;
       ++total;
+      if (shown) ++r.shownLines;
     }
   };
   auto fail = [&](int code) {
@@ -181,7 +184,7 @@ Scan readByCharacters(const std::string& t) {
       }
     };
     while (!complete) {
-      skipLineEnds();
+      skipLineEnds(true);
       if (atEnd()) {
         if (inString || inComment) fail(kErrUnexpectedEof);
         open = false;
@@ -196,7 +199,7 @@ Scan readByCharacters(const std::string& t) {
         tokens.push_back("\"");
         inString = true;
       } else if (current == '"') {
-        skipLineEnds();
+        skipLineEnds(false);
         if (atEnd()) {
           fail(kErrUnexpectedEof);
           break;
@@ -262,6 +265,7 @@ TEST(Tokenizer, AgreesWithACharacterByCharacterReading) {
     EXPECT_EQ(got.line, expected.line);
     EXPECT_EQ(got.total, expected.total);
     EXPECT_EQ(got.bufferpoint, expected.bufferpoint);
+    EXPECT_EQ(got.shownLines, expected.shownLines);
   }
 }
 

@@ -61,9 +61,6 @@ constexpr ByteTables makeTables() {
 
 constexpr ByteTables kBytes = makeTables();
 
-// The scan's helpers are inlined into its loop, so that its state stays in registers.
-#define ZUV_SCAN_INLINE __attribute__((always_inline))
-
 inline unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
 
 // Reads one statement of a source file into the token buffer. It scans the reader's buffer
@@ -83,8 +80,9 @@ class StatementReader {
                   std::vector<Item_>& code)
       : f_(f), in_(f._text), totalLines_(totalLines), progress_(progress), code_(code) {}
 
-  // Fills the buffer with the statement's tokens; the flags tell where the text ended.
-  Stop run(int& inStringFlag, int& inCommentFlag) {
+  // Fills the buffer with the statement's tokens; the flags tell where the text ended. All
+  // that it calls is inlined into it, so that the scan state stays in registers.
+  __attribute__((flatten)) Stop run(int& inStringFlag, int& inCommentFlag) {
     std::vector<Item_>& code = code_;
     const char* p = in_.bufferedBegin();  // the next unread byte
     const char* end = in_.bufferedEnd();  // the end of the bytes buffered
@@ -92,23 +90,22 @@ class StatementReader {
     // The last character read other than a blank, a line end and a closing quote.
     unsigned char previous = 0;
 
-    // The helpers are inlined, so that the scan state stays in registers.
     // Reads more of the file; false when nothing more came.
-    auto more = [&]() ZUV_SCAN_INLINE {
+    auto more = [&]() {
       const bool got = readMore(p);
       p = in_.bufferedBegin();
       end = in_.bufferedEnd();
       return got;
     };
     // The byte k places ahead, or -1 at the text's physical end.
-    auto peek = [&](size_t k) ZUV_SCAN_INLINE -> int {
+    auto peek = [&](size_t k) -> int {
       while (static_cast<size_t>(end - p) <= k) {
         if (!more()) return -1;
       }
       return byteAt(p + k);
     };
     // Takes the line end at p and counts it; false when there is none.
-    auto lineEnd = [&](bool display) ZUV_SCAN_INLINE {
+    auto lineEnd = [&](bool display) {
       const int c = peek(0);
       if (c == '\n') {
         p += 1;
@@ -122,7 +119,7 @@ class StatementReader {
     };
     // Adds bytes to the word being built (started when there is none); a token keeps at
     // most kMaxToken characters.
-    auto append = [&](const char* s, size_t n) ZUV_SCAN_INLINE {
+    auto append = [&](const char* s, size_t n) {
       if (!building) {
         code.emplace_back();
         building = true;
@@ -136,13 +133,13 @@ class StatementReader {
         token.append(s, n);
       }
     };
-    auto pushChar = [&](char c) ZUV_SCAN_INLINE {
+    auto pushChar = [&](char c) {
       code.emplace_back();
       code.back()._Item.push_back(c);
     };
     // After a run of string or comment text that started at s: its last byte other than a
     // blank, if it has one, is the previous character.
-    auto lastNonBlank = [&](const char* s) ZUV_SCAN_INLINE {
+    auto lastNonBlank = [&](const char* s) {
       for (const char* q = p; q != s;) {
         if (*--q != ' ') {
           previous = byteAt(q);
@@ -151,7 +148,7 @@ class StatementReader {
       }
     };
     // Ends the scan; the flags say whether it stopped inside a string or a comment.
-    auto stop = [&](Stop why, bool inString, bool inComment) ZUV_SCAN_INLINE {
+    auto stop = [&](Stop why, bool inString, bool inComment) {
       sync(p);
       if (why != Stop::kComplete && building) code.pop_back();  // the word is dropped
       inStringFlag = inString;

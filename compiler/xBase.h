@@ -43,8 +43,16 @@ class AsmWriter {
     append(s);
   }
   void asmwriteln(std::string_view s) {
-    append(s);
-    append("\r\n");
+    if (s.size() + 2 <= kBlock - used_) {  // the line and its end copied at once
+      char* to = block_.get() + used_;
+      std::memcpy(to, s.data(), s.size());
+      to[s.size()] = '\r';
+      to[s.size() + 1] = '\n';
+      used_ += s.size() + 2;
+    } else {
+      append(s);
+      append("\r\n");
+    }
   }
   void asmwritehead();
   void asmwriteend() { asmwriteln("end"); }

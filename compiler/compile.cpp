@@ -10,7 +10,11 @@
 
 namespace zuv {
 
-std::int64_t Progress::largestFreeBlock() { return platform::availableMemory(); }
+std::int64_t Progress::largestFreeBlock() {
+  if (freeBlockAge_ == 0) freeBlock_ = platform::availableMemory();
+  if (++freeBlockAge_ == kFreeBlockEvery) freeBlockAge_ = 0;
+  return freeBlock_;
+}
 
 void CompileRun::GetZUVsourcefile(const CompileJob& job) {
   job_ = job;

@@ -15,10 +15,18 @@ class Progress {
   virtual void DisplayDest(const std::string& /*asmfile*/) {}
   // The free-memory field ("123456Kb").
   virtual void DisplayFreeMem(const std::string& /*text*/) {}
-  // Bytes in the largest free memory block.
+  // Bytes in the largest free memory block. Asked before every statement; the system's
+  // figure, which changes slowly and costs a clock reading, is taken again every
+  // kFreeBlockEvery calls.
   virtual std::int64_t largestFreeBlock();
   // Polled once per statement: true when the user pressed Esc (other keys are consumed).
   virtual bool escPressed() { return false; }
+
+  static constexpr unsigned kFreeBlockEvery = 64;
+
+ private:
+  std::int64_t freeBlock_ = 0;  // the figure last taken
+  unsigned freeBlockAge_ = 0;   // calls since it was taken, up to kFreeBlockEvery
 };
 
 }  // namespace zuv

@@ -70,6 +70,8 @@ class Translator {
   int flag_str = 0;          // 1 while the tokenizer is inside a string literal
   int flag_com = 0;          // 1 while the tokenizer is inside a comment
   std::int64_t Free_mem = 0; // largest free block in KB, measured before each statement
+  std::int64_t Free_mem_shown = 0;  // the Free_mem that Free_mem_text was made from
+  std::string Free_mem_text;        // the free-memory field's text: Free_mem and "Kb"
 
   fileobj* CurrentFile() const { return FileList.CurrentFile; }
 
@@ -702,9 +704,6 @@ class Translator {
   hakeList continue_list;  // the jump to the next iteration of each open loop
 
  private:
-  // Tokenizer helpers.
-  void tokenLineEnds(bool display);
-  void endToken(std::string& token);
   // Raw copy of an `asm {` block up to its "}".
   void asmBlock();
   // `asm TOKENS ;`

@@ -10,42 +10,53 @@ void Translator::SetError(const std::string& message, int number) {
   zuv::SetError(err, CurrentFile(), message, number);
 }
 
-void Translator::AssumeAll() { asmwriteln("assume cs:" + TEXT_seg + "_TEXT,ds:_DATA"); }
+// The lines are written in pieces: the segment names never make a joined temporary.
+void Translator::AssumeAll() {
+  asmwrite("assume cs:");
+  asmwrite(TEXT_seg);
+  asmwriteln("_TEXT,ds:_DATA");
+}
 
 void Translator::TEXT_() {
-  if (seg == "CODE") return;
-  if (seg == "DATA") asmwriteln("_DATA   ends");
+  if (textIs(seg, "CODE")) return;
+  if (textIs(seg, "DATA")) asmwriteln("_DATA   ends");
   asmwriteln("");
-  asmwriteln(TEXT_seg + "_TEXT   segment byte public use16 'CODE'");
+  asmwrite(TEXT_seg);
+  asmwriteln("_TEXT   segment byte public use16 'CODE'");
   AssumeAll();
   seg = "CODE";
 }
 
 void Translator::TEXT_end() {
-  if (seg != "CODE") return;
-  asmwriteln(TEXT_seg + "_TEXT   ends");
+  if (!textIs(seg, "CODE")) return;
+  asmwrite(TEXT_seg);
+  asmwriteln("_TEXT   ends");
   seg.clear();
 }
 
 void Translator::DATA_() {
-  if (seg == "DATA") return;
-  if (seg == "CODE") asmwriteln(TEXT_seg + "_TEXT   ends");
+  if (textIs(seg, "DATA")) return;
+  if (textIs(seg, "CODE")) {
+    asmwrite(TEXT_seg);
+    asmwriteln("_TEXT   ends");
+  }
   asmwriteln("");
   asmwriteln("_DATA   segment word public use16 'DATA'");
   seg = "DATA";
 }
 
 void Translator::DATA_end() {
-  if (seg != "DATA") return;
+  if (!textIs(seg, "DATA")) return;
   asmwriteln("_DATA   ends");
   seg.clear();
 }
 
 void Translator::CurSegEnd() {
-  if (seg == "DATA") {
+  if (textIs(seg, "DATA")) {
     asmwriteln("_DATA   ends");
-  } else if (seg == "CODE") {
-    asmwriteln(TEXT_seg + "_TEXT   ends");
+  } else if (textIs(seg, "CODE")) {
+    asmwrite(TEXT_seg);
+    asmwriteln("_TEXT   ends");
   }
   seg.clear();
 }

@@ -1,5 +1,7 @@
 // The statement token buffer with its access operations, the label generator, and the
 // constant pool's data block.
+#include <charconv>
+
 #include "compiler/translator.h"
 
 namespace zuv {
@@ -44,13 +46,23 @@ void Translator::inscodeat(int n, const std::string& text) {
 
 std::string Translator::getnewlabel() {
   ++labelnum;
-  return "@@__" + std::to_string(labelnum) + ":";
+  // Made in place: a label of up to 15 characters needs no allocation.
+  char text[32] = "@@__";
+  char* end = std::to_chars(text + 4, text + sizeof text - 1, labelnum).ptr;
+  *end++ = ':';
+  return std::string(text, end);
 }
 
 void Translator::Data_Float() {
   CurSegEnd();
   DATA_();
-  for (const FloatItem_& f : FloatList) asmwriteln(f._name + " " + f._type + " " + f._operator);
+  for (const FloatItem_& f : FloatList) {
+    asmwrite(f._name);
+    asmwrite(" ");
+    asmwrite(f._type);
+    asmwrite(" ");
+    asmwriteln(f._operator);
+  }
   DATA_end();
 }
 

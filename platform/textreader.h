@@ -46,8 +46,19 @@ class TextReader {
   // A read from the file failed (not its end): what was read so far stays valid.
   bool failed() const { return failed_; }
 
+  // Direct access for a reader that scans many bytes at once (the tokenizer): the unread
+  // bytes buffered now, from bufferedBegin() to bufferedEnd().
+  const char* bufferedBegin() const { return buf_ + pos_; }
+  const char* bufferedEnd() const { return buf_ + len_; }
+  // Takes the buffered bytes before p (p lies between bufferedBegin() and bufferedEnd()).
+  void consumeTo(const char* p) { pos_ = static_cast<size_t>(p - buf_); }
+  // Appends more of the file behind the unread bytes, which may move in the buffer (ask
+  // bufferedBegin() again); false when nothing more could be read.
+  bool readMore() { return fill(); }
+
  private:
-  // The tokenizer asks these for every character: inline, with the refill out of line.
+  // Readers that go one character at a time ask these for every character: inline, with the
+  // refill out of line.
   int peek(size_t ahead = 0) {
     while (pos_ + ahead >= len_) {
       if (!fill()) return -1;

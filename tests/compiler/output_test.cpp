@@ -78,6 +78,40 @@ TEST(AsmWriter, WritesPiecesAndCrLfLines) {
   EXPECT_EQ(w.text(), "ab         cd\r\n.386P\r\nsmart\r\njumps\r\nlocals @@\r\nend\r\n");
 }
 
+// Output far beyond the writer's 64 KiB block, with lines of every length and pieces larger
+// than the block, arrives whole and in order in a file and in memory.
+TEST(AsmWriter, LongOutputArrivesWholeInAFileAndInMemory) {
+  std::string expected;
+  auto writeAll = [](AsmWriter& w, std::string* text) {
+    for (int i = 0; i < 30000; ++i) {
+      const std::string piece(static_cast<size_t>(i % 23), static_cast<char>('a' + i % 26));
+      w.asmwritetab(piece);
+      w.asmwriteln(std::to_string(i));
+      if (text) *text += "        " + piece + std::to_string(i) + "\r\n";
+      if (i % 9000 == 0) {
+        const std::string big(100000 + static_cast<size_t>(i), 'Z');
+        w.asmwrite(big);
+        w.asmwritef("x");
+        if (text) *text += big + "x ";
+      }
+    }
+  };
+  AsmWriter inMemory;
+  inMemory.openString();
+  writeAll(inMemory, &expected);
+  ASSERT_GT(expected.size(), size_t{4} << 16);
+  EXPECT_TRUE(inMemory.text() == expected);
+  EXPECT_TRUE(inMemory.close());
+  EXPECT_TRUE(inMemory.text() == expected);
+
+  ScratchDir dir;
+  AsmWriter toFile;
+  ASSERT_TRUE(toFile.openFile(dir.path("long.asm")));
+  writeAll(toFile, nullptr);
+  EXPECT_TRUE(toFile.close());
+  EXPECT_TRUE(slurp(dir.path("long.asm")) == expected);
+}
+
 TEST(AsmWriter, FullDiskIsReportedAtClose) {
   AsmWriter w;
   ASSERT_TRUE(w.openFile("/dev/full"));

@@ -2,6 +2,8 @@
 // statements it splits into, written as their tokens joined by "·".
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "compiler/translator.h"
 #include "support.h"
 
@@ -12,6 +14,7 @@ struct Scan {
   std::vector<std::string> statements;  // tokens joined by "·"
   ErrorState err;
   std::int64_t line = 0, bufferpoint = 0, total = 0;
+  std::int64_t shownLines = 0;  // line ends the display was told of
 };
 
 // Reads every statement of the text the way the translation loop does. `openFunction`
@@ -36,6 +39,7 @@ Scan scan(const std::string& text, bool openFunction = false) {
     r.bufferpoint = files.CurrentFile->_bufferpoint;
   }
   r.total = files._TotalLines;
+  r.shownLines = progress.lineCalls;
   return r;
 }
 
@@ -84,6 +88,184 @@ TEST(Tokenizer, SplitsStatementsByTheRules) {
     const Scan s = scan(c.text);
     EXPECT_FALSE(s.err.Error) << s.err.ErrorMsg;
     EXPECT_EQ(s.statements, c.statements);
+  }
+}
+
+// The reader holds the text in blocks of 64 KiB: the rules hold where a word, a line end, a
+// string or a doubled quote lies across the end of a block. A comment of varying length
+// before each case moves the case over the block's end.
+TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
+  const std::string longText(300, 'w');
+  const TokenCase cases[] = {
+      {"word joined over CR LF", "abc\r\ndef;", {"abcdef·;"}},
+      {"blanks and punctuation", "a   =  b ;", {"a·=·b·;"}},
+      {"sign after =", "a=-12;", {"a·=·-12·;"}},
+      {"doubled quote", "\"ab\"\"cd\";", {"\"·ab\"\"cd·\"·;"}},
+      {"line ends after a closing quote", "\"ab\"\r\n\r\n-1;", {"\"·ab·\"·-·1·;"}},
+      {"string cut to 255 characters", "\"" + longText + "\";",
+       {"\"·" + std::string(255, 'w') + "·\"·;"}},
+      {"lone CR then CR LF", "a\r\r\nb;", {"a\rb·;"}},
+  };
+  constexpr size_t kBlock = 1 << 16;
+  for (const auto& c : cases) {
+    for (size_t before = kBlock - 8; before <= kBlock + 2; ++before) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(before));
+      std::string text = "'";
+      text.append(before - 2, 'c');
+      text += "'";
+      text += c.text;
+      const Scan s = scan(text);
+      EXPECT_FALSE(s.err.Error) << s.err.ErrorMsg;
+      EXPECT_EQ(s.statements, c.statements);
+      size_t lines = 1;
+      for (size_t i = 0; i < c.text.size(); ++i) {
+        if (c.text[i] == '\n') ++lines;
+      }
+      EXPECT_EQ(s.line, static_cast<std::int64_t>(lines));
+      EXPECT_EQ(s.total, static_cast<std::int64_t>(lines));
+      EXPECT_EQ(s.bufferpoint, static_cast<std::int64_t>(text.size()));
+    }
+  }
+}
+
+// The tokenizer's rules applied one character at a time to a text held in memory: what
+// scan() must observe for the same text (statements, error, counters).
+Scan readByCharacters(const std::string& t) {
+  Scan r;
+  size_t pos = 0;
+  std::int64_t line = 1, total = 1;
+  auto atEnd = [&] { return pos >= t.size() || t[pos] == '\x1a'; };
+  auto skipLineEnds = [&](bool shown) {
+    while (!atEnd()) {
+      if (t[pos] == '\n') {
+        pos += 1;
+      } else if (t[pos] == '\r' && pos + 1 < t.size() && t[pos + 1] == '\n') {
+        pos += 2;
+      } else {
+        break;
+      }
+      ++line;
+      ++total;
+      if (shown) ++r.shownLines;
+    }
+  };
+  auto fail = [&](int code) {
+    r.err.Error = true;
+    r.err.ErrorCode = code;
+    r.err.bufferpoint = static_cast<std::int64_t>(pos);
+    r.err.bufferline = line;
+  };
+  const std::string signAfter = "=<,(+-*/%";
+  const std::string punctuation = "{}(),[]!<>&|=+-*/%?~^#;";
+  bool open = true;
+  while (open && !r.err.Error) {
+    std::vector<std::string> tokens;
+    std::string token;
+    bool inString = false, inComment = false, complete = false;
+    char current = ' ', previous = '\0';
+    auto add = [&](char c) {
+      if (token.size() < 255) token += c;
+    };
+    auto endWord = [&] {
+      if (!token.empty()) tokens.push_back(token);
+      token.clear();
+    };
+    auto plain = [&](char c) {
+      if (c == '-' && signAfter.find(previous) != std::string::npos) {
+        add(c);
+      } else if (c == ' ' || c == '\t') {
+        endWord();
+      } else if (punctuation.find(c) != std::string::npos) {
+        endWord();
+        tokens.push_back(std::string(1, c));
+        complete = c == ';' || c == '{' || c == '}';
+      } else {
+        add(c);
+      }
+    };
+    while (!complete) {
+      skipLineEnds(true);
+      if (atEnd()) {
+        if (inString || inComment) fail(kErrUnexpectedEof);
+        open = false;
+        break;
+      }
+      if (current != ' ') previous = current;
+      current = t[pos++];
+      if (current == '\'' && !inString) {
+        inComment = !inComment;
+      } else if (inComment) {
+      } else if (current == '"' && !inString) {
+        tokens.push_back("\"");
+        inString = true;
+      } else if (current == '"') {
+        skipLineEnds(false);
+        if (atEnd()) {
+          fail(kErrUnexpectedEof);
+          break;
+        }
+        const char next = t[pos++];
+        if (next == '"') {
+          add('"');
+          add('"');
+          continue;
+        }
+        tokens.push_back(token);
+        token.clear();
+        tokens.push_back("\"");
+        inString = false;
+        current = next;
+        if (current == '\'') {
+          inComment = true;
+        } else {
+          plain(current);
+        }
+      } else if (inString) {
+        add(current);
+      } else {
+        plain(current);
+      }
+    }
+    std::string joined;
+    for (size_t i = 0; i < tokens.size(); ++i) joined += (i ? "·" : "") + tokens[i];
+    if (!tokens.empty()) r.statements.push_back(joined);
+  }
+  r.line = line;
+  r.total = total;
+  r.bufferpoint = static_cast<std::int64_t>(pos);
+  return r;
+}
+
+// Texts made of the characters the rules care about, at random (a fixed seed), some of them
+// behind a comment that moves them over the end of the reader's first block.
+TEST(Tokenizer, AgreesWithACharacterByCharacterReading) {
+  static const char kAlphabet[] = "ab1  \t\r\n\"\"'-=(,;{}<\x00\xff\x1a";
+  std::mt19937 random(20261222);
+  for (int n = 0; n < 600; ++n) {
+    std::string text;
+    if (n % 10 == 9) {
+      text = "'";
+      text.append((1 << 16) - 40 + random() % 40, 'c');
+      text += "'";
+    }
+    const size_t length = random() % 70;
+    for (size_t i = 0; i < length; ++i) {
+      char c = kAlphabet[random() % (sizeof kAlphabet - 1)];
+      if (c == '\x1a' && random() % 4 != 0) c = 'z';  // an early end leaves little to read
+      text += c;
+    }
+    if (n % 50 == 7) text += std::string(300, 'w') + ";";
+    SCOPED_TRACE("case " + std::to_string(n));
+    const Scan expected = readByCharacters(text);
+    const Scan got = scan(text);
+    EXPECT_EQ(got.statements, expected.statements);
+    EXPECT_EQ(got.err.ErrorCode, expected.err.ErrorCode);
+    EXPECT_EQ(got.err.bufferpoint, expected.err.bufferpoint);
+    EXPECT_EQ(got.err.bufferline, expected.err.bufferline);
+    EXPECT_EQ(got.line, expected.line);
+    EXPECT_EQ(got.total, expected.total);
+    EXPECT_EQ(got.bufferpoint, expected.bufferpoint);
+    EXPECT_EQ(got.shownLines, expected.shownLines);
   }
 }
 

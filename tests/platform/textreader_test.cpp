@@ -52,6 +52,34 @@ TEST(TextReader, LongTextCrossesBufferBoundaries) {
   EXPECT_EQ(walk(text), expect);
 }
 
+// A reader that takes the buffered bytes directly gets the whole file in order, also when it
+// leaves some of them unread before asking for more (they are kept in front of the new ones).
+TEST(TextReader, BufferedBytesTakenDirectlyGiveTheWholeFile) {
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += static_cast<char>('a' + i % 7 + (i % 1000 == 0));
+  const std::string path = tempWith(text);
+  for (const size_t keep : {size_t{0}, size_t{1}, size_t{3}}) {
+    SCOPED_TRACE("keeping " + std::to_string(keep));
+    TextReader r;
+    ASSERT_TRUE(r.open(path));
+    std::string got;
+    for (;;) {
+      const char* begin = r.bufferedBegin();
+      const char* end = r.bufferedEnd();
+      const size_t take = static_cast<size_t>(end - begin) > keep ? end - begin - keep : 0;
+      got.append(begin, take);
+      r.consumeTo(begin + take);
+      if (!r.readMore()) break;
+    }
+    got.append(r.bufferedBegin(), r.bufferedEnd());
+    r.consumeTo(r.bufferedEnd());
+    EXPECT_TRUE(got == text);
+    EXPECT_TRUE(r.atFileEnd());
+    EXPECT_FALSE(r.failed());
+  }
+  removeFile(path);
+}
+
 TEST(TextReader, DirectoryAndMissingFileDoNotOpen) {
   TextReader r;
   EXPECT_FALSE(r.open("/tmp"));

@@ -156,7 +156,16 @@ class Translator {
   // calls would do them, in time linear in the statement: the angle brackets are paired once
   // and the operator names are inserted when the statement is rebuilt at the end. False when
   // a rewrite ended on an error (the pass stops there).
-  bool rewriteArithmetic(const std::vector<bool>& text);
+  bool rewriteArithmetic(const std::vector<char>& text);
+  // stringTextMask into `mask` (1 for string text), reusing its room.
+  void markStringText(std::vector<char>& mask) const;
+
+  // Buffers of the rewriting pass, kept from statement to statement so that it allocates
+  // nothing once they have grown; their contents matter only during one SetCodeFlags.
+  std::vector<char> rewriteText;          // the string-text mask of Code
+  std::vector<int> rewritePartner;        // the position of each angle bracket's partner
+  std::vector<int> rewriteStack;          // unclosed, then open, "<" positions
+  std::vector<std::string> rewriteNames;  // the name to insert before each position
 
  public:
 

@@ -5,6 +5,7 @@
 // of the typing. The text of a string literal is never taken for an operator or a bracket.
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "compiler/translator.h"
 
@@ -16,9 +17,16 @@ namespace {
 // The token is a lone double quote (a cheap test: it runs for every token of every statement).
 bool isQuote(const std::string& t) { return t.size() == 1 && t[0] == '"'; }
 
-// Statement starts that declare something besides the type names.
-constexpr std::array<const char*, 6> kDefineWords{"none", "_interrupt", "_near",
-                                                  "_far", "_clean",     "_import"};
+// Statement starts that declare something besides the type names (views: the comparisons
+// test the length first).
+constexpr std::array<std::string_view, 6> kDefineWords{"none", "_interrupt", "_near",
+                                                       "_far", "_clean",     "_import"};
+
+bool isDefineWord(const std::string& t) {
+  if (t.empty() || (t[0] != 'n' && t[0] != '_')) return false;
+  return std::any_of(kDefineWords.begin(), kDefineWords.end(),
+                     [&](std::string_view w) { return t == w; });
+}
 
 bool isArithmeticOperator(const std::string& t) {
   return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
@@ -40,19 +48,35 @@ std::vector<bool> Translator::stringTextMask() const {
   return mask;
 }
 
+void Translator::markStringText(std::vector<char>& mask) const {
+  // The triples as stringTextMask finds them, into a buffer that keeps its room.
+  const int n = static_cast<int>(Code.size());
+  mask.assign(n, 0);
+  for (int i = 0; i < n; ++i) {
+    if (isQuote(Code[i]._Item) && i + 2 < n && isQuote(Code[i + 2]._Item)) {
+      mask[i + 1] = 1;
+      i += 2;
+    }
+  }
+}
+
 bool Translator::isStringText(int n) const {
   if (n < 0 || n >= static_cast<int>(Code.size())) return false;
   return stringTextMask()[n];
 }
 
 void Translator::checkexpression() {
-  if (Codeat(0) == "asm") return;
-  const std::vector<bool> text = stringTextMask();
+  if (textIs(Codeat(0), "asm")) return;
   int parens = 0;
   int brackets = 0;
-  for (size_t i = 0; i < Code.size(); ++i) {
+  const int n = static_cast<int>(Code.size());
+  for (int i = 0; i < n; ++i) {
     const std::string& t = Code[i]._Item;
-    if (t.size() != 1 || text[i]) continue;  // every bracket is one character
+    if (t.size() != 1) continue;  // every bracket is one character
+    if (t[0] == '"' && i + 2 < n && isQuote(Code[i + 2]._Item)) {
+      i += 2;  // a string literal, found as stringTextMask finds it: its text is no bracket
+      continue;
+    }
     switch (t[0]) {
       case '(': ++parens; break;
       case ')': --parens; break;
@@ -68,47 +92,76 @@ void Translator::checkexpression() {
 }
 
 void Translator::SetCodeFlags() {
-  if (Codeat(0) == "asm") return;
+  if (textIs(Codeat(0), "asm")) return;
+
+  // One look at the one-character tokens tells which steps have anything to do; most
+  // statements have no cast, no merge and no operation. Each answer may be "yes" where the
+  // step then finds nothing (string text is not told apart here), never "no" where it would
+  // find something: no step makes a lone quote or an operator, and a merge makes no cast.
+  const int count = static_cast<int>(Code.size());
+  bool strings = false;    // a lone quote: string text may stand anywhere
+  bool merges = false;     // "+" or "-" right before "="
+  bool casts = false;      // "(" two tokens before ")"
+  bool operators = false;  // an arithmetic operator
+  for (int i = 0; i < count; ++i) {
+    const std::string& t = Code[i]._Item;
+    if (t.size() != 1) continue;
+    switch (t[0]) {
+      case '"': strings = true; break;
+      case '+':
+      case '-':
+        operators = true;
+        if (i + 1 < count && textIs(Code[i + 1]._Item, "=")) merges = true;
+        break;
+      case '*':
+      case '/':
+      case '%': operators = true; break;
+      case '(':
+        if (i + 2 < count && textIs(Code[i + 2]._Item, ")")) casts = true;
+        break;
+      default: break;
+    }
+  }
+
+  // The string-text mask of Code as it stands. A statement without a lone quote has no
+  // string text at any step: its mask stays all false and needs no new scan after a rewrite.
+  std::vector<char>& text = rewriteText;
+  auto refresh = [&] {
+    if (strings) {
+      markStringText(text);
+    } else if (text.size() != Code.size()) {
+      text.assign(Code.size(), 0);
+    }
+  };
+  if (!strings) text.assign(Code.size(), 0);  // the buffer may hold an earlier statement's
 
   // "+" "=" and "-" "=" become "+=" and "-=". A merge changes nothing before its position,
   // so the scan goes on from there with the same result as a restart from the start.
-  // No step below makes a lone quote, so a statement without one has no string text at any
-  // step: its mask stays all false and needs no new scan after a rewrite.
-  const bool strings =
-      std::any_of(Code.begin(), Code.end(), [](const Item_& t) { return isQuote(t._Item); });
-  std::vector<bool> text;
-  auto refresh = [&] {
-    if (strings) {
-      text = stringTextMask();
-    } else if (text.size() < Code.size()) {
-      text.resize(Code.size(), false);  // all false: only the new tokens need entries
-    }
-  };
-  refresh();
-  for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
-    const std::string& t = Code[i]._Item;
-    if (t.size() != 1 || (t[0] != '+' && t[0] != '-') || text[i]) continue;
-    if (Code[i + 1]._Item != "=" || text[i + 1]) continue;
-    replacecodeat(i, t + "=");
-    DelCodeat(i + 1);
+  if (merges) {
     refresh();
+    for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
+      const std::string& t = Code[i]._Item;
+      if (t.size() != 1 || (t[0] != '+' && t[0] != '-') || text[i]) continue;
+      if (!textIs(Code[i + 1]._Item, "=") || text[i + 1]) continue;
+      replacecodeat(i, t + "=");
+      DelCodeat(i + 1);
+      refresh();
+    }
   }
 
-  checkconv();
+  if (casts) checkconv();
 
   // Each operation, leftmost operator first. A rewrite turns its operator into "," and only
   // inserts before it, so no operator is left before the position it had; the scan goes on
   // from the token after it.
-  if (Code.size() > 4) {
+  if (operators && Code.size() > 4) {
     refresh();
     if (!rewriteArithmetic(text)) return;
-    refresh();
   }
 
   flag_func = flag_equal = flag_define = flag_vect = false;
   const std::string& first = Codeat(0);
-  flag_define = istype(first) || std::any_of(kDefineWords.begin(), kDefineWords.end(),
-                                             [&](const char* w) { return first == w; });
+  flag_define = istype(first) || isDefineWord(first);
   refresh();
   for (size_t i = 0; i < Code.size(); ++i) {
     const std::string& t = Code[i]._Item;
@@ -119,7 +172,7 @@ void Translator::SetCodeFlags() {
   }
 }
 
-bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
+bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   // Tokens keep their positions in Code while the operations are rewritten; the name of an
   // operation is kept as the one to insert before its opening bracket (at most one per
   // position: a bracket opens one operation), and `front` before everything (only when an
@@ -133,8 +186,10 @@ bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
   // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
   // unclosed "<" before it. Rewriting a pair turns it into "(" ")", which leaves the other
   // pairs as they were, so the pairing is made once.
-  std::vector<int> partner(n, -1);
-  std::vector<int> unclosed;
+  std::vector<int>& partner = rewritePartner;
+  partner.assign(n, -1);
+  std::vector<int>& unclosed = rewriteStack;
+  unclosed.clear();
   for (int i = 0; i < n; ++i) {
     if (isOne(i, '<')) {
       unclosed.push_back(i);
@@ -145,9 +200,11 @@ bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
     }
   }
 
-  std::vector<std::string> names(n);
+  std::vector<std::string>& names = rewriteNames;
+  names.resize(n);
+  for (std::string& name : names) name.clear();
   std::string front;
-  bool inserted = false;
+  int inserted = 0;  // names to insert, `front` included
   // The statement as it stands with the names inserted: token k, for the small k the
   // typing reads (an operand after an opening bracket, tokens 0, 2 and 3).
   auto at = [&](int k) -> const std::string& {
@@ -170,22 +227,25 @@ bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
   auto after = [&](int j) -> const std::string& {
     return names[j + 1].empty() ? Code[j + 1]._Item : names[j + 1];
   };
+  // Inserts the names in place, from the back: every token moves at most once, to a slot
+  // that is free or already moved out.
   auto rebuild = [&] {
-    if (!inserted) return;
-    std::vector<Item_> rebuilt;
-    rebuilt.reserve(Code.size() + Code.size() / 2 + 1);
-    if (!front.empty()) rebuilt.push_back(Item_{front});
-    for (int j = 0; j < n; ++j) {
-      if (!names[j].empty()) rebuilt.push_back(Item_{std::move(names[j])});
-      rebuilt.push_back(std::move(Code[j]));
+    if (inserted == 0) return;
+    Code.resize(n + inserted);
+    int to = n + inserted;
+    for (int j = n - 1; j >= 0; --j) {
+      Code[--to]._Item.swap(Code[j]._Item);
+      if (!names[j].empty()) Code[--to]._Item.swap(names[j]);
     }
-    Code = std::move(rebuilt);
+    if (!front.empty()) Code[--to]._Item.swap(front);
     CodeIndex = static_cast<int>(Code.size());
   };
 
   // Pairs open around the sweep position and not rewritten yet, innermost last; the
-  // innermost of them is the one an operator at the sweep position belongs to.
-  std::vector<int> open;
+  // innermost of them is the one an operator at the sweep position belongs to. (The
+  // pairing's stack, free again.)
+  std::vector<int>& open = rewriteStack;
+  open.clear();
   int nextLone = 0;  // search position for the next ">" that closes nothing
   for (int p = 0; p < n; ++p) {
     if (text[p]) continue;
@@ -228,7 +288,7 @@ bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
       rebuild();
       return false;
     }
-    inserted = true;
+    ++inserted;
     std::string name = std::string(1, c) + code;
     if (hasOpen) {
       names[start] = std::move(name);

@@ -20,10 +20,13 @@ bool isHexDigit(char c) {
 }  // namespace
 
 bool Translator::isdec(std::string_view s) {
-  if (s == "-") return false;
-  const auto digits = std::count_if(s.begin(), s.end(), isDigit);
-  const auto n = static_cast<std::ptrdiff_t>(s.size());
-  return digits == n || (digits == n - 1 && s.front() == '-');
+  // Digits only, after at most one leading "-" that is not all of it (the empty text counts).
+  size_t i = !s.empty() && s.front() == '-' ? 1 : 0;
+  if (i == s.size() && i == 1) return false;
+  for (; i < s.size(); ++i) {
+    if (!isDigit(s[i])) return false;
+  }
+  return true;
 }
 
 bool Translator::ishex(std::string_view s) {
@@ -42,10 +45,14 @@ bool Translator::isbin(std::string_view s) {
 }
 
 bool Translator::isnum(std::string_view s) {
+  // Every number starts with a digit or "-" (names, the common case, are decided here).
+  if (!s.empty() && !isDigit(s.front()) && s.front() != '-') return false;
   return isdec(s) || ishex(s) || isbin(s);
 }
 
 bool Translator::isfloat(std::string_view s) {
+  // A leading "E" or any character besides digits, "E", "-" and "." rules it out.
+  if (s.empty() || (!isDigit(s.front()) && s.front() != '-' && s.front() != '.')) return false;
   const bool charsOk = std::all_of(
       s.begin(), s.end(), [](char c) { return isDigit(c) || c == 'E' || c == '-' || c == '.'; });
   if (!charsOk || s.find('.') == std::string_view::npos) return false;

@@ -228,16 +228,18 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     return names[j + 1].empty() ? Code[j + 1]._Item : names[j + 1];
   };
   // Inserts the names in place, from the back: every token moves at most once, to a slot
-  // that is free or already moved out.
+  // that is new or already moved out.
   auto rebuild = [&] {
     if (inserted == 0) return;
     Code.resize(n + inserted);
     int to = n + inserted;
-    for (int j = n - 1; j >= 0; --j) {
-      Code[--to]._Item.swap(Code[j]._Item);
-      if (!names[j].empty()) Code[--to]._Item.swap(names[j]);
+    // to - (j + 1) names are still to be placed at or before j; once none is, the tokens
+    // from j down stay where they are.
+    for (int j = n - 1; j >= 0 && to > j + 1; --j) {
+      Code[--to]._Item = std::move(Code[j]._Item);
+      if (!names[j].empty()) Code[--to]._Item = std::move(names[j]);
     }
-    if (!front.empty()) Code[--to]._Item.swap(front);
+    if (!front.empty()) Code[0]._Item = std::move(front);
     CodeIndex = static_cast<int>(Code.size());
   };
 
@@ -261,14 +263,14 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     }
     if (!isArithmeticOperator(t)) continue;
     const char c = t[0];
-    replacecodeat(p, ",");
+    Code[p]._Item = ",";  // p, the brackets and nextLone below are positions inside Code
     int start = 0;
     bool hasOpen = false;
     if (!open.empty()) {
       start = open.back();
       open.pop_back();
       hasOpen = true;
-      replacecodeat(partner[start], ")");
+      Code[partner[start]]._Item = ")";
     } else {
       // No pair around the operator: the first ">" after it that closes nothing is taken.
       if (nextLone <= p) nextLone = p + 1;
@@ -278,9 +280,9 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
         rebuild();
         return false;
       }
-      replacecodeat(nextLone, ")");
+      Code[nextLone]._Item = ")";
     }
-    if (hasOpen) replacecodeat(start, "(");
+    if (hasOpen) Code[start]._Item = "(";
 
     const std::string& left = hasOpen ? after(start) : at(1);
     const std::string code = typeArithmeticTokens(left, after(p), at(0), at(2), at(3));
@@ -289,7 +291,8 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
       return false;
     }
     ++inserted;
-    std::string name = std::string(1, c) + code;
+    std::string name(1, c);
+    name += code;
     if (hasOpen) {
       names[start] = std::move(name);
     } else {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kMismatch = "_";
 
+bool isMismatch(const std::string& c) { return c.size() == 1 && c[0] == '_'; }
+
 // Left class, the right classes it accepts (blank-separated), the resulting type code.
 struct CombineRow {
   std::string_view left;                 // views: the comparisons test the length first
@@ -42,17 +44,48 @@ constexpr std::array<CombineRow, 2> kCompareExtra{{
     {"point", {"point", "", ""}, "p"},
 }};
 
+// The operand classes the tables name; a class's place in this list is its index in the
+// code tables below.
+constexpr std::array<std::string_view, 10> kClasses{
+    "?", "int_num", "float_num", "int", "lint", "float", "dfloat", "lfloat", "char", "point"};
+
+constexpr int classIndexOf(std::string_view c) {
+  for (size_t i = 0; i < kClasses.size(); ++i) {
+    if (kClasses[i] == c) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The index of the class, or -1 for a class no table names (an unknown type, "none", ...).
+int classIndex(const std::string& c) {
+  if (c.empty()) return -1;
+  for (size_t i = 0; i < kClasses.size(); ++i) {
+    const std::string_view k = kClasses[i];
+    if (k.size() == c.size() && k[0] == c[0] && k == c) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// A table of rows as a lookup by class indices: the code of the first row that matches
+// each pair, nullptr where none does.
+using CodeTable = std::array<std::array<const char*, kClasses.size()>, kClasses.size()>;
+
 template <size_t N>
-const char* combine(const std::array<CombineRow, N>& table, const std::string& left,
-                    const std::string& right) {
+constexpr CodeTable codeTable(const std::array<CombineRow, N>& table) {
+  CodeTable codes{};
   for (const CombineRow& row : table) {
-    if (left != row.left) continue;
+    const int l = classIndexOf(row.left);
     for (std::string_view r : row.rights) {
-      if (!r.empty() && right == r) return row.code;
+      if (r.empty()) continue;
+      const char*& code = codes[l][classIndexOf(r)];
+      if (code == nullptr) code = row.code;
     }
   }
-  return nullptr;
+  return codes;
 }
+
+constexpr CodeTable kArithmeticCodes = codeTable(kCombine);
+constexpr CodeTable kCompareExtraCodes = codeTable(kCompareExtra);
 
 }  // namespace
 
@@ -79,7 +112,7 @@ bool Translator::classifyName(const std::string& token, std::string& cls) {
     cls = getfuncreturn(token);
     return true;
   }
-  if (token == "<") {
+  if (textIs(token, "<")) {
     cls = "?";
     return true;
   }
@@ -99,16 +132,16 @@ std::string Translator::classifyArithmeticToken(const std::string& token,
   std::string cls;
   if (classifyName(token, cls)) return cls;
   // The loop variable given in a `for` header reads as its declared type.
-  if (first == "for" && token == third) return second;
+  if (textIs(first, "for") && token == third) return second;
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
   return kMismatch;
 }
 
 std::string Translator::classifyComparison(int n) {
   const std::string& token = Codeat(n);
-  if (token == "\"") {
+  if (textIs(token, "\"")) {
     // A one-character string literal compares as a char.
-    if (Codeat(n + 1).size() == 1 && Codeat(n + 2) == "\"") return "char";
+    if (Codeat(n + 1).size() == 1 && textIs(Codeat(n + 2), "\"")) return "char";
     SetError(msg::kTypeMismatch, kErrTypeMismatch);
     return kMismatch;
   }
@@ -140,9 +173,9 @@ std::string Translator::xget_the_type(int left, int right) {
 std::string Translator::typeOperands(int left, int right, bool comparison) {
   auto classify = [&](int n) { return comparison ? classifyComparison(n) : classifyArithmetic(n); };
   const std::string l = classify(left);
-  if (l == kMismatch) return kMismatch;
+  if (isMismatch(l)) return kMismatch;
   const std::string r = classify(right);
-  if (r == kMismatch || Error()) return kMismatch;
+  if (isMismatch(r) || Error()) return kMismatch;
   return combineClasses(l, r, comparison);
 }
 
@@ -151,17 +184,21 @@ std::string Translator::typeArithmeticTokens(const std::string& left, const std:
                                              const std::string& second,
                                              const std::string& third) {
   const std::string l = classifyArithmeticToken(left, first, second, third);
-  if (l == kMismatch) return kMismatch;
+  if (isMismatch(l)) return kMismatch;
   const std::string r = classifyArithmeticToken(right, first, second, third);
-  if (r == kMismatch || Error()) return kMismatch;
+  if (isMismatch(r) || Error()) return kMismatch;
   return combineClasses(l, r, false);
 }
 
 std::string Translator::combineClasses(const std::string& l, const std::string& r,
                                        bool comparison) {
-  if (const char* code = combine(kCombine, l, r)) return code;
-  if (comparison) {
-    if (const char* code = combine(kCompareExtra, l, r)) return code;
+  const int li = classIndex(l);
+  const int ri = classIndex(r);
+  if (li >= 0 && ri >= 0) {
+    if (const char* code = kArithmeticCodes[li][ri]) return code;
+    if (comparison) {
+      if (const char* code = kCompareExtraCodes[li][ri]) return code;
+    }
   }
   SetError(msg::kTypeMismatch, kErrTypeMismatch);
   return kMismatch;

@@ -152,5 +152,50 @@ TEST_F(Typing, ComparisonCodes) {
   for (const auto& r : rows) EXPECT_EQ(comparison(r.operands, r.right), r.want) << r.operands;
 }
 
+// Every pair of operand classes, for both kinds, against the combination rules written out:
+// a typed operand takes its own type, a nested operation ("?") or a literal of its family;
+// two literals of a family, or a literal and a nested operation, give the family's long
+// code; comparisons also pair characters and pointers; anything else is a mismatch.
+TEST_F(Typing, EveryPairOfClassesCombinesByTheRules) {
+  t.FuncList.emplace_back("nv", "_nv", 1, "", "none", std::vector<Item_>{Item_{"_none"}});
+  // Operand token, its class, its family ('i' integer, 'f' floating, 0 none), its code.
+  struct Operand {
+    const char *token, *cls;
+    char family;
+    const char* code;
+  };
+  const Operand operands[] = {
+      {"a", "int", 'i', "i"},       {"l", "lint", 'i', "xi"},        {"f", "float", 'f', "f"},
+      {"d", "dfloat", 'f', "xf"},   {"e", "lfloat", 'f', "xxf"},     {"ch", "char", 0, "c"},
+      {"p", "point", 0, "p"},       {"1", "int_num", 'i', "xi"},     {"1.5", "float_num", 'f', "xf"},
+      {"<", "?", 0, ""},            {"nv", "none", 0, ""},
+  };
+  auto isNum = [](const Operand& o) { return std::string(o.cls).find("_num") != std::string::npos; };
+  auto isType = [](const Operand& o) { return o.family != 0 && std::string(o.cls).find("_num") == std::string::npos; };
+  auto rule = [&](const Operand& l, const Operand& r, bool comparison) -> std::string {
+    const std::string rc = r.cls;
+    if (isType(l)) {
+      if (rc == "?" || rc == l.cls || (isNum(r) && r.family == l.family)) return l.code;
+    } else if (isNum(l)) {
+      if (rc == "?" || rc == l.cls) return l.code;
+      if (isType(r) && r.family == l.family) return r.code;
+    } else if (comparison && (std::string(l.cls) == "char" || std::string(l.cls) == "point")) {
+      if (rc == l.cls) return l.code;
+    }
+    return "error 123: Type mismatch";
+  };
+  int codes = 0;
+  for (const Operand& l : operands) {
+    for (const Operand& r : operands) {
+      const std::string pair = std::string(l.token) + " " + r.token;
+      const std::string want = rule(l, r, false);
+      EXPECT_EQ(arithmetic(pair), want) << pair;
+      EXPECT_EQ(comparison(pair, 1), rule(l, r, true)) << pair;
+      codes += want.rfind("error", 0) != 0;
+    }
+  }
+  EXPECT_EQ(codes, 5 * 3 + 4 + 5);  // each type three times, the integer and floating literals
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -103,11 +103,15 @@ void Translator::SetCodeFlags() {
   bool merges = false;     // "+" or "-" right before "="
   bool casts = false;      // "(" two tokens before ")"
   bool operators = false;  // an arithmetic operator
+  // The flags as the statement stands, right when no step runs and there is no string text.
+  bool equal = false, vect = false, func = false;
   for (int i = 0; i < count; ++i) {
     const std::string& t = Code[i]._Item;
     if (t.size() != 1) continue;
     switch (t[0]) {
       case '"': strings = true; break;
+      case '=': equal = true; break;
+      case '[': vect = vect || equal; break;
       case '+':
       case '-':
         operators = true;
@@ -117,6 +121,7 @@ void Translator::SetCodeFlags() {
       case '/':
       case '%': operators = true; break;
       case '(':
+        func = true;
         if (i + 2 < count && textIs(Code[i + 2]._Item, ")")) casts = true;
         break;
       default: break;
@@ -154,7 +159,8 @@ void Translator::SetCodeFlags() {
   // Each operation, leftmost operator first. A rewrite turns its operator into "," and only
   // inserts before it, so no operator is left before the position it had; the scan goes on
   // from the token after it.
-  if (operators && Code.size() > 4) {
+  const bool arithmetic = operators && Code.size() > 4;
+  if (arithmetic) {
     refresh();
     if (!rewriteArithmetic(text)) return;
   }
@@ -162,6 +168,12 @@ void Translator::SetCodeFlags() {
   flag_func = flag_equal = flag_define = flag_vect = false;
   const std::string& first = Codeat(0);
   flag_define = istype(first) || isDefineWord(first);
+  if (!strings && !merges && !casts && !arithmetic) {
+    flag_equal = equal;
+    flag_vect = vect;
+    flag_func = func;
+    return;
+  }
   refresh();
   for (size_t i = 0; i < Code.size(); ++i) {
     const std::string& t = Code[i]._Item;

@@ -93,10 +93,11 @@ constexpr CodeTable kCompareExtraCodes = codeTable(kCompareExtra);
 // read `name.type`, function or operation, nested "<". False when none applies; the class
 // "_" after recording error 104.
 bool Translator::classifyName(const std::string& token, std::string& cls) {
-  if (isvar(token)) {
-    cls = getvartype(token);
-    return true;
-  }
+  // A variable's class is its type. A visible entry makes the name a variable, so a type
+  // found answers without asking isvar; an empty one (no visible entry, or one without a
+  // type) leaves the question to isvar, the class then empty as getvartype gave it.
+  cls = getvartype(token);
+  if (!cls.empty() || isvar(token)) return true;
   const size_t dot = token.find('.');
   if (dot != std::string::npos) {
     const std::string type = token.substr(dot + 1);

@@ -115,6 +115,22 @@ TEST_F(Typing, ForHeaderVariableReadsAsItsType) {
   EXPECT_EQ(err.ErrorCode, 120);
 }
 
+// A name is a variable when an entry is visible, or at program level when any entry has it;
+// its class is the visible entry's type. A variable without a type (a label, or a local of
+// some function seen from program level) is one, but combines with nothing.
+TEST_F(Typing, VariablesWithoutAVisibleTypeAreMismatchesNotUnknown) {
+  t.VarList.emplace_back("label", "", "L1", "L1", "", "");
+  t.VarList.emplace_back("", "int", "loc", "2", "other", "2");
+  EXPECT_EQ(arithmetic("L1 1"), "error 123: Type mismatch");
+  EXPECT_EQ(arithmetic("1 loc"), "error 123: Type mismatch");
+  EXPECT_EQ(comparison("loc 1", 1), "error 123: Type mismatch");
+  t.in_func = "other";
+  EXPECT_EQ(arithmetic("1 loc"), "i");
+  t.in_func = "mine";
+  EXPECT_EQ(arithmetic("1 loc"), "error 120: Unknown symbol \"loc\"");
+  EXPECT_EQ(arithmetic("L1 1"), "error 123: Type mismatch");
+}
+
 TEST_F(Typing, ComparisonCodes) {
   const struct {
     const char* operands;

@@ -126,6 +126,8 @@ class Translator {
   void rewriteoperation(int p, char c);
   // Rewrites every cast `( type ) operand` into `conv@type ( operand )`.
   void checkconv();
+  // Tokens i, i + 1, i + 2 are `( type )` with one of the seven type names: a cast.
+  bool castAt(int i) const;
   // Token n is the text of a string literal (between its two quote tokens): opaque to scans
   // for operators, brackets and separators.
   bool isStringText(int n) const;

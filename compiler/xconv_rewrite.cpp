@@ -31,13 +31,15 @@ bool closes(const std::string& t) {
 
 }  // namespace
 
+bool Translator::castAt(int i) const {
+  return isOne(Codeat(i), '(') && isOne(Codeat(i + 2), ')') && isCastType(Codeat(i + 1));
+}
+
 // ( TYPE ) OPERAND
 void Translator::checkconv() {
   const int last = static_cast<int>(Code.size());
   for (int i = 0; i < last; ++i) {
-    if (!isOne(Codeat(i), '(') || !isOne(Codeat(i + 2), ')') || !isCastType(Codeat(i + 1))) {
-      continue;
-    }
+    if (!castAt(i)) continue;
     replacecodeat(i + 1, "conv@" + Codeat(i + 1));
     replacecodeat(i + 2, "(");
 

@@ -97,11 +97,12 @@ void Translator::SetCodeFlags() {
   // One look at the one-character tokens tells which steps have anything to do; most
   // statements have no cast, no merge and no operation. Each answer may be "yes" where the
   // step then finds nothing (string text is not told apart here), never "no" where it would
-  // find something: no step makes a lone quote or an operator, and a merge makes no cast.
+  // find something: no step makes a lone quote or an operator, and a merge makes no cast (a
+  // three-token window across it holds the merged "+=" or "-=").
   const int count = static_cast<int>(Code.size());
   bool strings = false;    // a lone quote: string text may stand anywhere
   bool merges = false;     // "+" or "-" right before "="
-  bool casts = false;      // "(" two tokens before ")"
+  bool casts = false;      // a cast
   bool operators = false;  // an arithmetic operator
   // The flags as the statement stands, right when no step runs and there is no string text.
   bool equal = false, vect = false, func = false;
@@ -122,7 +123,7 @@ void Translator::SetCodeFlags() {
       case '%': operators = true; break;
       case '(':
         func = true;
-        if (i + 2 < count && textIs(Code[i + 2]._Item, ")")) casts = true;
+        if (i + 2 < count && textIs(Code[i + 2]._Item, ")") && castAt(i)) casts = true;
         break;
       default: break;
     }
@@ -296,8 +297,13 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     }
     if (hasOpen) Code[start]._Item = "(";
 
+    // Tokens 2 and 3 matter to the typing only in a `for` header; elsewhere token 0 stands
+    // in for them unread.
     const std::string& left = hasOpen ? after(start) : at(1);
-    const std::string code = typeArithmeticTokens(left, after(p), at(0), at(2), at(3));
+    const std::string& first = at(0);
+    const bool header = textIs(first, "for");
+    const std::string code = typeArithmeticTokens(left, after(p), first, header ? at(2) : first,
+                                                  header ? at(3) : first);
     if (Error()) {
       rebuild();
       return false;

@@ -322,6 +322,12 @@ class Translator {
                                       const std::string& second, const std::string& third);
   // The type code of two operand classes, or "_" after recording the mismatch.
   std::string combineClasses(const std::string& l, const std::string& r, bool comparison);
+  // combineClasses and typeArithmeticTokens giving the code as a view of a fixed text, for
+  // callers that only copy it on.
+  std::string_view combineCode(const std::string& l, const std::string& r, bool comparison);
+  std::string_view arithmeticCode(const std::string& left, const std::string& right,
+                                  const std::string& first, const std::string& second,
+                                  const std::string& third);
   // The same for a comparison, which also knows one-character strings and pointer constants.
   std::string classifyComparison(int n);
   // Variable, `name.type`, function or operation, "<": true and the class when one applies.

@@ -302,19 +302,17 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     const std::string& left = hasOpen ? after(start) : at(1);
     const std::string& first = at(0);
     const bool header = textIs(first, "for");
-    const std::string code = typeArithmeticTokens(left, after(p), first, header ? at(2) : first,
-                                                  header ? at(3) : first);
+    const std::string_view code = arithmeticCode(left, after(p), first, header ? at(2) : first,
+                                                 header ? at(3) : first);
     if (Error()) {
       rebuild();
       return false;
     }
     ++inserted;
-    std::string name(1, c);
-    name += code;
-    if (hasOpen) {
-      names[start] = std::move(name);
-    } else {
-      front = std::move(name);
+    std::string& name = hasOpen ? names[start] : front;
+    name.assign(1, c);
+    name.append(code);
+    if (!hasOpen) {
       SetError(std::string(msg::kLtExpected), kErrLtExpected);
       rebuild();
       return false;

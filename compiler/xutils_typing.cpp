@@ -12,6 +12,7 @@ namespace zuv {
 namespace {
 
 constexpr const char* kMismatch = "_";
+constexpr std::string_view kMismatchCode = "_";
 
 bool isMismatch(const std::string& c) { return c.size() == 1 && c[0] == '_'; }
 
@@ -67,8 +68,8 @@ int classIndex(const std::string& c) {
 }
 
 // A table of rows as a lookup by class indices: the code of the first row that matches
-// each pair, nullptr where none does.
-using CodeTable = std::array<std::array<const char*, kClasses.size()>, kClasses.size()>;
+// each pair, empty where none does.
+using CodeTable = std::array<std::array<std::string_view, kClasses.size()>, kClasses.size()>;
 
 template <size_t N>
 constexpr CodeTable codeTable(const std::array<CombineRow, N>& table) {
@@ -77,8 +78,8 @@ constexpr CodeTable codeTable(const std::array<CombineRow, N>& table) {
     const int l = classIndexOf(row.left);
     for (std::string_view r : row.rights) {
       if (r.empty()) continue;
-      const char*& code = codes[l][classIndexOf(r)];
-      if (code == nullptr) code = row.code;
+      std::string_view& code = codes[l][classIndexOf(r)];
+      if (code.empty()) code = row.code;
     }
   }
   return codes;
@@ -184,25 +185,37 @@ std::string Translator::typeArithmeticTokens(const std::string& left, const std:
                                              const std::string& first,
                                              const std::string& second,
                                              const std::string& third) {
+  return std::string(arithmeticCode(left, right, first, second, third));
+}
+
+std::string_view Translator::arithmeticCode(const std::string& left, const std::string& right,
+                                            const std::string& first,
+                                            const std::string& second,
+                                            const std::string& third) {
   const std::string l = classifyArithmeticToken(left, first, second, third);
-  if (isMismatch(l)) return kMismatch;
+  if (isMismatch(l)) return kMismatchCode;
   const std::string r = classifyArithmeticToken(right, first, second, third);
-  if (isMismatch(r) || Error()) return kMismatch;
-  return combineClasses(l, r, false);
+  if (isMismatch(r) || Error()) return kMismatchCode;
+  return combineCode(l, r, false);
 }
 
 std::string Translator::combineClasses(const std::string& l, const std::string& r,
                                        bool comparison) {
+  return std::string(combineCode(l, r, comparison));
+}
+
+std::string_view Translator::combineCode(const std::string& l, const std::string& r,
+                                         bool comparison) {
   const int li = classIndex(l);
   const int ri = classIndex(r);
   if (li >= 0 && ri >= 0) {
-    if (const char* code = kArithmeticCodes[li][ri]) return code;
+    if (const std::string_view code = kArithmeticCodes[li][ri]; !code.empty()) return code;
     if (comparison) {
-      if (const char* code = kCompareExtraCodes[li][ri]) return code;
+      if (const std::string_view code = kCompareExtraCodes[li][ri]; !code.empty()) return code;
     }
   }
   SetError(msg::kTypeMismatch, kErrTypeMismatch);
-  return kMismatch;
+  return kMismatchCode;
 }
 
 }  // namespace zuv

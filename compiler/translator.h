@@ -172,16 +172,25 @@ class Translator {
  public:
 
   // ===== xutils: literals and the constant pool =====================================
+  // The recognisers are asked about every kind of token; a name, the common case, is turned
+  // away inline by its first character (a number starts with a digit or "-", a floating
+  // literal also with "."), the rest is decided out of line.
   // A decimal integer literal: digits, optionally after one leading "-" ("-" alone is not).
-  static bool isdec(std::string_view s);
+  static bool isdec(std::string_view s) {
+    return (s.empty() || numberStart(s.front())) && decimalText(s);
+  }
   // A hexadecimal literal: a leading decimal digit, hex digits, a lower-case "h", 32 bits.
   static bool ishex(std::string_view s);
   // A binary literal: an optional "-", one or more of "0" and "1", a lower-case "b".
   static bool isbin(std::string_view s);
   // isdec, ishex or isbin; a floating literal is not a number in this sense.
-  static bool isnum(std::string_view s);
+  static bool isnum(std::string_view s) {
+    return (s.empty() || numberStart(s.front())) && numberText(s);
+  }
   // A floating literal: digits, "E", "-", "." only, at least one ".", not starting with "E".
-  static bool isfloat(std::string_view s);
+  static bool isfloat(std::string_view s) {
+    return !s.empty() && (numberStart(s.front()) || s.front() == '.') && floatText(s);
+  }
   // The pool label of a floating literal used with a data directive ("dd", "dq", "dt").
   static std::string ConvFloat(const std::string& text, const std::string& directive);
   // Enters the literal in FloatList under its label, once per label.
@@ -195,6 +204,15 @@ class Translator {
   void Data_Float();
 
   std::vector<FloatItem_> FloatList;  // floating and string constants, in insertion order
+
+ private:
+  static bool numberStart(char c) { return (c >= '0' && c <= '9') || c == '-'; }
+  // isdec, isnum and isfloat on any text (the inline forms call them past the first test).
+  static bool decimalText(std::string_view s);
+  static bool numberText(std::string_view s);
+  static bool floatText(std::string_view s);
+
+ public:
 
   // ===== xutils: symbol tables and queries ==========================================
   // One type: its name and its size in bytes as decimal text.

@@ -19,7 +19,7 @@ bool isHexDigit(char c) {
 
 }  // namespace
 
-bool Translator::isdec(std::string_view s) {
+bool Translator::decimalText(std::string_view s) {
   // Digits only, after at most one leading "-" that is not all of it (the empty text counts).
   size_t i = !s.empty() && s.front() == '-' ? 1 : 0;
   if (i == s.size() && i == 1) return false;
@@ -44,15 +44,11 @@ bool Translator::isbin(std::string_view s) {
   return std::all_of(s.begin(), s.end() - 1, [](char c) { return c == '0' || c == '1'; });
 }
 
-bool Translator::isnum(std::string_view s) {
-  // Every number starts with a digit or "-" (names, the common case, are decided here).
-  if (!s.empty() && !isDigit(s.front()) && s.front() != '-') return false;
-  return isdec(s) || ishex(s) || isbin(s);
+bool Translator::numberText(std::string_view s) {
+  return decimalText(s) || ishex(s) || isbin(s);
 }
 
-bool Translator::isfloat(std::string_view s) {
-  // A leading "E" or any character besides digits, "E", "-" and "." rules it out.
-  if (s.empty() || (!isDigit(s.front()) && s.front() != '-' && s.front() != '.')) return false;
+bool Translator::floatText(std::string_view s) {
   const bool charsOk = std::all_of(
       s.begin(), s.end(), [](char c) { return isDigit(c) || c == 'E' || c == '-' || c == '.'; });
   if (!charsOk || s.find('.') == std::string_view::npos) return false;

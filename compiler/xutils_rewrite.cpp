@@ -204,18 +204,20 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   std::vector<int>& unclosed = rewriteStack;
   unclosed.clear();
   for (int i = 0; i < n; ++i) {
-    if (isOne(i, '<')) {
+    const std::string& t = Code[i]._Item;
+    if (text[i] || t.size() != 1) continue;
+    if (t[0] == '<') {
       unclosed.push_back(i);
-    } else if (isOne(i, '>') && !unclosed.empty()) {
+    } else if (t[0] == '>' && !unclosed.empty()) {
       partner[i] = unclosed.back();
       partner[unclosed.back()] = i;
       unclosed.pop_back();
     }
   }
 
+  // Every entry is empty between runs: rebuild empties each one it inserts.
   std::vector<std::string>& names = rewriteNames;
-  names.resize(n);
-  for (std::string& name : names) name.clear();
+  if (names.size() < static_cast<size_t>(n)) names.resize(n);
   std::string front;
   int inserted = 0;  // names to insert, `front` included
   // The statement as it stands with the names inserted: token k, for the small k the
@@ -250,7 +252,10 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     // from j down stay where they are.
     for (int j = n - 1; j >= 0 && to > j + 1; --j) {
       Code[--to]._Item = std::move(Code[j]._Item);
-      if (!names[j].empty()) Code[--to]._Item = std::move(names[j]);
+      if (!names[j].empty()) {
+        Code[--to]._Item = std::move(names[j]);
+        names[j].clear();
+      }
     }
     if (!front.empty()) Code[0]._Item = std::move(front);
     CodeIndex = static_cast<int>(Code.size());

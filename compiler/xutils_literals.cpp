@@ -57,14 +57,24 @@ bool Translator::floatText(std::string_view s) {
 }
 
 std::string Translator::ConvFloat(const std::string& text, const std::string& directive) {
-  std::string t = text;
-  if (!t.empty() && t.front() == '-') {
-    t.erase(0, 1);
-    t.push_back('M');
+  // "_@", the directive, the text without a leading "-" and with its first "." as "_$",
+  // then "M" for the "-": built in one buffer.
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
+  std::string label;
+  label.reserve(2 + directive.size() + digits.size() + 2);
+  label += "_@";
+  label += directive;
+  const size_t dot = digits.find('.');
+  if (dot == std::string_view::npos) {
+    label += digits;
+  } else {
+    label.append(digits.substr(0, dot));
+    label += "_$";
+    label.append(digits.substr(dot + 1));
   }
-  const size_t dot = t.find('.');
-  if (dot != std::string::npos) t.replace(dot, 1, "_$");
-  return "_@" + directive + t;
+  if (negative) label.push_back('M');
+  return label;
 }
 
 void Translator::Definefloat(const std::string& directive, const std::string& text) {

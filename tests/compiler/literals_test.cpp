@@ -126,6 +126,9 @@ TEST(Literals, FloatLabelsComeFromTheTextAndDirective) {
       {"3.14", "dd", "_@dd3_$14"},   {"-0.5", "dq", "_@dq0_$5M"}, {"2.5E3", "dt", "_@dt2_$5E3"},
       {".5", "dd", "_@dd_$5"},       {"1.50", "dd", "_@dd1_$50"}, {"-.5", "dt", "_@dt_$5M"},
       {"1.2.3", "dq", "_@dq1_$2.3"},
+      // Only the first "." and only a leading "-" change; a text may have neither.
+      {"-1.2.3", "dq", "_@dq1_$2.3M"}, {"12", "dt", "_@dt12"}, {"1-2", "dd", "_@dd1-2"},
+      {"-", "dd", "_@ddM"},             {"", "dd", "_@dd"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.text);

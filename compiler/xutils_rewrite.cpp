@@ -160,19 +160,23 @@ void Translator::SetCodeFlags() {
   // Each operation, leftmost operator first. A rewrite turns its operator into "," and only
   // inserts before it, so no operator is left before the position it had; the scan goes on
   // from the token after it.
-  const bool arithmetic = operators && Code.size() > 4;
-  if (arithmetic) {
+  bool rewritten = false;  // an operation was rewritten (each leaves a "(" behind)
+  if (operators && Code.size() > 4) {
     refresh();
+    const size_t before = Code.size();
     if (!rewriteArithmetic(text)) return;
+    rewritten = Code.size() != before;
   }
 
   flag_func = flag_equal = flag_define = flag_vect = false;
   const std::string& first = Codeat(0);
   flag_define = istype(first) || isDefineWord(first);
-  if (!strings && !merges && !casts && !arithmetic) {
+  if (!strings && !merges && !casts) {
+    // The operations change no "=" and no "[" and turn no "(" into anything else, and
+    // the names they insert are longer than one character: the first scan still holds.
     flag_equal = equal;
     flag_vect = vect;
-    flag_func = func;
+    flag_func = func || rewritten;
     return;
   }
   refresh();

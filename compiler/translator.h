@@ -175,9 +175,15 @@ class Translator {
   // The recognisers are asked about every kind of token; a name, the common case, is turned
   // away inline by its first character (a number starts with a digit or "-", a floating
   // literal also with "."), the rest is decided out of line.
-  // A decimal integer literal: digits, optionally after one leading "-" ("-" alone is not).
+  // A decimal integer literal: digits, optionally after one leading "-" ("-" alone is not;
+  // the empty text is). Inline whole: it is asked for every operand of a symbol.
   static bool isdec(std::string_view s) {
-    return (s.empty() || numberStart(s.front())) && decimalText(s);
+    size_t i = !s.empty() && s.front() == '-' ? 1 : 0;
+    if (i == 1 && s.size() == 1) return false;
+    for (; i < s.size(); ++i) {
+      if (s[i] < '0' || s[i] > '9') return false;
+    }
+    return true;
   }
   // A hexadecimal literal: a leading decimal digit, hex digits, a lower-case "h", 32 bits.
   static bool ishex(std::string_view s);
@@ -207,8 +213,7 @@ class Translator {
 
  private:
   static bool numberStart(char c) { return (c >= '0' && c <= '9') || c == '-'; }
-  // isdec, isnum and isfloat on any text (the inline forms call them past the first test).
-  static bool decimalText(std::string_view s);
+  // isnum and isfloat on any text (the inline forms call them past the first test).
   static bool numberText(std::string_view s);
   static bool floatText(std::string_view s);
 

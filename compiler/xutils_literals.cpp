@@ -19,16 +19,6 @@ bool isHexDigit(char c) {
 
 }  // namespace
 
-bool Translator::decimalText(std::string_view s) {
-  // Digits only, after at most one leading "-" that is not all of it (the empty text counts).
-  size_t i = !s.empty() && s.front() == '-' ? 1 : 0;
-  if (i == s.size() && i == 1) return false;
-  for (; i < s.size(); ++i) {
-    if (!isDigit(s[i])) return false;
-  }
-  return true;
-}
-
 bool Translator::ishex(std::string_view s) {
   if (s.size() < 2 || !isDigit(s.front()) || s.back() != 'h') return false;
   const std::string_view digits = s.substr(0, s.size() - 1);
@@ -45,7 +35,7 @@ bool Translator::isbin(std::string_view s) {
 }
 
 bool Translator::numberText(std::string_view s) {
-  return decimalText(s) || ishex(s) || isbin(s);
+  return isdec(s) || ishex(s) || isbin(s);
 }
 
 bool Translator::floatText(std::string_view s) {

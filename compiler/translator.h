@@ -165,6 +165,7 @@ class Translator {
   // Buffers of the rewriting pass, kept from statement to statement so that it allocates
   // nothing once they have grown; their contents matter only during one SetCodeFlags.
   std::vector<char> rewriteText;          // the string-text mask of Code
+  bool rewriteTextClear = true;           // rewriteText holds no mark at all
   std::vector<int> rewritePartner;        // the position of each angle bracket's partner
   std::vector<int> rewriteStack;          // unclosed, then open, "<" positions
   std::vector<std::string> rewriteNames;  // the name to insert before each position

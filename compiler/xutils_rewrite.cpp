@@ -129,17 +129,22 @@ void Translator::SetCodeFlags() {
     }
   }
 
-  // The string-text mask of Code as it stands. A statement without a lone quote has no
-  // string text at any step: its mask stays all false and needs no new scan after a rewrite.
+  // The string-text mask of Code as it stands, made before each step that reads it. A
+  // statement without a lone quote has no string text at any step: its mask is all false
+  // (the buffer is cleared only when an earlier statement marked something in it).
   std::vector<char>& text = rewriteText;
   auto refresh = [&] {
     if (strings) {
       markStringText(text);
-    } else if (text.size() != Code.size()) {
-      text.assign(Code.size(), 0);
+      rewriteTextClear = false;
+      return;
     }
+    if (!rewriteTextClear) {
+      std::fill(text.begin(), text.end(), 0);
+      rewriteTextClear = true;
+    }
+    if (text.size() < Code.size()) text.resize(Code.size(), 0);
   };
-  if (!strings) text.assign(Code.size(), 0);  // the buffer may hold an earlier statement's
 
   // "+" "=" and "-" "=" become "+=" and "-=". A merge changes nothing before its position,
   // so the scan goes on from there with the same result as a restart from the start.

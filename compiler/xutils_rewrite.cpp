@@ -32,6 +32,16 @@ bool isArithmeticOperator(const std::string& t) {
   return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
 }
 
+// What a one-character token adds to the depth of parentheses and of square brackets.
+constexpr std::array<signed char, 256> bracketSteps(char open, char close) {
+  std::array<signed char, 256> steps{};
+  steps[static_cast<unsigned char>(open)] = 1;
+  steps[static_cast<unsigned char>(close)] = -1;
+  return steps;
+}
+constexpr std::array<signed char, 256> kParenStep = bracketSteps('(', ')');
+constexpr std::array<signed char, 256> kBracketStep = bracketSteps('[', ']');
+
 }  // namespace
 
 std::vector<bool> Translator::stringTextMask() const {
@@ -69,21 +79,18 @@ void Translator::checkexpression() {
   if (textIs(Codeat(0), "asm")) return;
   int parens = 0;
   int brackets = 0;
-  const int n = static_cast<int>(Code.size());
-  for (int i = 0; i < n; ++i) {
-    const std::string& t = Code[i]._Item;
+  const Item_* const end = Code.data() + Code.size();
+  for (const Item_* p = Code.data(); p < end; ++p) {
+    const std::string& t = p->_Item;
     if (t.size() != 1) continue;  // every bracket is one character
-    if (t[0] == '"' && i + 2 < n && isQuote(Code[i + 2]._Item)) {
-      i += 2;  // a string literal, found as stringTextMask finds it: its text is no bracket
+    const unsigned char c = static_cast<unsigned char>(t[0]);
+    if (c == '"') {
+      // A string literal, found as stringTextMask finds it: its text is no bracket.
+      if (end - p > 2 && isQuote(p[2]._Item)) p += 2;
       continue;
     }
-    switch (t[0]) {
-      case '(': ++parens; break;
-      case ')': --parens; break;
-      case '[': ++brackets; break;
-      case ']': --brackets; break;
-      default: break;
-    }
+    parens += kParenStep[c];
+    brackets += kBracketStep[c];
   }
   if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
   if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);

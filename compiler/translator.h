@@ -338,12 +338,11 @@ class Translator {
   static bool isconv(const std::string& token);
 
  private:
-  // The operand class of token n for arithmetic ("int_num", "float_num", "?", a type name),
-  // or "_" after an error.
-  std::string classifyArithmetic(int n);
-  // The same for a token given by text, with tokens 0, 2 and 3 of the statement.
-  std::string classifyArithmeticToken(const std::string& token, const std::string& first,
-                                      const std::string& second, const std::string& third);
+  // The operand class of a token for arithmetic ("int_num", "float_num", "?", a type name)
+  // as its index in the typing's class list: -2 for "_" (after an error), -1 for a class
+  // no combination names. `first`, `second`, `third` are tokens 0, 2 and 3.
+  int arithmeticClass(const std::string& token, const std::string& first,
+                      const std::string& second, const std::string& third);
   // The type code of two operand classes, or "_" after recording the mismatch.
   std::string combineClasses(const std::string& l, const std::string& r, bool comparison);
   // combineClasses and typeArithmeticTokens giving the code as a view of a fixed text, for

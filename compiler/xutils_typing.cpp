@@ -88,6 +88,21 @@ constexpr CodeTable codeTable(const std::array<CombineRow, N>& table) {
 constexpr CodeTable kArithmeticCodes = codeTable(kCombine);
 constexpr CodeTable kCompareExtraCodes = codeTable(kCompareExtra);
 
+// Class indices besides those of kClasses: the class "_" (an operand whose error is
+// recorded) and any class no table names.
+constexpr int kMismatchClass = -2;
+constexpr int kIntNum = classIndexOf("int_num");
+constexpr int kFloatNum = classIndexOf("float_num");
+
+int classOf(const std::string& c) { return isMismatch(c) ? kMismatchClass : classIndex(c); }
+
+// The code of two class indices; empty when no row pairs them.
+std::string_view codeOf(int l, int r, bool comparison) {
+  if (l < 0 || r < 0) return {};
+  if (!kArithmeticCodes[l][r].empty()) return kArithmeticCodes[l][r];
+  return comparison ? kCompareExtraCodes[l][r] : std::string_view{};
+}
+
 }  // namespace
 
 // Steps shared by both classifications once the literal tests are done: variable, pointer
@@ -121,22 +136,16 @@ bool Translator::classifyName(const std::string& token, std::string& cls) {
   return false;
 }
 
-std::string Translator::classifyArithmetic(int n) {
-  return classifyArithmeticToken(Codeat(n), Codeat(0), Codeat(2), Codeat(3));
-}
-
-std::string Translator::classifyArithmeticToken(const std::string& token,
-                                                const std::string& first,
-                                                const std::string& second,
-                                                const std::string& third) {
-  if (isnum(token)) return "int_num";
-  if (isfloat(token)) return "float_num";
+int Translator::arithmeticClass(const std::string& token, const std::string& first,
+                                const std::string& second, const std::string& third) {
+  if (isnum(token)) return kIntNum;
+  if (isfloat(token)) return kFloatNum;
   std::string cls;
-  if (classifyName(token, cls)) return cls;
+  if (classifyName(token, cls)) return classOf(cls);
   // The loop variable given in a `for` header reads as its declared type.
-  if (textIs(first, "for") && token == third) return second;
+  if (textIs(first, "for") && token == third) return classOf(second);
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
-  return kMismatch;
+  return kMismatchClass;
 }
 
 std::string Translator::classifyComparison(int n) {
@@ -173,10 +182,13 @@ std::string Translator::xget_the_type(int left, int right) {
 }
 
 std::string Translator::typeOperands(int left, int right, bool comparison) {
-  auto classify = [&](int n) { return comparison ? classifyComparison(n) : classifyArithmetic(n); };
-  const std::string l = classify(left);
+  if (!comparison) {
+    return std::string(
+        arithmeticCode(Codeat(left), Codeat(right), Codeat(0), Codeat(2), Codeat(3)));
+  }
+  const std::string l = classifyComparison(left);
   if (isMismatch(l)) return kMismatch;
-  const std::string r = classify(right);
+  const std::string r = classifyComparison(right);
   if (isMismatch(r) || Error()) return kMismatch;
   return combineClasses(l, r, comparison);
 }
@@ -192,11 +204,13 @@ std::string_view Translator::arithmeticCode(const std::string& left, const std::
                                             const std::string& first,
                                             const std::string& second,
                                             const std::string& third) {
-  const std::string l = classifyArithmeticToken(left, first, second, third);
-  if (isMismatch(l)) return kMismatchCode;
-  const std::string r = classifyArithmeticToken(right, first, second, third);
-  if (isMismatch(r) || Error()) return kMismatchCode;
-  return combineCode(l, r, false);
+  const int l = arithmeticClass(left, first, second, third);
+  if (l == kMismatchClass) return kMismatchCode;
+  const int r = arithmeticClass(right, first, second, third);
+  if (r == kMismatchClass || Error()) return kMismatchCode;
+  if (const std::string_view code = codeOf(l, r, false); !code.empty()) return code;
+  SetError(msg::kTypeMismatch, kErrTypeMismatch);
+  return kMismatchCode;
 }
 
 std::string Translator::combineClasses(const std::string& l, const std::string& r,
@@ -206,14 +220,8 @@ std::string Translator::combineClasses(const std::string& l, const std::string& 
 
 std::string_view Translator::combineCode(const std::string& l, const std::string& r,
                                          bool comparison) {
-  const int li = classIndex(l);
-  const int ri = classIndex(r);
-  if (li >= 0 && ri >= 0) {
-    if (const std::string_view code = kArithmeticCodes[li][ri]; !code.empty()) return code;
-    if (comparison) {
-      if (const std::string_view code = kCompareExtraCodes[li][ri]; !code.empty()) return code;
-    }
-  }
+  const std::string_view code = codeOf(classIndex(l), classIndex(r), comparison);
+  if (!code.empty()) return code;
   SetError(msg::kTypeMismatch, kErrTypeMismatch);
   return kMismatchCode;
 }

@@ -74,7 +74,8 @@ TEST(Literals, RecognisersDecideFromTheTextAlone) {
 // from an alphabet of digits, letters and signs that matter to some recogniser.
 bool plainDec(std::string_view s) {
   if (s == "-") return false;
-  const auto digits = std::count_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto digits =
+      std::count_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
   const auto n = static_cast<std::ptrdiff_t>(s.size());
   return digits == n || (digits == n - 1 && s.front() == '-');
 }

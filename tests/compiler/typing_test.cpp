@@ -181,13 +181,15 @@ TEST_F(Typing, EveryPairOfClassesCombinesByTheRules) {
     const char* code;
   };
   const Operand operands[] = {
-      {"a", "int", 'i', "i"},       {"l", "lint", 'i', "xi"},        {"f", "float", 'f', "f"},
-      {"d", "dfloat", 'f', "xf"},   {"e", "lfloat", 'f', "xxf"},     {"ch", "char", 0, "c"},
-      {"p", "point", 0, "p"},       {"1", "int_num", 'i', "xi"},     {"1.5", "float_num", 'f', "xf"},
-      {"<", "?", 0, ""},            {"nv", "none", 0, ""},
+      {"a", "int", 'i', "i"},     {"l", "lint", 'i', "xi"},       {"f", "float", 'f', "f"},
+      {"d", "dfloat", 'f', "xf"}, {"e", "lfloat", 'f', "xxf"},    {"ch", "char", 0, "c"},
+      {"p", "point", 0, "p"},     {"1", "int_num", 'i', "xi"},    {"1.5", "float_num", 'f', "xf"},
+      {"<", "?", 0, ""},          {"nv", "none", 0, ""},
   };
-  auto isNum = [](const Operand& o) { return std::string(o.cls).find("_num") != std::string::npos; };
-  auto isType = [](const Operand& o) { return o.family != 0 && std::string(o.cls).find("_num") == std::string::npos; };
+  auto isNum = [](const Operand& o) {
+    return std::string(o.cls).find("_num") != std::string::npos;
+  };
+  auto isType = [&](const Operand& o) { return o.family != 0 && !isNum(o); };
   auto rule = [&](const Operand& l, const Operand& r, bool comparison) -> std::string {
     const std::string rc = r.cls;
     if (isType(l)) {

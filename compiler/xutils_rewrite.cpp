@@ -113,8 +113,10 @@ void Translator::SetCodeFlags() {
   bool operators = false;  // an arithmetic operator
   // The flags as the statement stands, right when no step runs and there is no string text.
   bool equal = false, vect = false, func = false;
-  for (int i = 0; i < count; ++i) {
-    const std::string& t = Code[i]._Item;
+  const Item_* const base = Code.data();
+  const Item_* const end = base + count;
+  for (const Item_* p = base; p < end; ++p) {
+    const std::string& t = p->_Item;
     if (t.size() != 1) continue;
     switch (t[0]) {
       case '"': strings = true; break;
@@ -123,14 +125,16 @@ void Translator::SetCodeFlags() {
       case '+':
       case '-':
         operators = true;
-        if (i + 1 < count && textIs(Code[i + 1]._Item, "=")) merges = true;
+        if (end - p > 1 && textIs(p[1]._Item, "=")) merges = true;
         break;
       case '*':
       case '/':
       case '%': operators = true; break;
       case '(':
         func = true;
-        if (i + 2 < count && textIs(Code[i + 2]._Item, ")") && castAt(i)) casts = true;
+        if (end - p > 2 && textIs(p[2]._Item, ")") && castAt(static_cast<int>(p - base))) {
+          casts = true;
+        }
         break;
       default: break;
     }

@@ -211,9 +211,12 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   // position: a bracket opens one operation), and `front` before everything (only when an
   // operation has no opening bracket, which is an error and ends the pass).
   const int n = static_cast<int>(Code.size());
+  // Code keeps its buffer until the rebuild at the end: the scans read through these.
+  Item_* const items = Code.data();
+  const char* const marks = text.data();
   auto isOne = [&](int i, char ch) {
-    const std::string& t = Code[i]._Item;
-    return !text[i] && t.size() == 1 && t[0] == ch;
+    const std::string& t = items[i]._Item;
+    return !marks[i] && t.size() == 1 && t[0] == ch;
   };
 
   // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
@@ -224,8 +227,8 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   std::vector<int>& unclosed = rewriteStack;
   unclosed.clear();
   for (int i = 0; i < n; ++i) {
-    const std::string& t = Code[i]._Item;
-    if (text[i] || t.size() != 1) continue;
+    const std::string& t = items[i]._Item;
+    if (marks[i] || t.size() != 1) continue;
     if (t[0] == '<') {
       unclosed.push_back(i);
     } else if (t[0] == '>' && !unclosed.empty()) {
@@ -267,17 +270,19 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   auto rebuild = [&] {
     if (inserted == 0) return;
     Code.resize(n + inserted);
+    Item_* const all = Code.data();
+    std::string* const name = names.data();
     int to = n + inserted;
     // to - (j + 1) names are still to be placed at or before j; once none is, the tokens
     // from j down stay where they are.
     for (int j = n - 1; j >= 0 && to > j + 1; --j) {
-      Code[--to]._Item = std::move(Code[j]._Item);
-      if (!names[j].empty()) {
-        Code[--to]._Item = std::move(names[j]);
-        names[j].clear();
+      all[--to]._Item = std::move(all[j]._Item);
+      if (!name[j].empty()) {
+        all[--to]._Item = std::move(name[j]);
+        name[j].clear();
       }
     }
-    if (!front.empty()) Code[0]._Item = std::move(front);
+    if (!front.empty()) all[0]._Item = std::move(front);
     CodeIndex = static_cast<int>(Code.size());
   };
 
@@ -288,8 +293,8 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   open.clear();
   int nextLone = 0;  // search position for the next ">" that closes nothing
   for (int p = 0; p < n; ++p) {
-    if (text[p]) continue;
-    const std::string& t = Code[p]._Item;
+    if (marks[p]) continue;
+    const std::string& t = items[p]._Item;
     if (t.size() != 1) continue;
     if (t[0] == '<' && partner[p] >= 0) {
       open.push_back(p);
@@ -301,14 +306,14 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     }
     if (!isArithmeticOperator(t)) continue;
     const char c = t[0];
-    Code[p]._Item = ",";  // p, the brackets and nextLone below are positions inside Code
+    items[p]._Item = ",";  // p, the brackets and nextLone below are positions inside Code
     int start = 0;
     bool hasOpen = false;
     if (!open.empty()) {
       start = open.back();
       open.pop_back();
       hasOpen = true;
-      Code[partner[start]]._Item = ")";
+      items[partner[start]]._Item = ")";
     } else {
       // No pair around the operator: the first ">" after it that closes nothing is taken.
       if (nextLone <= p) nextLone = p + 1;
@@ -318,9 +323,9 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
         rebuild();
         return false;
       }
-      Code[nextLone]._Item = ")";
+      items[nextLone]._Item = ")";
     }
-    if (hasOpen) Code[start]._Item = "(";
+    if (hasOpen) items[start]._Item = "(";
 
     // Tokens 2 and 3 matter to the typing only in a `for` header; elsewhere token 0 stands
     // in for them unread.

@@ -343,16 +343,16 @@ class Translator {
   // no combination names. `first`, `second`, `third` are tokens 0, 2 and 3.
   int arithmeticClass(const std::string& token, const std::string& first,
                       const std::string& second, const std::string& third);
-  // The type code of two operand classes, or "_" after recording the mismatch.
-  std::string combineClasses(const std::string& l, const std::string& r, bool comparison);
-  // combineClasses and typeArithmeticTokens giving the code as a view of a fixed text, for
-  // callers that only copy it on.
-  std::string_view combineCode(const std::string& l, const std::string& r, bool comparison);
+  // The type code of two class indices (comparisons also pair characters and pointers), or
+  // "_" after recording the mismatch.
+  std::string_view combinedCode(int l, int r, bool comparison);
+  // typeArithmeticTokens giving the code as a view of a fixed text.
   std::string_view arithmeticCode(const std::string& left, const std::string& right,
                                   const std::string& first, const std::string& second,
                                   const std::string& third);
-  // The same for a comparison, which also knows one-character strings and pointer constants.
-  std::string classifyComparison(int n);
+  // The class index of token n for a comparison, which also knows one-character strings
+  // ("char") and pointer constants ("point").
+  int comparisonClass(int n);
   // Variable, `name.type`, function or operation, "<": true and the class when one applies.
   bool classifyName(const std::string& token, std::string& cls);
   // Classifies both operands and combines their classes (comparisons add "c" and "p").

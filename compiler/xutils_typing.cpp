@@ -93,6 +93,8 @@ constexpr CodeTable kCompareExtraCodes = codeTable(kCompareExtra);
 constexpr int kMismatchClass = -2;
 constexpr int kIntNum = classIndexOf("int_num");
 constexpr int kFloatNum = classIndexOf("float_num");
+constexpr int kChar = classIndexOf("char");
+constexpr int kPoint = classIndexOf("point");
 
 int classOf(const std::string& c) { return isMismatch(c) ? kMismatchClass : classIndex(c); }
 
@@ -148,29 +150,29 @@ int Translator::arithmeticClass(const std::string& token, const std::string& fir
   return kMismatchClass;
 }
 
-std::string Translator::classifyComparison(int n) {
+int Translator::comparisonClass(int n) {
   const std::string& token = Codeat(n);
   if (textIs(token, "\"")) {
     // A one-character string literal compares as a char.
-    if (Codeat(n + 1).size() == 1 && textIs(Codeat(n + 2), "\"")) return "char";
+    if (Codeat(n + 1).size() == 1 && textIs(Codeat(n + 2), "\"")) return kChar;
     SetError(msg::kTypeMismatch, kErrTypeMismatch);
-    return kMismatch;
+    return kMismatchClass;
   }
-  if (isnum(token)) return "int_num";
-  if (isfloat(token)) return "float_num";
+  if (isnum(token)) return kIntNum;
+  if (isfloat(token)) return kFloatNum;
   const size_t colon = token.find(':');
   if (colon != std::string::npos) {
     // A pointer constant segment:offset.
     std::string joined = token;
     joined.erase(colon, 1);
-    if (ishex(joined)) return "point";
+    if (ishex(joined)) return kPoint;
     SetError(msg::kUnknownSymbol + quoted(joined), kErrUnknownSymbol);
-    return kMismatch;
+    return kMismatchClass;
   }
   std::string cls;
-  if (classifyName(token, cls)) return cls;
+  if (classifyName(token, cls)) return classOf(cls);
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
-  return kMismatch;
+  return kMismatchClass;
 }
 
 std::string Translator::get_the_type(int left, int right) {
@@ -186,11 +188,11 @@ std::string Translator::typeOperands(int left, int right, bool comparison) {
     return std::string(
         arithmeticCode(Codeat(left), Codeat(right), Codeat(0), Codeat(2), Codeat(3)));
   }
-  const std::string l = classifyComparison(left);
-  if (isMismatch(l)) return kMismatch;
-  const std::string r = classifyComparison(right);
-  if (isMismatch(r) || Error()) return kMismatch;
-  return combineClasses(l, r, comparison);
+  const int l = comparisonClass(left);
+  if (l == kMismatchClass) return kMismatch;
+  const int r = comparisonClass(right);
+  if (r == kMismatchClass || Error()) return kMismatch;
+  return std::string(combinedCode(l, r, true));
 }
 
 std::string Translator::typeArithmeticTokens(const std::string& left, const std::string& right,
@@ -208,20 +210,11 @@ std::string_view Translator::arithmeticCode(const std::string& left, const std::
   if (l == kMismatchClass) return kMismatchCode;
   const int r = arithmeticClass(right, first, second, third);
   if (r == kMismatchClass || Error()) return kMismatchCode;
-  if (const std::string_view code = codeOf(l, r, false); !code.empty()) return code;
-  SetError(msg::kTypeMismatch, kErrTypeMismatch);
-  return kMismatchCode;
+  return combinedCode(l, r, false);
 }
 
-std::string Translator::combineClasses(const std::string& l, const std::string& r,
-                                       bool comparison) {
-  return std::string(combineCode(l, r, comparison));
-}
-
-std::string_view Translator::combineCode(const std::string& l, const std::string& r,
-                                         bool comparison) {
-  const std::string_view code = codeOf(classIndex(l), classIndex(r), comparison);
-  if (!code.empty()) return code;
+std::string_view Translator::combinedCode(int l, int r, bool comparison) {
+  if (const std::string_view code = codeOf(l, r, comparison); !code.empty()) return code;
   SetError(msg::kTypeMismatch, kErrTypeMismatch);
   return kMismatchCode;
 }

@@ -16,7 +16,7 @@ constexpr std::string_view kMismatchCode = "_";
 
 bool isMismatch(const std::string& c) { return c.size() == 1 && c[0] == '_'; }
 
-// Left class, the right classes it accepts (blank-separated), the resulting type code.
+// Left class, the right classes it accepts, the resulting type code.
 struct CombineRow {
   std::string_view left;                 // views: the comparisons test the length first
   std::array<std::string_view, 3> rights;  // an empty view ends the list

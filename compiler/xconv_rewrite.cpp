@@ -16,8 +16,12 @@ constexpr std::array<std::string_view, 7> kCastTypes{"char",   "int",    "lint",
                                                      "dfloat", "lfloat", "point"};
 
 bool isCastType(const std::string& t) {
+  // Most tokens between brackets are names: their first character already rules them out.
+  if (t.size() < 3 || t.size() > 6) return false;
+  const char c = t[0];
+  if (c != 'c' && c != 'i' && c != 'l' && c != 'f' && c != 'd' && c != 'p') return false;
   return std::any_of(kCastTypes.begin(), kCastTypes.end(),
-                     [&](std::string_view c) { return t == c; });
+                     [&](std::string_view type) { return t == type; });
 }
 
 bool isOne(const std::string& t, char c) { return t.size() == 1 && t[0] == c; }

@@ -353,8 +353,9 @@ class Translator {
   // The class index of token n for a comparison, which also knows one-character strings
   // ("char") and pointer constants ("point").
   int comparisonClass(int n);
-  // Variable, `name.type`, function or operation, "<": true and the class when one applies.
-  bool classifyName(const std::string& token, std::string& cls);
+  // Variable, `name.type`, function or operation, "<": true and the class index when one
+  // applies.
+  bool classifyName(const std::string& token, int& cls);
   // Classifies both operands and combines their classes (comparisons add "c" and "p").
   std::string typeOperands(int left, int right, bool comparison);
 

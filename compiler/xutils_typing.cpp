@@ -91,6 +91,7 @@ constexpr CodeTable kCompareExtraCodes = codeTable(kCompareExtra);
 // Class indices besides those of kClasses: the class "_" (an operand whose error is
 // recorded) and any class no table names.
 constexpr int kMismatchClass = -2;
+constexpr int kNested = classIndexOf("?");
 constexpr int kIntNum = classIndexOf("int_num");
 constexpr int kFloatNum = classIndexOf("float_num");
 constexpr int kChar = classIndexOf("char");
@@ -109,30 +110,35 @@ std::string_view codeOf(int l, int r, bool comparison) {
 
 // Steps shared by both classifications once the literal tests are done: variable, pointer
 // read `name.type`, function or operation, nested "<". False when none applies; the class
-// "_" after recording error 104.
-bool Translator::classifyName(const std::string& token, std::string& cls) {
-  // A variable's class is its type. A visible entry makes the name a variable, so a type
-  // found answers without asking isvar; an empty one (no visible entry, or one without a
-  // type) leaves the question to isvar, the class then empty as getvartype gave it.
-  cls = getvartype(token);
-  if (!cls.empty() || isvar(token)) return true;
+// index -2 ("_") after recording error 104.
+bool Translator::classifyName(const std::string& token, int& cls) {
+  {
+    // A variable's class is its type. A visible entry makes the name a variable, so a type
+    // found answers without asking isvar; an empty one (no visible entry, or one without
+    // a type) leaves the question to isvar, the class then that of the empty type.
+    const std::string type = getvartype(token);
+    if (!type.empty() || isvar(token)) {
+      cls = classOf(type);
+      return true;
+    }
+  }
   const size_t dot = token.find('.');
   if (dot != std::string::npos) {
     const std::string type = token.substr(dot + 1);
     if (istype(type)) {
-      cls = type;
+      cls = classOf(type);
     } else {
       SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
-      cls = kMismatch;
+      cls = kMismatchClass;
     }
     return true;
   }
   if (isfunc_eo(token)) {
-    cls = getfuncreturn(token);
+    cls = classOf(getfuncreturn(token));
     return true;
   }
   if (textIs(token, "<")) {
-    cls = "?";
+    cls = kNested;
     return true;
   }
   return false;
@@ -142,8 +148,8 @@ int Translator::arithmeticClass(const std::string& token, const std::string& fir
                                 const std::string& second, const std::string& third) {
   if (isnum(token)) return kIntNum;
   if (isfloat(token)) return kFloatNum;
-  std::string cls;
-  if (classifyName(token, cls)) return classOf(cls);
+  int cls = 0;
+  if (classifyName(token, cls)) return cls;
   // The loop variable given in a `for` header reads as its declared type.
   if (textIs(first, "for") && token == third) return classOf(second);
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
@@ -169,8 +175,8 @@ int Translator::comparisonClass(int n) {
     SetError(msg::kUnknownSymbol + quoted(joined), kErrUnknownSymbol);
     return kMismatchClass;
   }
-  std::string cls;
-  if (classifyName(token, cls)) return classOf(cls);
+  int cls = 0;
+  if (classifyName(token, cls)) return cls;
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
   return kMismatchClass;
 }

@@ -157,7 +157,8 @@ class Translator {
   // Every operation of the statement, leftmost operator first, as repeated rewriteoperation
   // calls would do them, in time linear in the statement: the angle brackets are paired once
   // and the operator names are inserted when the statement is rebuilt at the end. False when
-  // a rewrite ended on an error (the pass stops there).
+  // a rewrite ended on an error (the pass stops there). rewriteSpots holds the positions of
+  // every angle bracket and operator outside string text, in order.
   bool rewriteArithmetic(const std::vector<char>& text);
   // stringTextMask into `mask` (1 for string text), reusing its room.
   void markStringText(std::vector<char>& mask) const;
@@ -169,6 +170,7 @@ class Translator {
   std::vector<int> rewritePartner;        // the position of each angle bracket's partner
   std::vector<int> rewriteStack;          // unclosed, then open, "<" positions
   std::vector<std::string> rewriteNames;  // the name to insert before each position
+  std::vector<int> rewriteSpots;          // positions of the angle brackets and operators
 
  public:
 

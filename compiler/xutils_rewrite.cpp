@@ -32,6 +32,11 @@ bool isArithmeticOperator(const std::string& t) {
   return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
 }
 
+// An angle bracket or an arithmetic operator: a token the arithmetic rewriting looks at.
+bool isArithmeticSpot(const std::string& t) {
+  return t.size() == 1 && (t[0] == '<' || t[0] == '>' || isArithmeticOperator(t));
+}
+
 // What a one-character token adds to the depth of parentheses and of square brackets.
 constexpr std::array<signed char, 256> bracketSteps(char open, char close) {
   std::array<signed char, 256> steps{};
@@ -113,6 +118,9 @@ void Translator::SetCodeFlags() {
   bool operators = false;  // an arithmetic operator
   // The flags as the statement stands, right when no step runs and there is no string text.
   bool equal = false, vect = false, func = false;
+  // The positions of the angle brackets and operators, for the arithmetic rewriting.
+  std::vector<int>& spots = rewriteSpots;
+  spots.clear();
   const Item_* const base = Code.data();
   const Item_* const end = base + count;
   for (const Item_* p = base; p < end; ++p) {
@@ -122,14 +130,20 @@ void Translator::SetCodeFlags() {
       case '"': strings = true; break;
       case '=': equal = true; break;
       case '[': vect = vect || equal; break;
+      case '<':
+      case '>': spots.push_back(static_cast<int>(p - base)); break;
       case '+':
       case '-':
         operators = true;
+        spots.push_back(static_cast<int>(p - base));
         if (end - p > 1 && textIs(p[1]._Item, "=")) merges = true;
         break;
       case '*':
       case '/':
-      case '%': operators = true; break;
+      case '%':
+        operators = true;
+        spots.push_back(static_cast<int>(p - base));
+        break;
       case '(':
         func = true;
         if (end - p > 2 && textIs(p[2]._Item, ")") && castAt(static_cast<int>(p - base))) {
@@ -179,6 +193,14 @@ void Translator::SetCodeFlags() {
   bool rewritten = false;  // an operation was rewritten (each leaves a "(" behind)
   if (operators && Code.size() > 4) {
     refresh();
+    // The first scan's positions still hold unless a merge or a cast moved tokens, and it
+    // told no string text apart: otherwise they are found again.
+    if (strings || merges || casts) {
+      spots.clear();
+      for (int i = 0; i < static_cast<int>(Code.size()); ++i) {
+        if (!text[i] && isArithmeticSpot(Code[i]._Item)) spots.push_back(i);
+      }
+    }
     const size_t before = Code.size();
     if (!rewriteArithmetic(text)) return;
     rewritten = Code.size() != before;
@@ -226,9 +248,8 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   partner.assign(n, -1);
   std::vector<int>& unclosed = rewriteStack;
   unclosed.clear();
-  for (int i = 0; i < n; ++i) {
+  for (const int i : rewriteSpots) {
     const std::string& t = items[i]._Item;
-    if (marks[i] || t.size() != 1) continue;
     if (t[0] == '<') {
       unclosed.push_back(i);
     } else if (t[0] == '>' && !unclosed.empty()) {
@@ -292,8 +313,9 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   std::vector<int>& open = rewriteStack;
   open.clear();
   int nextLone = 0;  // search position for the next ">" that closes nothing
-  for (int p = 0; p < n; ++p) {
-    if (marks[p]) continue;
+  // Only the spots can hold an angle bracket or an operator at any time: the sweep writes
+  // nothing but "(", ")" and ",". Each is read as it stands when the sweep reaches it.
+  for (const int p : rewriteSpots) {
     const std::string& t = items[p]._Item;
     if (t.size() != 1) continue;
     if (t[0] == '<' && partner[p] >= 0) {

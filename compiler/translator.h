@@ -128,6 +128,8 @@ class Translator {
   void rewriteoperation(int p, char c);
   // Rewrites every cast `( type ) operand` into `conv@type ( operand )`.
   void checkconv();
+  // Tokens i, i + 1, i + 2 are `( type )` with one of the seven type names: a cast.
+  bool castAt(int i) const;
   // Token n is the text of a string literal (between its two quote tokens): opaque to scans
   // for operators, brackets and separators.
   bool isStringText(int n) const;
@@ -157,22 +159,49 @@ class Translator {
   // Every operation of the statement, leftmost operator first, as repeated rewriteoperation
   // calls would do them, in time linear in the statement: the angle brackets are paired once
   // and the operator names are inserted when the statement is rebuilt at the end. False when
-  // a rewrite ended on an error (the pass stops there).
-  bool rewriteArithmetic(const std::vector<bool>& text);
+  // a rewrite ended on an error (the pass stops there). rewriteSpots holds the positions of
+  // every angle bracket and operator outside string text, in order.
+  bool rewriteArithmetic(const std::vector<char>& text);
+  // stringTextMask into `mask` (1 for string text), reusing its room.
+  void markStringText(std::vector<char>& mask) const;
+
+  // Buffers of the rewriting pass, kept from statement to statement so that it allocates
+  // nothing once they have grown; their contents matter only during one SetCodeFlags.
+  std::vector<char> rewriteText;          // the string-text mask of Code
+  bool rewriteTextClear = true;           // rewriteText holds no mark at all
+  std::vector<int> rewritePartner;        // the position of each angle bracket's partner
+  std::vector<int> rewriteStack;          // unclosed, then open, "<" positions
+  std::vector<std::string> rewriteNames;  // the name to insert before each position
+  std::vector<int> rewriteSpots;          // positions of the angle brackets and operators
 
  public:
 
   // ===== xutils: literals and the constant pool =====================================
-  // A decimal integer literal: digits, optionally after one leading "-" ("-" alone is not).
-  static bool isdec(std::string_view s);
+  // The recognisers are asked about every kind of token; a name, the common case, is turned
+  // away inline by its first character (a number starts with a digit or "-", a floating
+  // literal also with "."), the rest is decided out of line.
+  // A decimal integer literal: digits, optionally after one leading "-" ("-" alone is not;
+  // the empty text is). Inline whole: it is asked for every operand of a symbol.
+  static bool isdec(std::string_view s) {
+    size_t i = !s.empty() && s.front() == '-' ? 1 : 0;
+    if (i == 1 && s.size() == 1) return false;
+    for (; i < s.size(); ++i) {
+      if (s[i] < '0' || s[i] > '9') return false;
+    }
+    return true;
+  }
   // A hexadecimal literal: a leading decimal digit, hex digits, a lower-case "h", 32 bits.
   static bool ishex(std::string_view s);
   // A binary literal: an optional "-", one or more of "0" and "1", a lower-case "b".
   static bool isbin(std::string_view s);
   // isdec, ishex or isbin; a floating literal is not a number in this sense.
-  static bool isnum(std::string_view s);
+  static bool isnum(std::string_view s) {
+    return (s.empty() || numberStart(s.front())) && numberText(s);
+  }
   // A floating literal: digits, "E", "-", "." only, at least one ".", not starting with "E".
-  static bool isfloat(std::string_view s);
+  static bool isfloat(std::string_view s) {
+    return !s.empty() && (numberStart(s.front()) || s.front() == '.') && floatText(s);
+  }
   // The pool label of a floating literal used with a data directive ("dd", "dq", "dt").
   static std::string ConvFloat(const std::string& text, const std::string& directive);
   // Enters the literal in FloatList under its label, once per label.
@@ -186,6 +215,14 @@ class Translator {
   void Data_Float();
 
   std::vector<FloatItem_> FloatList;  // floating and string constants, in insertion order
+
+ private:
+  static bool numberStart(char c) { return (c >= '0' && c <= '9') || c == '-'; }
+  // isnum and isfloat on any text (the inline forms call them past the first test).
+  static bool numberText(std::string_view s);
+  static bool floatText(std::string_view s);
+
+ public:
 
   // ===== xutils: symbol tables and queries ==========================================
   // One type: its name and its size in bytes as decimal text.
@@ -305,18 +342,24 @@ class Translator {
   static bool isconv(const std::string& token);
 
  private:
-  // The operand class of token n for arithmetic ("int_num", "float_num", "?", a type name),
-  // or "_" after an error.
-  std::string classifyArithmetic(int n);
-  // The same for a token given by text, with tokens 0, 2 and 3 of the statement.
-  std::string classifyArithmeticToken(const std::string& token, const std::string& first,
-                                      const std::string& second, const std::string& third);
-  // The type code of two operand classes, or "_" after recording the mismatch.
-  std::string combineClasses(const std::string& l, const std::string& r, bool comparison);
-  // The same for a comparison, which also knows one-character strings and pointer constants.
-  std::string classifyComparison(int n);
-  // Variable, `name.type`, function or operation, "<": true and the class when one applies.
-  bool classifyName(const std::string& token, std::string& cls);
+  // The operand class of a token for arithmetic ("int_num", "float_num", "?", a type name)
+  // as its index in the typing's class list: -2 for "_" (after an error), -1 for a class
+  // no combination names. `first`, `second`, `third` are tokens 0, 2 and 3.
+  int arithmeticClass(const std::string& token, const std::string& first,
+                      const std::string& second, const std::string& third);
+  // The type code of two class indices (comparisons also pair characters and pointers), or
+  // "_" after recording the mismatch.
+  std::string_view combinedCode(int l, int r, bool comparison);
+  // typeArithmeticTokens giving the code as a view of a fixed text.
+  std::string_view arithmeticCode(const std::string& left, const std::string& right,
+                                  const std::string& first, const std::string& second,
+                                  const std::string& third);
+  // The class index of token n for a comparison, which also knows one-character strings
+  // ("char") and pointer constants ("point").
+  int comparisonClass(int n);
+  // Variable, `name.type`, function or operation, "<": true and the class index when one
+  // applies.
+  bool classifyName(const std::string& token, int& cls);
   // Classifies both operands and combines their classes (comparisons add "c" and "p").
   std::string typeOperands(int left, int right, bool comparison);
 

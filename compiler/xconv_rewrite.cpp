@@ -3,6 +3,7 @@
 // the arithmetic is rewritten; reads and rewrites Code only.
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "compiler/translator.h"
 
@@ -10,27 +11,39 @@ namespace zuv {
 
 namespace {
 
-constexpr std::array<const char*, 7> kCastTypes{"char",   "int",    "lint", "float",
-                                                "dfloat", "lfloat", "point"};
+// Views: the comparisons test the length first.
+constexpr std::array<std::string_view, 7> kCastTypes{"char",   "int",    "lint", "float",
+                                                     "dfloat", "lfloat", "point"};
 
 bool isCastType(const std::string& t) {
-  return std::any_of(kCastTypes.begin(), kCastTypes.end(), [&](const char* c) { return t == c; });
+  // Most tokens between brackets are names: their first character already rules them out.
+  if (t.size() < 3 || t.size() > 6) return false;
+  const char c = t[0];
+  if (c != 'c' && c != 'i' && c != 'l' && c != 'f' && c != 'd' && c != 'p') return false;
+  return std::any_of(kCastTypes.begin(), kCastTypes.end(),
+                     [&](std::string_view type) { return t == type; });
 }
 
+bool isOne(const std::string& t, char c) { return t.size() == 1 && t[0] == c; }
+
 bool opens(const std::string& t) {
-  return t == "(" || t == "<" || t == "[";
+  return t.size() == 1 && (t[0] == '(' || t[0] == '<' || t[0] == '[');
 }
 bool closes(const std::string& t) {
-  return t == ")" || t == ">" || t == "]";
+  return t.size() == 1 && (t[0] == ')' || t[0] == '>' || t[0] == ']');
 }
 
 }  // namespace
+
+bool Translator::castAt(int i) const {
+  return isOne(Codeat(i), '(') && isOne(Codeat(i + 2), ')') && isCastType(Codeat(i + 1));
+}
 
 // ( TYPE ) OPERAND
 void Translator::checkconv() {
   const int last = static_cast<int>(Code.size());
   for (int i = 0; i < last; ++i) {
-    if (Codeat(i) != "(" || Codeat(i + 2) != ")" || !isCastType(Codeat(i + 1))) continue;
+    if (!castAt(i)) continue;
     replacecodeat(i + 1, "conv@" + Codeat(i + 1));
     replacecodeat(i + 2, "(");
 
@@ -40,12 +53,12 @@ void Translator::checkconv() {
     // else is the single token at i + 3.
     int from = -1;
     int level = 0;
-    if (Codeat(i + 3) == "\"" && Codeat(i + 5) == "\"") {
+    if (isOne(Codeat(i + 3), '"') && isOne(Codeat(i + 5), '"')) {
       inscodeat(i + 6, ")");
-    } else if (Codeat(i + 3) == "<") {
+    } else if (isOne(Codeat(i + 3), '<')) {
       from = i + 4;
       level = 1;
-    } else if (Codeat(i + 4) == "(" || Codeat(i + 4) == "[") {
+    } else if (isOne(Codeat(i + 4), '(') || isOne(Codeat(i + 4), '[')) {
       from = i + 4;
     } else {
       inscodeat(i + 4, ")");

@@ -19,13 +19,6 @@ bool isHexDigit(char c) {
 
 }  // namespace
 
-bool Translator::isdec(std::string_view s) {
-  if (s == "-") return false;
-  const auto digits = std::count_if(s.begin(), s.end(), isDigit);
-  const auto n = static_cast<std::ptrdiff_t>(s.size());
-  return digits == n || (digits == n - 1 && s.front() == '-');
-}
-
 bool Translator::ishex(std::string_view s) {
   if (s.size() < 2 || !isDigit(s.front()) || s.back() != 'h') return false;
   const std::string_view digits = s.substr(0, s.size() - 1);
@@ -41,11 +34,11 @@ bool Translator::isbin(std::string_view s) {
   return std::all_of(s.begin(), s.end() - 1, [](char c) { return c == '0' || c == '1'; });
 }
 
-bool Translator::isnum(std::string_view s) {
+bool Translator::numberText(std::string_view s) {
   return isdec(s) || ishex(s) || isbin(s);
 }
 
-bool Translator::isfloat(std::string_view s) {
+bool Translator::floatText(std::string_view s) {
   const bool charsOk = std::all_of(
       s.begin(), s.end(), [](char c) { return isDigit(c) || c == 'E' || c == '-' || c == '.'; });
   if (!charsOk || s.find('.') == std::string_view::npos) return false;
@@ -54,14 +47,24 @@ bool Translator::isfloat(std::string_view s) {
 }
 
 std::string Translator::ConvFloat(const std::string& text, const std::string& directive) {
-  std::string t = text;
-  if (!t.empty() && t.front() == '-') {
-    t.erase(0, 1);
-    t.push_back('M');
+  // "_@", the directive, the text without a leading "-" and with its first "." as "_$",
+  // then "M" for the "-": built in one buffer.
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
+  std::string label;
+  label.reserve(2 + directive.size() + digits.size() + 2);
+  label += "_@";
+  label += directive;
+  const size_t dot = digits.find('.');
+  if (dot == std::string_view::npos) {
+    label += digits;
+  } else {
+    label.append(digits.substr(0, dot));
+    label += "_$";
+    label.append(digits.substr(dot + 1));
   }
-  const size_t dot = t.find('.');
-  if (dot != std::string::npos) t.replace(dot, 1, "_$");
-  return "_@" + directive + t;
+  if (negative) label.push_back('M');
+  return label;
 }
 
 void Translator::Definefloat(const std::string& directive, const std::string& text) {

@@ -5,6 +5,7 @@
 // of the typing. The text of a string literal is never taken for an operator or a bracket.
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "compiler/translator.h"
 
@@ -16,13 +17,35 @@ namespace {
 // The token is a lone double quote (a cheap test: it runs for every token of every statement).
 bool isQuote(const std::string& t) { return t.size() == 1 && t[0] == '"'; }
 
-// Statement starts that declare something besides the type names.
-constexpr std::array<const char*, 6> kDefineWords{"none", "_interrupt", "_near",
-                                                  "_far", "_clean",     "_import"};
+// Statement starts that declare something besides the type names (views: the comparisons
+// test the length first).
+constexpr std::array<std::string_view, 6> kDefineWords{"none", "_interrupt", "_near",
+                                                       "_far", "_clean",     "_import"};
+
+bool isDefineWord(const std::string& t) {
+  if (t.empty() || (t[0] != 'n' && t[0] != '_')) return false;
+  return std::any_of(kDefineWords.begin(), kDefineWords.end(),
+                     [&](std::string_view w) { return t == w; });
+}
 
 bool isArithmeticOperator(const std::string& t) {
   return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
 }
+
+// An angle bracket or an arithmetic operator: a token the arithmetic rewriting looks at.
+bool isArithmeticSpot(const std::string& t) {
+  return t.size() == 1 && (t[0] == '<' || t[0] == '>' || isArithmeticOperator(t));
+}
+
+// What a one-character token adds to the depth of parentheses and of square brackets.
+constexpr std::array<signed char, 256> bracketSteps(char open, char close) {
+  std::array<signed char, 256> steps{};
+  steps[static_cast<unsigned char>(open)] = 1;
+  steps[static_cast<unsigned char>(close)] = -1;
+  return steps;
+}
+constexpr std::array<signed char, 256> kParenStep = bracketSteps('(', ')');
+constexpr std::array<signed char, 256> kBracketStep = bracketSteps('[', ']');
 
 }  // namespace
 
@@ -40,26 +63,39 @@ std::vector<bool> Translator::stringTextMask() const {
   return mask;
 }
 
+void Translator::markStringText(std::vector<char>& mask) const {
+  // The triples as stringTextMask finds them, into a buffer that keeps its room.
+  const int n = static_cast<int>(Code.size());
+  mask.assign(n, 0);
+  for (int i = 0; i < n; ++i) {
+    if (isQuote(Code[i]._Item) && i + 2 < n && isQuote(Code[i + 2]._Item)) {
+      mask[i + 1] = 1;
+      i += 2;
+    }
+  }
+}
+
 bool Translator::isStringText(int n) const {
   if (n < 0 || n >= static_cast<int>(Code.size())) return false;
   return stringTextMask()[n];
 }
 
 void Translator::checkexpression() {
-  if (Codeat(0) == "asm") return;
-  const std::vector<bool> text = stringTextMask();
+  if (textIs(Codeat(0), "asm")) return;
   int parens = 0;
   int brackets = 0;
-  for (size_t i = 0; i < Code.size(); ++i) {
-    const std::string& t = Code[i]._Item;
-    if (t.size() != 1 || text[i]) continue;  // every bracket is one character
-    switch (t[0]) {
-      case '(': ++parens; break;
-      case ')': --parens; break;
-      case '[': ++brackets; break;
-      case ']': --brackets; break;
-      default: break;
+  const Item_* const end = Code.data() + Code.size();
+  for (const Item_* p = Code.data(); p < end; ++p) {
+    const std::string& t = p->_Item;
+    if (t.size() != 1) continue;  // every bracket is one character
+    const unsigned char c = static_cast<unsigned char>(t[0]);
+    if (c == '"') {
+      // A string literal, found as stringTextMask finds it: its text is no bracket.
+      if (end - p > 2 && isQuote(p[2]._Item)) p += 2;
+      continue;
     }
+    parens += kParenStep[c];
+    brackets += kBracketStep[c];
   }
   if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
   if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
@@ -68,47 +104,119 @@ void Translator::checkexpression() {
 }
 
 void Translator::SetCodeFlags() {
-  if (Codeat(0) == "asm") return;
+  if (textIs(Codeat(0), "asm")) return;
+
+  // One look at the one-character tokens tells which steps have anything to do; most
+  // statements have no cast, no merge and no operation. Each answer may be "yes" where the
+  // step then finds nothing (string text is not told apart here), never "no" where it would
+  // find something: no step makes a lone quote or an operator, and a merge makes no cast (a
+  // three-token window across it holds the merged "+=" or "-=").
+  const int count = static_cast<int>(Code.size());
+  bool strings = false;    // a lone quote: string text may stand anywhere
+  bool merges = false;     // "+" or "-" right before "="
+  bool casts = false;      // a cast
+  bool operators = false;  // an arithmetic operator
+  // The flags as the statement stands, right when no step runs and there is no string text.
+  bool equal = false, vect = false, func = false;
+  // The positions of the angle brackets and operators, for the arithmetic rewriting.
+  std::vector<int>& spots = rewriteSpots;
+  spots.clear();
+  const Item_* const base = Code.data();
+  const Item_* const end = base + count;
+  for (const Item_* p = base; p < end; ++p) {
+    const std::string& t = p->_Item;
+    if (t.size() != 1) continue;
+    switch (t[0]) {
+      case '"': strings = true; break;
+      case '=': equal = true; break;
+      case '[': vect = vect || equal; break;
+      case '<':
+      case '>': spots.push_back(static_cast<int>(p - base)); break;
+      case '+':
+      case '-':
+        operators = true;
+        spots.push_back(static_cast<int>(p - base));
+        if (end - p > 1 && textIs(p[1]._Item, "=")) merges = true;
+        break;
+      case '*':
+      case '/':
+      case '%':
+        operators = true;
+        spots.push_back(static_cast<int>(p - base));
+        break;
+      case '(':
+        func = true;
+        if (end - p > 2 && textIs(p[2]._Item, ")") && castAt(static_cast<int>(p - base))) {
+          casts = true;
+        }
+        break;
+      default: break;
+    }
+  }
+
+  // The string-text mask of Code as it stands, made before each step that reads it. A
+  // statement without a lone quote has no string text at any step: its mask is all false
+  // (the buffer is cleared only when an earlier statement marked something in it).
+  std::vector<char>& text = rewriteText;
+  auto refresh = [&] {
+    if (strings) {
+      markStringText(text);
+      rewriteTextClear = false;
+      return;
+    }
+    if (!rewriteTextClear) {
+      std::fill(text.begin(), text.end(), 0);
+      rewriteTextClear = true;
+    }
+    if (text.size() < Code.size()) text.resize(Code.size(), 0);
+  };
 
   // "+" "=" and "-" "=" become "+=" and "-=". A merge changes nothing before its position,
   // so the scan goes on from there with the same result as a restart from the start.
-  // No step below makes a lone quote, so a statement without one has no string text at any
-  // step: its mask stays all false and needs no new scan after a rewrite.
-  const bool strings =
-      std::any_of(Code.begin(), Code.end(), [](const Item_& t) { return isQuote(t._Item); });
-  std::vector<bool> text;
-  auto refresh = [&] {
-    if (strings) {
-      text = stringTextMask();
-    } else if (text.size() < Code.size()) {
-      text.resize(Code.size(), false);  // all false: only the new tokens need entries
-    }
-  };
-  refresh();
-  for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
-    const std::string& t = Code[i]._Item;
-    if (t.size() != 1 || (t[0] != '+' && t[0] != '-') || text[i]) continue;
-    if (Code[i + 1]._Item != "=" || text[i + 1]) continue;
-    replacecodeat(i, t + "=");
-    DelCodeat(i + 1);
+  if (merges) {
     refresh();
+    for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
+      const std::string& t = Code[i]._Item;
+      if (t.size() != 1 || (t[0] != '+' && t[0] != '-') || text[i]) continue;
+      if (!textIs(Code[i + 1]._Item, "=") || text[i + 1]) continue;
+      replacecodeat(i, t + "=");
+      DelCodeat(i + 1);
+      refresh();
+    }
   }
 
-  checkconv();
+  if (casts) checkconv();
 
   // Each operation, leftmost operator first. A rewrite turns its operator into "," and only
   // inserts before it, so no operator is left before the position it had; the scan goes on
   // from the token after it.
-  if (Code.size() > 4) {
+  bool rewritten = false;  // an operation was rewritten (each leaves a "(" behind)
+  if (operators && Code.size() > 4) {
     refresh();
+    // The first scan's positions still hold unless a merge or a cast moved tokens, and it
+    // told no string text apart: otherwise they are found again.
+    if (strings || merges || casts) {
+      spots.clear();
+      for (int i = 0; i < static_cast<int>(Code.size()); ++i) {
+        if (!text[i] && isArithmeticSpot(Code[i]._Item)) spots.push_back(i);
+      }
+    }
+    const size_t before = Code.size();
     if (!rewriteArithmetic(text)) return;
-    refresh();
+    rewritten = Code.size() != before;
   }
 
   flag_func = flag_equal = flag_define = flag_vect = false;
   const std::string& first = Codeat(0);
-  flag_define = istype(first) || std::any_of(kDefineWords.begin(), kDefineWords.end(),
-                                             [&](const char* w) { return first == w; });
+  flag_define = istype(first) || isDefineWord(first);
+  if (!strings && !merges && !casts) {
+    // The operations change no "=" and no "[" and turn no "(" into anything else, and
+    // the names they insert are longer than one character: the first scan still holds.
+    flag_equal = equal;
+    flag_vect = vect;
+    flag_func = func || rewritten;
+    return;
+  }
   refresh();
   for (size_t i = 0; i < Code.size(); ++i) {
     const std::string& t = Code[i]._Item;
@@ -119,35 +227,43 @@ void Translator::SetCodeFlags() {
   }
 }
 
-bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
+bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   // Tokens keep their positions in Code while the operations are rewritten; the name of an
   // operation is kept as the one to insert before its opening bracket (at most one per
   // position: a bracket opens one operation), and `front` before everything (only when an
   // operation has no opening bracket, which is an error and ends the pass).
   const int n = static_cast<int>(Code.size());
+  // Code keeps its buffer until the rebuild at the end: the scans read through these.
+  Item_* const items = Code.data();
+  const char* const marks = text.data();
   auto isOne = [&](int i, char ch) {
-    const std::string& t = Code[i]._Item;
-    return !text[i] && t.size() == 1 && t[0] == ch;
+    const std::string& t = items[i]._Item;
+    return !marks[i] && t.size() == 1 && t[0] == ch;
   };
 
   // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
   // unclosed "<" before it. Rewriting a pair turns it into "(" ")", which leaves the other
   // pairs as they were, so the pairing is made once.
-  std::vector<int> partner(n, -1);
-  std::vector<int> unclosed;
-  for (int i = 0; i < n; ++i) {
-    if (isOne(i, '<')) {
+  std::vector<int>& partner = rewritePartner;
+  partner.assign(n, -1);
+  std::vector<int>& unclosed = rewriteStack;
+  unclosed.clear();
+  for (const int i : rewriteSpots) {
+    const std::string& t = items[i]._Item;
+    if (t[0] == '<') {
       unclosed.push_back(i);
-    } else if (isOne(i, '>') && !unclosed.empty()) {
+    } else if (t[0] == '>' && !unclosed.empty()) {
       partner[i] = unclosed.back();
       partner[unclosed.back()] = i;
       unclosed.pop_back();
     }
   }
 
-  std::vector<std::string> names(n);
+  // Every entry is empty between runs: rebuild empties each one it inserts.
+  std::vector<std::string>& names = rewriteNames;
+  if (names.size() < static_cast<size_t>(n)) names.resize(n);
   std::string front;
-  bool inserted = false;
+  int inserted = 0;  // names to insert, `front` included
   // The statement as it stands with the names inserted: token k, for the small k the
   // typing reads (an operand after an opening bracket, tokens 0, 2 and 3).
   auto at = [&](int k) -> const std::string& {
@@ -170,26 +286,37 @@ bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
   auto after = [&](int j) -> const std::string& {
     return names[j + 1].empty() ? Code[j + 1]._Item : names[j + 1];
   };
+  // Inserts the names in place, from the back: every token moves at most once, to a slot
+  // that is new or already moved out.
   auto rebuild = [&] {
-    if (!inserted) return;
-    std::vector<Item_> rebuilt;
-    rebuilt.reserve(Code.size() + Code.size() / 2 + 1);
-    if (!front.empty()) rebuilt.push_back(Item_{front});
-    for (int j = 0; j < n; ++j) {
-      if (!names[j].empty()) rebuilt.push_back(Item_{std::move(names[j])});
-      rebuilt.push_back(std::move(Code[j]));
+    if (inserted == 0) return;
+    Code.resize(n + inserted);
+    Item_* const all = Code.data();
+    std::string* const name = names.data();
+    int to = n + inserted;
+    // to - (j + 1) names are still to be placed at or before j; once none is, the tokens
+    // from j down stay where they are.
+    for (int j = n - 1; j >= 0 && to > j + 1; --j) {
+      all[--to]._Item = std::move(all[j]._Item);
+      if (!name[j].empty()) {
+        all[--to]._Item = std::move(name[j]);
+        name[j].clear();
+      }
     }
-    Code = std::move(rebuilt);
+    if (!front.empty()) all[0]._Item = std::move(front);
     CodeIndex = static_cast<int>(Code.size());
   };
 
   // Pairs open around the sweep position and not rewritten yet, innermost last; the
-  // innermost of them is the one an operator at the sweep position belongs to.
-  std::vector<int> open;
+  // innermost of them is the one an operator at the sweep position belongs to. (The
+  // pairing's stack, free again.)
+  std::vector<int>& open = rewriteStack;
+  open.clear();
   int nextLone = 0;  // search position for the next ">" that closes nothing
-  for (int p = 0; p < n; ++p) {
-    if (text[p]) continue;
-    const std::string& t = Code[p]._Item;
+  // Only the spots can hold an angle bracket or an operator at any time: the sweep writes
+  // nothing but "(", ")" and ",". Each is read as it stands when the sweep reaches it.
+  for (const int p : rewriteSpots) {
+    const std::string& t = items[p]._Item;
     if (t.size() != 1) continue;
     if (t[0] == '<' && partner[p] >= 0) {
       open.push_back(p);
@@ -201,14 +328,14 @@ bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
     }
     if (!isArithmeticOperator(t)) continue;
     const char c = t[0];
-    replacecodeat(p, ",");
+    items[p]._Item = ",";  // p, the brackets and nextLone below are positions inside Code
     int start = 0;
     bool hasOpen = false;
     if (!open.empty()) {
       start = open.back();
       open.pop_back();
       hasOpen = true;
-      replacecodeat(partner[start], ")");
+      items[partner[start]]._Item = ")";
     } else {
       // No pair around the operator: the first ">" after it that closes nothing is taken.
       if (nextLone <= p) nextLone = p + 1;
@@ -218,22 +345,26 @@ bool Translator::rewriteArithmetic(const std::vector<bool>& text) {
         rebuild();
         return false;
       }
-      replacecodeat(nextLone, ")");
+      items[nextLone]._Item = ")";
     }
-    if (hasOpen) replacecodeat(start, "(");
+    if (hasOpen) items[start]._Item = "(";
 
+    // Tokens 2 and 3 matter to the typing only in a `for` header; elsewhere token 0 stands
+    // in for them unread.
     const std::string& left = hasOpen ? after(start) : at(1);
-    const std::string code = typeArithmeticTokens(left, after(p), at(0), at(2), at(3));
+    const std::string& first = at(0);
+    const bool header = textIs(first, "for");
+    const std::string_view code = arithmeticCode(left, after(p), first, header ? at(2) : first,
+                                                 header ? at(3) : first);
     if (Error()) {
       rebuild();
       return false;
     }
-    inserted = true;
-    std::string name = std::string(1, c) + code;
-    if (hasOpen) {
-      names[start] = std::move(name);
-    } else {
-      front = std::move(name);
+    ++inserted;
+    std::string& name = hasOpen ? names[start] : front;
+    name.assign(1, c);
+    name.append(code);
+    if (!hasOpen) {
       SetError(std::string(msg::kLtExpected), kErrLtExpected);
       rebuild();
       return false;

@@ -12,8 +12,11 @@ namespace zuv {
 namespace {
 
 constexpr const char* kMismatch = "_";
+constexpr std::string_view kMismatchCode = "_";
 
-// Left class, the right classes it accepts (blank-separated), the resulting type code.
+bool isMismatch(const std::string& c) { return c.size() == 1 && c[0] == '_'; }
+
+// Left class, the right classes it accepts, the resulting type code.
 struct CombineRow {
   std::string_view left;                 // views: the comparisons test the length first
   std::array<std::string_view, 3> rights;  // an empty view ends the list
@@ -42,91 +45,140 @@ constexpr std::array<CombineRow, 2> kCompareExtra{{
     {"point", {"point", "", ""}, "p"},
 }};
 
+// The operand classes the tables name; a class's place in this list is its index in the
+// code tables below.
+constexpr std::array<std::string_view, 10> kClasses{
+    "?", "int_num", "float_num", "int", "lint", "float", "dfloat", "lfloat", "char", "point"};
+
+constexpr int classIndexOf(std::string_view c) {
+  for (size_t i = 0; i < kClasses.size(); ++i) {
+    if (kClasses[i] == c) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The index of the class, or -1 for a class no table names (an unknown type, "none", ...).
+int classIndex(const std::string& c) {
+  if (c.empty()) return -1;
+  for (size_t i = 0; i < kClasses.size(); ++i) {
+    const std::string_view k = kClasses[i];
+    if (k.size() == c.size() && k[0] == c[0] && k == c) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// A table of rows as a lookup by class indices: the code of the first row that matches
+// each pair, empty where none does.
+using CodeTable = std::array<std::array<std::string_view, kClasses.size()>, kClasses.size()>;
+
 template <size_t N>
-const char* combine(const std::array<CombineRow, N>& table, const std::string& left,
-                    const std::string& right) {
+constexpr CodeTable codeTable(const std::array<CombineRow, N>& table) {
+  CodeTable codes{};
   for (const CombineRow& row : table) {
-    if (left != row.left) continue;
+    const int l = classIndexOf(row.left);
     for (std::string_view r : row.rights) {
-      if (!r.empty() && right == r) return row.code;
+      if (r.empty()) continue;
+      std::string_view& code = codes[l][classIndexOf(r)];
+      if (code.empty()) code = row.code;
     }
   }
-  return nullptr;
+  return codes;
+}
+
+constexpr CodeTable kArithmeticCodes = codeTable(kCombine);
+constexpr CodeTable kCompareExtraCodes = codeTable(kCompareExtra);
+
+// Class indices besides those of kClasses: the class "_" (an operand whose error is
+// recorded) and any class no table names.
+constexpr int kMismatchClass = -2;
+constexpr int kNested = classIndexOf("?");
+constexpr int kIntNum = classIndexOf("int_num");
+constexpr int kFloatNum = classIndexOf("float_num");
+constexpr int kChar = classIndexOf("char");
+constexpr int kPoint = classIndexOf("point");
+
+int classOf(const std::string& c) { return isMismatch(c) ? kMismatchClass : classIndex(c); }
+
+// The code of two class indices; empty when no row pairs them.
+std::string_view codeOf(int l, int r, bool comparison) {
+  if (l < 0 || r < 0) return {};
+  if (!kArithmeticCodes[l][r].empty()) return kArithmeticCodes[l][r];
+  return comparison ? kCompareExtraCodes[l][r] : std::string_view{};
 }
 
 }  // namespace
 
 // Steps shared by both classifications once the literal tests are done: variable, pointer
 // read `name.type`, function or operation, nested "<". False when none applies; the class
-// "_" after recording error 104.
-bool Translator::classifyName(const std::string& token, std::string& cls) {
-  if (isvar(token)) {
-    cls = getvartype(token);
-    return true;
+// index -2 ("_") after recording error 104.
+bool Translator::classifyName(const std::string& token, int& cls) {
+  {
+    // A variable's class is its type. A visible entry makes the name a variable, so a type
+    // found answers without asking isvar; an empty one (no visible entry, or one without
+    // a type) leaves the question to isvar, the class then that of the empty type.
+    const std::string type = getvartype(token);
+    if (!type.empty() || isvar(token)) {
+      cls = classOf(type);
+      return true;
+    }
   }
   const size_t dot = token.find('.');
   if (dot != std::string::npos) {
     const std::string type = token.substr(dot + 1);
     if (istype(type)) {
-      cls = type;
+      cls = classOf(type);
     } else {
       SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
-      cls = kMismatch;
+      cls = kMismatchClass;
     }
     return true;
   }
   if (isfunc_eo(token)) {
-    cls = getfuncreturn(token);
+    cls = classOf(getfuncreturn(token));
     return true;
   }
-  if (token == "<") {
-    cls = "?";
+  if (textIs(token, "<")) {
+    cls = kNested;
     return true;
   }
   return false;
 }
 
-std::string Translator::classifyArithmetic(int n) {
-  return classifyArithmeticToken(Codeat(n), Codeat(0), Codeat(2), Codeat(3));
-}
-
-std::string Translator::classifyArithmeticToken(const std::string& token,
-                                                const std::string& first,
-                                                const std::string& second,
-                                                const std::string& third) {
-  if (isnum(token)) return "int_num";
-  if (isfloat(token)) return "float_num";
-  std::string cls;
+int Translator::arithmeticClass(const std::string& token, const std::string& first,
+                                const std::string& second, const std::string& third) {
+  if (isnum(token)) return kIntNum;
+  if (isfloat(token)) return kFloatNum;
+  int cls = 0;
   if (classifyName(token, cls)) return cls;
   // The loop variable given in a `for` header reads as its declared type.
-  if (first == "for" && token == third) return second;
+  if (textIs(first, "for") && token == third) return classOf(second);
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
-  return kMismatch;
+  return kMismatchClass;
 }
 
-std::string Translator::classifyComparison(int n) {
+int Translator::comparisonClass(int n) {
   const std::string& token = Codeat(n);
-  if (token == "\"") {
+  if (textIs(token, "\"")) {
     // A one-character string literal compares as a char.
-    if (Codeat(n + 1).size() == 1 && Codeat(n + 2) == "\"") return "char";
+    if (Codeat(n + 1).size() == 1 && textIs(Codeat(n + 2), "\"")) return kChar;
     SetError(msg::kTypeMismatch, kErrTypeMismatch);
-    return kMismatch;
+    return kMismatchClass;
   }
-  if (isnum(token)) return "int_num";
-  if (isfloat(token)) return "float_num";
+  if (isnum(token)) return kIntNum;
+  if (isfloat(token)) return kFloatNum;
   const size_t colon = token.find(':');
   if (colon != std::string::npos) {
     // A pointer constant segment:offset.
     std::string joined = token;
     joined.erase(colon, 1);
-    if (ishex(joined)) return "point";
+    if (ishex(joined)) return kPoint;
     SetError(msg::kUnknownSymbol + quoted(joined), kErrUnknownSymbol);
-    return kMismatch;
+    return kMismatchClass;
   }
-  std::string cls;
+  int cls = 0;
   if (classifyName(token, cls)) return cls;
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
-  return kMismatch;
+  return kMismatchClass;
 }
 
 std::string Translator::get_the_type(int left, int right) {
@@ -138,33 +190,39 @@ std::string Translator::xget_the_type(int left, int right) {
 }
 
 std::string Translator::typeOperands(int left, int right, bool comparison) {
-  auto classify = [&](int n) { return comparison ? classifyComparison(n) : classifyArithmetic(n); };
-  const std::string l = classify(left);
-  if (l == kMismatch) return kMismatch;
-  const std::string r = classify(right);
-  if (r == kMismatch || Error()) return kMismatch;
-  return combineClasses(l, r, comparison);
+  if (!comparison) {
+    return std::string(
+        arithmeticCode(Codeat(left), Codeat(right), Codeat(0), Codeat(2), Codeat(3)));
+  }
+  const int l = comparisonClass(left);
+  if (l == kMismatchClass) return kMismatch;
+  const int r = comparisonClass(right);
+  if (r == kMismatchClass || Error()) return kMismatch;
+  return std::string(combinedCode(l, r, true));
 }
 
 std::string Translator::typeArithmeticTokens(const std::string& left, const std::string& right,
                                              const std::string& first,
                                              const std::string& second,
                                              const std::string& third) {
-  const std::string l = classifyArithmeticToken(left, first, second, third);
-  if (l == kMismatch) return kMismatch;
-  const std::string r = classifyArithmeticToken(right, first, second, third);
-  if (r == kMismatch || Error()) return kMismatch;
-  return combineClasses(l, r, false);
+  return std::string(arithmeticCode(left, right, first, second, third));
 }
 
-std::string Translator::combineClasses(const std::string& l, const std::string& r,
-                                       bool comparison) {
-  if (const char* code = combine(kCombine, l, r)) return code;
-  if (comparison) {
-    if (const char* code = combine(kCompareExtra, l, r)) return code;
-  }
+std::string_view Translator::arithmeticCode(const std::string& left, const std::string& right,
+                                            const std::string& first,
+                                            const std::string& second,
+                                            const std::string& third) {
+  const int l = arithmeticClass(left, first, second, third);
+  if (l == kMismatchClass) return kMismatchCode;
+  const int r = arithmeticClass(right, first, second, third);
+  if (r == kMismatchClass || Error()) return kMismatchCode;
+  return combinedCode(l, r, false);
+}
+
+std::string_view Translator::combinedCode(int l, int r, bool comparison) {
+  if (const std::string_view code = codeOf(l, r, comparison); !code.empty()) return code;
   SetError(msg::kTypeMismatch, kErrTypeMismatch);
-  return kMismatch;
+  return kMismatchCode;
 }
 
 }  // namespace zuv

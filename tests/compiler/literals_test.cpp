@@ -1,6 +1,11 @@
 // Numeric literal recognisers, the labels of floating constants and the constant pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "translator_fixture.h"
 
 namespace zuv::test {
@@ -64,6 +69,57 @@ TEST(Literals, RecognisersDecideFromTheTextAlone) {
   }
 }
 
+// The recognisers decide most texts from their first character. Held against the plain
+// counting forms (the rules written out directly) on every text of up to five characters
+// from an alphabet of digits, letters and signs that matter to some recogniser.
+bool plainDec(std::string_view s) {
+  if (s == "-") return false;
+  const auto digits =
+      std::count_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto n = static_cast<std::ptrdiff_t>(s.size());
+  return digits == n || (digits == n - 1 && s.front() == '-');
+}
+
+bool plainFloat(std::string_view s) {
+  for (char c : s) {
+    if (!(c >= '0' && c <= '9') && c != 'E' && c != '-' && c != '.') return false;
+  }
+  if (s.find('.') == std::string_view::npos) return false;
+  if (s == "-" || s == "E" || s == ".") return false;
+  return s.front() != 'E';
+}
+
+TEST(Literals, FirstCharacterDecisionsAgreeWithTheCountingRules) {
+  static const char kAlphabet[] = "019AFafhbBEe-.x_";
+  const int letters = static_cast<int>(sizeof kAlphabet - 1);
+  int decs = 0, nums = 0, floats = 0;
+  std::string text;
+  // Every text of length 0..5: odometer over the alphabet.
+  for (int length = 0; length <= 5; ++length) {
+    std::vector<int> digit(length, 0);
+    while (true) {
+      text.clear();
+      for (int d : digit) text.push_back(kAlphabet[d]);
+      const bool dec = plainDec(text);
+      const bool num = dec || Translator::ishex(text) || Translator::isbin(text);
+      const bool flt = plainFloat(text);
+      ASSERT_EQ(Translator::isdec(text), dec) << '"' << text << '"';
+      ASSERT_EQ(Translator::isnum(text), num) << '"' << text << '"';
+      ASSERT_EQ(Translator::isfloat(text), flt) << '"' << text << '"';
+      decs += dec;
+      nums += num;
+      floats += flt;
+      int k = length - 1;
+      while (k >= 0 && ++digit[k] == letters) digit[k--] = 0;
+      if (k < 0) break;
+    }
+  }
+  // The alphabet reaches every kind many times.
+  EXPECT_GT(decs, 100);
+  EXPECT_GT(nums, decs + 100);
+  EXPECT_GT(floats, 100);
+}
+
 TEST(Literals, FloatLabelsComeFromTheTextAndDirective) {
   const struct {
     const char *text, *directive, *label;
@@ -71,6 +127,9 @@ TEST(Literals, FloatLabelsComeFromTheTextAndDirective) {
       {"3.14", "dd", "_@dd3_$14"},   {"-0.5", "dq", "_@dq0_$5M"}, {"2.5E3", "dt", "_@dt2_$5E3"},
       {".5", "dd", "_@dd_$5"},       {"1.50", "dd", "_@dd1_$50"}, {"-.5", "dt", "_@dt_$5M"},
       {"1.2.3", "dq", "_@dq1_$2.3"},
+      // Only the first "." and only a leading "-" change; a text may have neither.
+      {"-1.2.3", "dq", "_@dq1_$2.3M"}, {"12", "dt", "_@dt12"}, {"1-2", "dd", "_@dd1-2"},
+      {"-", "dd", "_@ddM"},             {"", "dd", "_@dd"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.text);

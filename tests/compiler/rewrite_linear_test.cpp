@@ -277,6 +277,50 @@ TEST(OneSweepRewriting, StringTextAskedTokenByTokenIsTheMask) {
   EXPECT_GT(texts, 500);
 }
 
+// The bracket check skips string literals as the mask finds them: on statements full of
+// quotes and brackets it reports what a count over the tokens outside the mask gives.
+TEST(OneSweepRewriting, BracketCheckSkipsTheStringTextOfTheMask) {
+  TranslatorSession s;
+  static const std::array<const char*, 7> kAlphabet{"\"", "\"", "(", ")", "[", "]", "x"};
+  std::uint64_t state = 1181783497276652981u;
+  auto next = [&](std::uint64_t bound) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state % bound;
+  };
+  int balanced = 0, skipped = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string statement = "f";
+    const int length = static_cast<int>(next(10));
+    for (int k = 0; k < length; ++k) statement += std::string(" ") + kAlphabet[next(7)];
+    s.load(statement);
+    const std::vector<bool> mask = s.t.stringTextMask();
+    int parens = 0, brackets = 0;
+    for (size_t i = 0; i < s.t.Code.size(); ++i) {
+      if (mask[i]) {
+        skipped += s.t.Code[i]._Item != "x" && s.t.Code[i]._Item != "\"";
+        continue;
+      }
+      const std::string& t = s.t.Code[i]._Item;
+      parens += t == "(" ? 1 : t == ")" ? -1 : 0;
+      brackets += t == "[" ? 1 : t == "]" ? -1 : 0;
+    }
+    const int want = parens > 0     ? kErrParenExpected
+                     : parens < 0   ? kErrOpenParenExpected
+                     : brackets > 0 ? kErrBracketExpected
+                     : brackets < 0 ? kErrOpenBracketExpected
+                                    : 0;
+    s.err.clear();
+    s.t.checkexpression();
+    ASSERT_EQ(s.err.ErrorCode, want) << statement;
+    balanced += want == 0;
+  }
+  // Brackets inside strings and balanced statements both come up often.
+  EXPECT_GT(skipped, 100);
+  EXPECT_GT(balanced, 300);
+}
+
 // Random well-formed nestings, where most rewrites succeed and the typing sees operations
 // rewritten before it.
 TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomNestings) {

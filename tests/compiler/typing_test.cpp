@@ -115,6 +115,22 @@ TEST_F(Typing, ForHeaderVariableReadsAsItsType) {
   EXPECT_EQ(err.ErrorCode, 120);
 }
 
+// A name is a variable when an entry is visible, or at program level when any entry has it;
+// its class is the visible entry's type. A variable without a type (a label, or a local of
+// some function seen from program level) is one, but combines with nothing.
+TEST_F(Typing, VariablesWithoutAVisibleTypeAreMismatchesNotUnknown) {
+  t.VarList.emplace_back("label", "", "L1", "L1", "", "");
+  t.VarList.emplace_back("", "int", "loc", "2", "other", "2");
+  EXPECT_EQ(arithmetic("L1 1"), "error 123: Type mismatch");
+  EXPECT_EQ(arithmetic("1 loc"), "error 123: Type mismatch");
+  EXPECT_EQ(comparison("loc 1", 1), "error 123: Type mismatch");
+  t.in_func = "other";
+  EXPECT_EQ(arithmetic("1 loc"), "i");
+  t.in_func = "mine";
+  EXPECT_EQ(arithmetic("1 loc"), "error 120: Unknown symbol \"loc\"");
+  EXPECT_EQ(arithmetic("L1 1"), "error 123: Type mismatch");
+}
+
 TEST_F(Typing, ComparisonCodes) {
   const struct {
     const char* operands;
@@ -150,6 +166,53 @@ TEST_F(Typing, ComparisonCodes) {
       {"zz 1", 1, "error 120: Unknown symbol \"zz\""},
   };
   for (const auto& r : rows) EXPECT_EQ(comparison(r.operands, r.right), r.want) << r.operands;
+}
+
+// Every pair of operand classes, for both kinds, against the combination rules written out:
+// a typed operand takes its own type, a nested operation ("?") or a literal of its family;
+// two literals of a family, or a literal and a nested operation, give the family's long
+// code; comparisons also pair characters and pointers; anything else is a mismatch.
+TEST_F(Typing, EveryPairOfClassesCombinesByTheRules) {
+  t.FuncList.emplace_back("nv", "_nv", 1, "", "none", std::vector<Item_>{Item_{"_none"}});
+  // Operand token, its class, its family ('i' integer, 'f' floating, 0 none), its code.
+  struct Operand {
+    const char *token, *cls;
+    char family;
+    const char* code;
+  };
+  const Operand operands[] = {
+      {"a", "int", 'i', "i"},     {"l", "lint", 'i', "xi"},       {"f", "float", 'f', "f"},
+      {"d", "dfloat", 'f', "xf"}, {"e", "lfloat", 'f', "xxf"},    {"ch", "char", 0, "c"},
+      {"p", "point", 0, "p"},     {"1", "int_num", 'i', "xi"},    {"1.5", "float_num", 'f', "xf"},
+      {"<", "?", 0, ""},          {"nv", "none", 0, ""},
+  };
+  auto isNum = [](const Operand& o) {
+    return std::string(o.cls).find("_num") != std::string::npos;
+  };
+  auto isType = [&](const Operand& o) { return o.family != 0 && !isNum(o); };
+  auto rule = [&](const Operand& l, const Operand& r, bool comparison) -> std::string {
+    const std::string rc = r.cls;
+    if (isType(l)) {
+      if (rc == "?" || rc == l.cls || (isNum(r) && r.family == l.family)) return l.code;
+    } else if (isNum(l)) {
+      if (rc == "?" || rc == l.cls) return l.code;
+      if (isType(r) && r.family == l.family) return r.code;
+    } else if (comparison && (std::string(l.cls) == "char" || std::string(l.cls) == "point")) {
+      if (rc == l.cls) return l.code;
+    }
+    return "error 123: Type mismatch";
+  };
+  int codes = 0;
+  for (const Operand& l : operands) {
+    for (const Operand& r : operands) {
+      const std::string pair = std::string(l.token) + " " + r.token;
+      const std::string want = rule(l, r, false);
+      EXPECT_EQ(arithmetic(pair), want) << pair;
+      EXPECT_EQ(comparison(pair, 1), rule(l, r, true)) << pair;
+      codes += want.rfind("error", 0) != 0;
+    }
+  }
+  EXPECT_EQ(codes, 5 * 3 + 4 + 5);  // each type three times, the integer and floating literals
 }
 
 }  // namespace

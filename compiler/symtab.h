@@ -2,13 +2,18 @@
 // to its entries, so that every lookup gives the answer a walk from the first entry would
 // (first match wins) without walking. Entries are never removed, reordered or renamed; only
 // flags that no index covers (a function's _defined and _used) change after insertion.
+//
+// The indexes are flat open-addressing tables over small records that point at the names
+// stored in the entries themselves: no name is copied into an index, and a lookup from a
+// token hashes it once and touches one slot array and one record.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,30 +21,173 @@ namespace zuv {
 
 inline constexpr size_t kNoEntry = std::numeric_limits<size_t>::max();
 
-// The last answer of a lookup with its key. Copies start empty: a cached pointer points into
+namespace symtab_detail {
+
+inline std::uint64_t load64(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+inline std::uint32_t load32(const char* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// The bytes of a text of 1..8 characters as one number; with the length known, different
+// texts give different numbers (the two loads overlap, the three bytes cover 1..3).
+inline std::uint64_t shortBytes(const char* p, size_t n) {
+  if (n >= 4) return (std::uint64_t{load32(p)} << 32) | load32(p + n - 4);
+  if (n == 0) return 0;
+  return (std::uint64_t{static_cast<unsigned char>(p[0])} << 16) |
+         (std::uint64_t{static_cast<unsigned char>(p[n >> 1])} << 8) |
+         static_cast<unsigned char>(p[n - 1]);
+}
+
+inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+  const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+  return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
+}
+
+// A hash of a name: eight bytes at a time, inline (names are short).
+inline std::uint64_t textHash(const char* p, size_t n) {
+  std::uint64_t h = mix(n ^ 0x9E3779B97F4A7C15ull, 0xA0761D6478BD642Full);
+  if (n > 8) {
+    const char* const end = p + n;
+    for (; end - p > 8; p += 8) h = mix(h ^ load64(p), 0xE7037ED1A0B428DBull);
+    return mix(h ^ load64(end - 8), 0x8EBC6AF09C88C6E3ull);
+  }
+  return mix(h ^ shortBytes(p, n), 0x8EBC6AF09C88C6E3ull);
+}
+inline std::uint64_t textHash(const std::string& s) { return textHash(s.data(), s.size()); }
+
+// The n characters at a and at b are the same; short texts are compared inline.
+inline bool sameText(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
+  }
+  return shortBytes(a, n) == shortBytes(b, n);
+}
+
+// The slots of an open-addressing table with linear probing: each holds the upper half of
+// a hash and the number of a record (0 = empty). The records live with the table's owner;
+// the slots alone are enough to grow.
+class Slots {
+ public:
+  struct Slot {
+    std::uint32_t tag = 0;
+    std::uint32_t id = 0;  // record number + 1
+  };
+  static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+
+  // The record number for which same(number) holds among those with the hash, or -1.
+  template <class Same>
+  std::int64_t find(std::uint64_t h, Same same) const {
+    if (slots_.empty()) return -1;
+    const std::uint32_t tag = tagOf(h);
+    for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.id == 0) return -1;
+      if (s.tag == tag && same(s.id - 1)) return s.id - 1;
+    }
+  }
+  // Enters record number `id` under the hash (the caller knows it is not there yet).
+  void add(std::uint64_t h, std::uint32_t id) {
+    if ((count_ + 1) * 4 > slots_.size() * 3) grow();
+    place(tagOf(h), id + 1);
+    ++count_;
+  }
+  void clear() {
+    slots_.clear();
+    mask_ = 0;
+    count_ = 0;
+  }
+
+ private:
+  void place(std::uint32_t tag, std::uint32_t id) {
+    size_t i = tag & mask_;
+    while (slots_[i].id != 0) i = (i + 1) & mask_;
+    slots_[i] = Slot{tag, id};
+  }
+  void grow() {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    mask_ = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (s.id != 0) place(s.tag, s.id);
+    }
+  }
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+};
+
+// The two strings hold the same text.
+inline bool sameString(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && sameText(a.data(), b.data(), a.size());
+}
+
+// s is the fixed text lit.
+template <size_t N>
+inline bool isText(const std::string& s, const char (&lit)[N]) {
+  return s.size() == N - 1 && std::memcmp(s.data(), lit, N - 1) == 0;
+}
+
+// A name as the index sees it: the characters of the string stored in an entry.
+struct NameRef {
+  const char* text = nullptr;
+  std::uint32_t size = 0;
+  bool is(const std::string& s) const { return s.size() == size && sameText(s.data(), text, size); }
+};
+
+}  // namespace symtab_detail
+
+// The last answer of a lookup with its key (and a second key), held in fixed buffers so that
+// keeping it costs no allocation and the hit test is a length test and an inline compare.
+// Keys longer than the buffers are not kept. Copies start empty: a cached pointer points into
 // the table it was taken from.
 template <class T>
 struct LastAnswer {
+  static constexpr size_t kKeyMax = 32;
   LastAnswer() = default;
   LastAnswer(const LastAnswer&) {}
   LastAnswer& operator=(const LastAnswer&) {
-    valid = false;
+    forget();
     return *this;
   }
-  bool holds(const std::string& k) const { return valid && k == key; }
+  bool holds(const std::string& k) const {
+    return k.size() == size && symtab_detail::sameText(k.data(), key, size);
+  }
   bool holds(const std::string& k, const std::string& k2) const {
-    return valid && k == key && k2 == key2;
+    return holds(k) && k2.size() == size2 && symtab_detail::sameText(k2.data(), key2, size2);
   }
   const T* keep(const std::string& k, const T* answer) {
-    key = k;
-    hit = answer;
-    valid = true;
+    if (k.size() <= kKeyMax) {
+      std::memcpy(key, k.data(), k.size());
+      size = k.size();
+      hit = answer;
+    }
     return answer;
   }
-  bool valid = false;
-  std::string key;
-  std::string key2;
+  const T* keep(const std::string& k, const std::string& k2, const T* answer) {
+    if (k.size() > kKeyMax || k2.size() > kKeyMax) {
+      forget();  // the kept pair would mix the old key with the new second key
+      return answer;
+    }
+    keep(k, answer);
+    std::memcpy(key2, k2.data(), k2.size());
+    size2 = k2.size();
+    return answer;
+  }
+  void forget() { size = kNoEntry; }
+
+  size_t size = kNoEntry;  // kNoEntry: nothing kept (no key has that length)
+  size_t size2 = 0;
   const T* hit = nullptr;
+  char key[kKeyMax];
+  char key2[kKeyMax];
 };
 
 template <class T>
@@ -61,22 +209,22 @@ class AppendOnlyList {
 template <class Var>
 class VarTable : public AppendOnlyList<Var> {
  public:
+  VarTable() = default;
+  // A copy indexes its own entries (the index points at the names they hold).
+  VarTable(const VarTable& other) : AppendOnlyList<Var>(other) { reindex(); }
+  VarTable& operator=(const VarTable& other) {
+    if (this != &other) {
+      this->items_ = other.items_;
+      reindex();
+    }
+    return *this;
+  }
+
   template <class... Args>
   const Var& emplace_back(Args&&... args) {
     this->items_.emplace_back(std::forward<Args>(args)...);
-    const size_t at = this->items_.size() - 1;
-    const Var& v = this->items_.back();
-    Name& n = names_[v._name];
-    if (n.first == kNoEntry) n.first = at;
-    if (v._func.empty()) {
-      if (n.firstGlobal == kNoEntry) n.firstGlobal = at;
-    } else {
-      n.firstInFunc.emplace(v._func, at);  // keeps the first one
-    }
-    if (v._decltype == "const") n.isConst = true;
-    if (v._decltype == "label") n.isLabel = true;
-    forget();
-    return v;
+    index(this->items_.size() - 1);
+    return this->items_.back();
   }
 
   // The first entry with the name visible in the scope, or none.
@@ -84,8 +232,7 @@ class VarTable : public AppendOnlyList<Var> {
     // An operand is asked about several times in a row (declared? type? operand?): the last
     // answer is kept until the next insertion.
     if (visible_.holds(name, scope)) return visible_.hit;
-    visible_.key2 = scope;
-    return visible_.keep(name, lookUpVisible(name, scope));
+    return visible_.keep(name, scope, lookUpVisible(name, scope));
   }
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
@@ -100,34 +247,118 @@ class VarTable : public AppendOnlyList<Var> {
   }
 
  private:
+  using NameRef = symtab_detail::NameRef;
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
   struct Name {
-    size_t first = kNoEntry;                             // first entry of the name
-    size_t firstGlobal = kNoEntry;                       // first one that belongs to no function
-    std::unordered_map<std::string, size_t> firstInFunc; // first one of each function
+    NameRef name;                   // the name, as stored in its first entry
+    std::uint32_t first = kNone;        // first entry of the name
+    std::uint32_t firstGlobal = kNone;  // first one that belongs to no function
+    std::uint32_t firstLocal = kNone;   // first one that belongs to a function
+    // The function of firstLocal: while it is the only function with an entry of the name
+    // (the usual case), a scope is answered without the table of (name, function) pairs.
+    const std::string* localFunc = nullptr;
     bool isConst = false;
     bool isLabel = false;
+    bool manyFuncs = false;  // entries of the name belong to two functions or more
   };
+  // The first entry of a name in one function, for names with entries in several.
+  struct InFunc {
+    std::uint32_t name;  // the record number of the name
+    std::uint32_t at;    // the entry
+    NameRef func;        // the function's name, as stored in that entry
+  };
+
+  static std::uint64_t pairHash(std::uint32_t name, const std::string& func) {
+    return symtab_detail::mix(symtab_detail::textHash(func) ^ name, 0x9FB21C651E98DF25ull);
+  }
+
+  void index(size_t at) {
+    const Var& v = this->items_[at];
+    const auto at32 = static_cast<std::uint32_t>(at);
+    const std::uint64_t h = symtab_detail::textHash(v._name);
+    std::int64_t id = nameSlots_.find(h, [&](std::uint32_t k) { return names_[k].name.is(v._name); });
+    if (id < 0) {
+      id = static_cast<std::int64_t>(names_.size());
+      Name fresh;
+      fresh.name = NameRef{v._name.data(), static_cast<std::uint32_t>(v._name.size())};
+      fresh.first = at32;
+      names_.push_back(fresh);
+      nameSlots_.add(h, static_cast<std::uint32_t>(id));
+    }
+    const auto id32 = static_cast<std::uint32_t>(id);
+    Name& n = names_[id32];
+    if (v._func.empty()) {
+      if (n.firstGlobal == kNone) n.firstGlobal = at32;
+    } else if (n.firstLocal == kNone) {
+      n.firstLocal = at32;
+      n.localFunc = &v._func;
+    } else if (!symtab_detail::sameString(*n.localFunc, v._func)) {
+      if (!n.manyFuncs) {
+        n.manyFuncs = true;
+        addInFunc(id32, n.firstLocal, *n.localFunc);
+      }
+      const std::uint64_t ph = pairHash(id32, v._func);
+      if (findInFunc(ph, id32, v._func) < 0) addInFunc(id32, at32, v._func);
+    }
+    if (symtab_detail::isText(v._decltype, "const")) n.isConst = true;
+    if (symtab_detail::isText(v._decltype, "label")) n.isLabel = true;
+    forget();
+  }
+  void addInFunc(std::uint32_t name, std::uint32_t at, const std::string& func) {
+    const auto k = static_cast<std::uint32_t>(inFunc_.size());
+    inFunc_.push_back(InFunc{name, at, NameRef{func.data(), static_cast<std::uint32_t>(func.size())}});
+    funcSlots_.add(pairHash(name, func), k);
+  }
+  std::int64_t findInFunc(std::uint64_t ph, std::uint32_t name, const std::string& func) const {
+    const std::int64_t k = funcSlots_.find(
+        ph, [&](std::uint32_t j) { return inFunc_[j].name == name && inFunc_[j].func.is(func); });
+    if (k < 0) return -1;
+    return static_cast<std::int64_t>(inFunc_[static_cast<size_t>(k)].at);
+  }
+  void reindex() {
+    names_.clear();
+    inFunc_.clear();
+    nameSlots_.clear();
+    funcSlots_.clear();
+    for (size_t at = 0; at < this->items_.size(); ++at) index(at);
+  }
+
   const Var* lookUpVisible(const std::string& name, const std::string& scope) const {
     const Name* n = find(name);
     if (!n) return nullptr;
-    size_t at = n->firstGlobal;
-    if (!scope.empty()) {
-      const auto f = n->firstInFunc.find(scope);
-      if (f != n->firstInFunc.end() && f->second < at) at = f->second;
+    std::uint32_t at = n->firstGlobal;
+    // A local entry only wins when it stands before the first global one.
+    if (!scope.empty() && n->firstLocal < at) {
+      if (symtab_detail::sameString(*n->localFunc, scope)) {
+        at = n->firstLocal;  // the first local entry is the first of its function
+      } else if (n->manyFuncs) {
+        const auto id = static_cast<std::uint32_t>(n - names_.data());
+        const std::int64_t f = findInFunc(pairHash(id, scope), id, scope);
+        if (f >= 0 && static_cast<std::uint32_t>(f) < at) at = static_cast<std::uint32_t>(f);
+      }
     }
-    return at == kNoEntry ? nullptr : &this->items_[at];
+    return at == kNone ? nullptr : &this->items_[at];
   }
   const Name* find(const std::string& name) const {
     if (found_.holds(name)) return found_.hit;
-    const auto it = names_.find(name);
-    return found_.keep(name, it == names_.end() ? nullptr : &it->second);
+    const std::int64_t id = nameSlots_.find(symtab_detail::textHash(name), [&](std::uint32_t k) {
+      return names_[k].name.is(name);
+    });
+    return found_.keep(name, id < 0 ? nullptr : &names_[static_cast<size_t>(id)]);
   }
-  // An insertion may change any answer (a name that was missing, a nearer entry).
-  void forget() { found_.valid = visible_.valid = false; }
+  // An insertion may change any answer (a name that was missing, a nearer entry) and may
+  // move the name records.
+  void forget() {
+    found_.forget();
+    visible_.forget();
+  }
 
-  std::unordered_map<std::string, Name> names_;
-  // The last answers of find and firstVisible; map nodes and deque elements do not move, so
-  // the pointers stay valid, and insertions clear them.
+  std::vector<Name> names_;      // one record per distinct name, in order of first entry
+  std::vector<InFunc> inFunc_;   // (name, function) pairs of names in several functions
+  symtab_detail::Slots nameSlots_;
+  symtab_detail::Slots funcSlots_;
+  // The last answers of find and firstVisible; insertions clear them.
   mutable LastAnswer<Name> found_;
   mutable LastAnswer<Var> visible_;
 };
@@ -136,15 +367,22 @@ class VarTable : public AppendOnlyList<Var> {
 template <class Func>
 class FuncTable : public AppendOnlyList<Func> {
  public:
+  FuncTable() = default;
+  // A copy indexes its own entries (the index points at the names they hold).
+  FuncTable(const FuncTable& other) : AppendOnlyList<Func>(other) { reindex(); }
+  FuncTable& operator=(const FuncTable& other) {
+    if (this != &other) {
+      this->items_ = other.items_;
+      reindex();
+    }
+    return *this;
+  }
+
   template <class... Args>
   const Func& emplace_back(Args&&... args) {
     this->items_.emplace_back(std::forward<Args>(args)...);
-    const size_t at = this->items_.size() - 1;
-    const Func& f = this->items_.back();
-    byName_[f._name].push_back(at);
-    byLabel_.emplace(f._operator, at);
-    named_.valid = false;  // the name may have been missing
-    return f;
+    index(this->items_.size() - 1);
+    return this->items_.back();
   }
 
   // The first function with the name, or none.
@@ -152,22 +390,76 @@ class FuncTable : public AppendOnlyList<Func> {
     // A call asks several questions about the same name in a row: the last answer is kept
     // until the next insertion.
     if (named_.holds(name)) return named_.hit;
-    const auto it = byName_.find(name);
-    return named_.keep(name, it == byName_.end() ? nullptr : &this->items_[it->second.front()]);
+    const std::int64_t k = findName(name);
+    return named_.keep(name, k < 0 ? nullptr : &this->items_[names_[static_cast<size_t>(k)].first]);
   }
   // Some function has the label.
-  bool anyLabel(const std::string& label) const { return byLabel_.count(label) != 0; }
+  bool anyLabel(const std::string& label) const {
+    return labelSlots_.find(symtab_detail::textHash(label), [&](std::uint32_t k) {
+      return labels_[k].is(label);
+    }) >= 0;
+  }
   // Calls fn on every function with the name, in insertion order (for the flags).
   template <class Fn>
   void forEachNamed(const std::string& name, Fn fn) {
-    const auto it = byName_.find(name);
-    if (it == byName_.end()) return;
-    for (size_t at : it->second) fn(this->items_[at]);
+    const std::int64_t k = findName(name);
+    if (k < 0) return;
+    for (std::uint32_t at = names_[static_cast<size_t>(k)].first; at != kNone; at = next_[at]) {
+      fn(this->items_[at]);
+    }
   }
 
  private:
-  std::unordered_map<std::string, std::vector<size_t>> byName_;
-  std::unordered_map<std::string, size_t> byLabel_;
+  using NameRef = symtab_detail::NameRef;
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+  struct Name {
+    NameRef name;         // as stored in the first function of the name
+    std::uint32_t first;  // its first function
+    std::uint32_t last;   // its last one, where the next is chained
+  };
+
+  std::int64_t findName(const std::string& name) const {
+    return nameSlots_.find(symtab_detail::textHash(name),
+                           [&](std::uint32_t k) { return names_[k].name.is(name); });
+  }
+  void index(size_t at) {
+    const Func& f = this->items_[at];
+    const auto at32 = static_cast<std::uint32_t>(at);
+    next_.push_back(kNone);
+    const std::int64_t k = findName(f._name);
+    if (k < 0) {
+      const auto id = static_cast<std::uint32_t>(names_.size());
+      names_.push_back(Name{NameRef{f._name.data(), static_cast<std::uint32_t>(f._name.size())},
+                            at32, at32});
+      nameSlots_.add(symtab_detail::textHash(f._name), id);
+    } else {
+      Name& n = names_[static_cast<size_t>(k)];
+      next_[n.last] = at32;
+      n.last = at32;
+    }
+    const std::uint64_t lh = symtab_detail::textHash(f._operator);
+    if (labelSlots_.find(lh, [&](std::uint32_t j) { return labels_[j].is(f._operator); }) < 0) {
+      const auto id = static_cast<std::uint32_t>(labels_.size());
+      labels_.push_back(NameRef{f._operator.data(), static_cast<std::uint32_t>(f._operator.size())});
+      labelSlots_.add(lh, id);
+    }
+    named_.forget();  // the name may have been missing
+  }
+  void reindex() {
+    names_.clear();
+    next_.clear();
+    labels_.clear();
+    nameSlots_.clear();
+    labelSlots_.clear();
+    for (size_t at = 0; at < this->items_.size(); ++at) index(at);
+  }
+
+  std::vector<Name> names_;            // one record per distinct name
+  std::vector<std::uint32_t> next_;    // per function: the next one of the same name
+  std::vector<NameRef> labels_;        // the distinct labels
+  symtab_detail::Slots nameSlots_;
+  symtab_detail::Slots labelSlots_;
   // The last answer of firstNamed (deque elements do not move when appended to).
   mutable LastAnswer<Func> named_;
 };

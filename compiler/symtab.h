@@ -144,50 +144,72 @@ struct NameRef {
 
 }  // namespace symtab_detail
 
-// The last answer of a lookup with its key (and a second key), held in fixed buffers so that
-// keeping it costs no allocation and the hit test is a length test and an inline compare.
-// Keys longer than the buffers are not kept. Copies start empty: a cached pointer points into
-// the table it was taken from.
+// A key of up to 16 characters held as its length and two numbers: equal keys of one length
+// have equal numbers (the loads overlap), so keeping a key copies nothing and testing one is
+// a length test and two comparisons.
+struct ShortKey {
+  static constexpr size_t kMax = 16;
+  void set(const std::string& k) {
+    size = k.size();
+    load(k.data(), k.size(), a, b);
+  }
+  bool is(const std::string& k) const {
+    if (k.size() != size) return false;
+    std::uint64_t ka, kb;
+    load(k.data(), k.size(), ka, kb);
+    return ka == a && kb == b;
+  }
+  static void load(const char* p, size_t n, std::uint64_t& x, std::uint64_t& y) {
+    if (n >= 8) {
+      x = symtab_detail::load64(p);
+      y = symtab_detail::load64(p + n - 8);
+    } else {
+      x = symtab_detail::shortBytes(p, n);
+      y = 0;
+    }
+  }
+  size_t size = kNoEntry;  // kNoEntry: no key (no text has that length)
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+};
+
+// The last answer of a lookup with its key (and a second key). Keys longer than ShortKey
+// holds are not kept. Copies start empty: a cached pointer points into the table it was
+// taken from.
 template <class T>
 struct LastAnswer {
-  static constexpr size_t kKeyMax = 32;
   LastAnswer() = default;
   LastAnswer(const LastAnswer&) {}
   LastAnswer& operator=(const LastAnswer&) {
     forget();
     return *this;
   }
-  bool holds(const std::string& k) const {
-    return k.size() == size && symtab_detail::sameText(k.data(), key, size);
-  }
+  bool holds(const std::string& k) const { return key.is(k); }
   bool holds(const std::string& k, const std::string& k2) const {
-    return holds(k) && k2.size() == size2 && symtab_detail::sameText(k2.data(), key2, size2);
+    return key.is(k) && key2.is(k2);
   }
   const T* keep(const std::string& k, const T* answer) {
-    if (k.size() <= kKeyMax) {
-      std::memcpy(key, k.data(), k.size());
-      size = k.size();
+    if (k.size() <= ShortKey::kMax) {
+      key.set(k);
       hit = answer;
     }
     return answer;
   }
   const T* keep(const std::string& k, const std::string& k2, const T* answer) {
-    if (k.size() > kKeyMax || k2.size() > kKeyMax) {
+    if (k.size() > ShortKey::kMax || k2.size() > ShortKey::kMax) {
       forget();  // the kept pair would mix the old key with the new second key
       return answer;
     }
-    keep(k, answer);
-    std::memcpy(key2, k2.data(), k2.size());
-    size2 = k2.size();
+    key.set(k);
+    key2.set(k2);
+    hit = answer;
     return answer;
   }
-  void forget() { size = kNoEntry; }
+  void forget() { key.size = kNoEntry; }
 
-  size_t size = kNoEntry;  // kNoEntry: nothing kept (no key has that length)
-  size_t size2 = 0;
+  ShortKey key;
+  ShortKey key2;
   const T* hit = nullptr;
-  char key[kKeyMax];
-  char key2[kKeyMax];
 };
 
 template <class T>

@@ -205,6 +205,9 @@ class Translator {
     std::string _operator;  // the operand text in the output (a bare depth for a local)
     bool _used;             // true exactly for constants
     std::string _decltype;  // "", "const", "label" (or "_import" for an imported global)
+    // For a bare depth, the memory operand getvaroperat gives ("KEYWORD ptr [bp-N]"), made
+    // once here; empty for every other entry.
+    std::string _frameOperand;
   };
   // One function, declared by a prototype or by the definition of START.
   struct definefunc {
@@ -232,10 +235,12 @@ class Translator {
   std::string gettypebyte(const std::string& type) const;
   // The name is a variable: visible, or any entry at program level.
   bool isvar(const std::string& name) const;
-  // Type of the visible entry; "int" for a constant; "" when none.
-  std::string getvartype(const std::string& name) const;
-  // Operand of the visible entry; a local's depth N becomes "KEYWORD ptr [bp-N]".
-  std::string getvaroperat(const std::string& name) const;
+  // Type of the visible entry; "int" for a constant; "" when none. The text lives as long
+  // as the translator.
+  const std::string& getvartype(const std::string& name) const;
+  // Operand of the visible entry; a local's depth N becomes "KEYWORD ptr [bp-N]". The text
+  // lives as long as the translator.
+  const std::string& getvaroperat(const std::string& name) const;
   // Some entry of the name is a constant (scope ignored).
   bool isdeclasdefine(const std::string& name) const;
   // Some entry of the name is a label (scope ignored).

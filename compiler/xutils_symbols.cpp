@@ -84,6 +84,32 @@ constexpr std::array<const char*, 20> kSymbols{
     ">", "&", "@", "=", "\"", "?", "~", ":", "#", ";",
 };
 
+// The size keyword of a memory operand of the type, told by the length and one character:
+// char and int take a word (a char a whole stack word), dfloat a qword, lfloat a tbyte, and
+// every other text a dword.
+std::string_view sizeKeywordOf(const std::string& type) {
+  switch (type.size()) {
+    case 3:
+      if (textIs(type, "int")) return "word";
+      break;
+    case 4:
+      if (textIs(type, "char")) return "word";
+      break;
+    case 6:
+      if (textIs(type, "dfloat")) return "qword";
+      if (textIs(type, "lfloat")) return "tbyte";
+      break;
+    default:
+      break;
+  }
+  return "dword";  // lint, float, point
+}
+
+// The texts the queries answer with when no entry gives one; they live as long as the
+// program, like the entries' own texts.
+const std::string kNoText;
+const std::string kIntType = "int";
+
 bool contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
@@ -117,7 +143,14 @@ Translator::definevar::definevar(std::string decltype_, std::string type, std::s
       _bytes(std::move(bytes)),
       _operator(std::move(operat)),
       _used(decltype_ == "const"),
-      _decltype(std::move(decltype_)) {}
+      _decltype(std::move(decltype_)) {
+  // Only a local's operand is a bare depth below the frame pointer.
+  if (isdec(_operator)) {
+    const std::string_view keyword = sizeKeywordOf(_type);
+    _frameOperand.reserve(keyword.size() + _operator.size() + 10);
+    _frameOperand.append(keyword).append(" ptr [bp-").append(_operator).append("]");
+  }
+}
 
 Translator::definefunc::definefunc(std::string name, std::string operat, int dist,
                                    std::string decltype_, std::string ret,
@@ -178,31 +211,22 @@ bool Translator::isvar(const std::string& name) const {
   return VarList.firstVisible(name, in_func) != nullptr;
 }
 
-std::string Translator::getvartype(const std::string& name) const {
+const std::string& Translator::getvartype(const std::string& name) const {
   const definevar* v = VarList.firstVisible(name, in_func);
-  if (!v) return "";
-  if (v->_decltype == "const") return "int";
+  if (!v) return kNoText;
+  if (textIs(v->_decltype, "const")) return kIntType;
   return v->_type;
 }
 
-std::string Translator::getvaroperat(const std::string& name) const {
+const std::string& Translator::getvaroperat(const std::string& name) const {
   const definevar* v = VarList.firstVisible(name, in_func);
-  if (!v) return "";
-  // Only a local's operand is a bare depth below the frame pointer.
-  if (!isdec(v->_operator)) return v->_operator;
-  // Asked for every operand: one buffer, no joined temporaries.
-  const std::string keyword = sizekeyword(v->_type);
-  std::string operand;
-  operand.reserve(keyword.size() + v->_operator.size() + 10);
-  operand.append(keyword).append(" ptr [bp-").append(v->_operator).append("]");
-  return operand;
+  if (!v) return kNoText;
+  // A local's depth was made into its memory operand when the entry was made.
+  return v->_frameOperand.empty() ? v->_operator : v->_frameOperand;
 }
 
 std::string Translator::sizekeyword(const std::string& type) {
-  if (type == "char" || type == "int") return "word";
-  if (type == "dfloat") return "qword";
-  if (type == "lfloat") return "tbyte";
-  return "dword";  // lint, float, point
+  return std::string(sizeKeywordOf(type));
 }
 
 bool Translator::isdeclasdefine(const std::string& name) const { return VarList.anyConst(name); }

@@ -205,5 +205,46 @@ TEST(SymbolIndex, InlineTextComparisonAgreesWithMemcmp) {
   }
 }
 
+// A kept answer belongs to its key only: names of one length that differ in one character
+// (at every position, for lengths up to beyond what is kept), asked in turns, and scopes that
+// differ the same way.
+TEST(SymbolIndex, KeptAnswersTellApartNamesOfOneLength) {
+  for (size_t n = 1; n <= 20; ++n) {
+    const std::string base(n, 'q');
+    std::vector<std::string> names = {base};
+    for (size_t k = 0; k < n; ++k) {
+      std::string other = base;
+      other[k] = 'Q';
+      names.push_back(other);
+    }
+    const std::string f1 = base, f2 = names.back();  // two scopes of one length
+    VarTable<Var> vars;
+    FuncTable<Func> fns;
+    const std::vector<Item_> args = {Item_{"_none"}};
+    // Every other name gets a global, a local of f1 and a local of f2; the rest none.
+    for (size_t k = 0; k < names.size(); k += 2) {
+      vars.emplace_back("", "int", names[k], "_" + names[k], "", "2");
+      vars.emplace_back("", "int", names[k], "4", f1, "2");
+      vars.emplace_back("", "int", names[k], "6", f2, "2");
+      fns.emplace_back(names[k], "_" + names[k], 1, "", "int", args);
+    }
+    for (int turn = 0; turn < 3; ++turn) {
+      for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        for (const std::string& scope : {f1, f2, std::string()}) {
+          EXPECT_EQ(vars.firstVisible(name, scope), walkVisible(vars, name, scope));
+          EXPECT_EQ(vars.firstVisible(name, scope), walkVisible(vars, name, scope));
+        }
+        const Func* walked = nullptr;
+        for (const Func& f : fns) {
+          if (!walked && f._name == name) walked = &f;
+        }
+        EXPECT_EQ(fns.firstNamed(name), walked);
+        EXPECT_EQ(fns.firstNamed(name), walked);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zuv

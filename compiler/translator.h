@@ -263,8 +263,9 @@ class Translator {
   std::string getfuncoperat(const std::string& name) const;
   // The function's own parameter list (not a copy); nullptr when unknown.
   const std::vector<Item_>* getfuncargs(const std::string& name) const;
-  // The type a name yields: variable type, return type, built-in type, or "# #".
-  std::string getfuncreturn(const std::string& name) const;
+  // The type a name yields: variable type, return type, built-in type, or "# #". The text
+  // lives as long as the translator.
+  const std::string& getfuncreturn(const std::string& name) const;
   // 2 for an arithmetic built-in; else the number of parameter items ("_none" counts 1).
   int getfuncnumofargs(const std::string& name) const;
   // "0" for a conversion; else the sum of the parameters' gettypebyte, as decimal text.
@@ -282,7 +283,7 @@ class Translator {
   // Same number of items and the same texts position by position.
   static bool comparecollection(const std::vector<Item_>& a, const std::vector<Item_>& b);
   // The type an arithmetic or conversion name yields ("+xi" -> "lint"); "" for other names.
-  static std::string builtintype(const std::string& name);
+  static const std::string& builtintype(const std::string& name);
   // The name is one of the 22 arithmetic operation names.
   static bool isarithmetic(const std::string& name);
   // The size keyword of a memory operand of the type: word, dword, qword or tbyte (a char

@@ -73,7 +73,7 @@ constexpr std::array<BuiltinRow, 7> kConversions{{
     {"conv@point", "point"},
 }};
 
-constexpr std::array<const char*, 27> kReserved{
+constexpr std::array<std::string_view, 27> kReserved{
     "asm",    "break", "char", "_clean",  "const",   "continue", "dfloat",     "dowhile", "_far",
     "float",  "for",   "if",   "_import", "include", "int",      "_interrupt", "jump",    "label",
     "lfloat", "link",  "lint", "_near",   "none",    "point",    "return",     "use",     "while",
@@ -83,6 +83,30 @@ constexpr std::array<const char*, 20> kSymbols{
     "{", "}", "(", ")", ",",  "[", "]", "^", "!", "<",
     ">", "&", "@", "=", "\"", "?", "~", ":", "#", ";",
 };
+
+// The texts are the same (an inline comparison for the short names and keywords).
+bool sameView(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());
+}
+
+// The position of the text among the seven types (the order of kTypes, and of kConversions
+// after "conv@"), told by length and one character and then compared; -1 for other texts.
+int fixedTypeIndex(std::string_view s) {
+  int at = -1;
+  switch (s.size()) {
+    case 3: at = 1; break;                                       // int
+    case 4: at = s[0] == 'c' ? 0 : 2; break;                     // char, lint
+    case 5: at = s[0] == 'f' ? 3 : 6; break;                     // float, point
+    case 6: at = s[0] == 'd' ? 4 : 5; break;                     // dfloat, lfloat
+    default: return -1;
+  }
+  return sameView(s, kTypes[static_cast<size_t>(at)].name) ? at : -1;
+}
+
+// The type names as strings, in the order of kTypes: the operations' and conversions' types
+// are answered by reference to these.
+const std::array<std::string, 7> kTypeTexts{"char", "int", "lint", "float", "dfloat", "lfloat",
+                                            "point"};
 
 // The size keyword of a memory operand of the type, told by the length and one character:
 // char and int take a word (a char a whole stack word), dfloat a qword, lfloat a tbyte, and
@@ -109,6 +133,7 @@ std::string_view sizeKeywordOf(const std::string& type) {
 // program, like the entries' own texts.
 const std::string kNoText;
 const std::string kIntType = "int";
+const std::string kNoType = "# #";  // what getfuncreturn gives for a name that yields none
 
 bool contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
@@ -190,19 +215,36 @@ void Translator::initconditions() {
   in_func.clear();
 }
 
+namespace {
+
+// The type entry of the name, or none. The table holds the seven types Initlists enters: the
+// name's length and one character tell the only entry it can be, and that one is compared.
+const Translator::definetype* findType(const std::deque<Translator::definetype>& types,
+                                       const std::string& name) {
+  if (types.size() == kTypes.size()) {
+    const int at = fixedTypeIndex(name);
+    if (at < 0) return nullptr;
+    const Translator::definetype& t = types[static_cast<size_t>(at)];
+    if (symtab_detail::sameString(t._name, name)) return &t;
+  }
+  for (const Translator::definetype& t : types) {
+    if (t._name == name) return &t;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool Translator::istype(const std::string& name) const {
-  return std::any_of(TypeList.begin(), TypeList.end(),
-                     [&](const definetype& t) { return t._name == name; });
+  return findType(TypeList, name) != nullptr;
 }
 
 std::string Translator::gettypebyte(const std::string& type) const {
-  for (const definetype& t : TypeList) {
-    if (t._name != type) continue;
-    // A char occupies a whole word on the machine stack.
-    if (!in_func.empty() && t._bytes == "1") return "2";
-    return t._bytes;
-  }
-  return "";
+  const definetype* t = findType(TypeList, type);
+  if (!t) return "";
+  // A char occupies a whole word on the machine stack.
+  if (!in_func.empty() && textIs(t->_bytes, "1")) return "2";
+  return t->_bytes;
 }
 
 bool Translator::isvar(const std::string& name) const {
@@ -235,49 +277,57 @@ bool Translator::islabel(const std::string& name) const { return VarList.anyLabe
 
 namespace {
 
-// Every operation name starts with its operator character and every conversion with "conv@":
-// most tokens are told apart by their first character, without the table walk.
-bool mayBeArithmetic(const std::string& name) {
-  if (name.size() < 2 || name.size() > 4) return false;
-  switch (name[0]) {
-    case '+': case '-': case '*': case '/': case '%':
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool mayBeConversion(const std::string& name) {
-  return name.size() > 5 && name.compare(0, 5, "conv@") == 0;
-}
-
-// The operation row of the name, or none; the operator character is compared first.
+// The row of kArithmetic the name would have: every operation name is its operator character
+// and a type code, and the rows go by code, then by operator. The row is compared in the end,
+// so any other text gives none.
 const BuiltinRow* findArithmetic(const std::string& name) {
-  if (!mayBeArithmetic(name)) return nullptr;
-  for (const BuiltinRow& b : kArithmetic) {
-    if (b.name[0] == name[0] && name == b.name) return &b;
+  const size_t n = name.size();
+  if (n < 2 || n > 4) return nullptr;
+  size_t op = 0;
+  switch (name[0]) {
+    case '+': op = 0; break;
+    case '-': op = 1; break;
+    case '*': op = 2; break;
+    case '/': op = 3; break;
+    case '%': op = 4; break;
+    default: return nullptr;
   }
-  return nullptr;
+  size_t row = 0;
+  const char last = name[n - 1];
+  if (last == 'i') {
+    row = n == 2 ? op : 5 + op;  // i, xi: all five operators
+  } else if (last == 'f' && op < 4) {
+    row = 10 + 4 * (n - 2) + op;  // f, xf, xxf: no remainder
+  } else {
+    return nullptr;
+  }
+  if (row >= kArithmetic.size()) return nullptr;
+  return sameView(name, kArithmetic[row].name) ? &kArithmetic[row] : nullptr;
+}
+
+// The position of a conversion name's type among the seven, or -1.
+int conversionIndex(const std::string& name) {
+  if (name.size() <= 5 || name[0] != 'c' || name.compare(0, 5, "conv@") != 0) return -1;
+  const int at = fixedTypeIndex(std::string_view(name).substr(5));
+  return at >= 0 && sameView(name, kConversions[static_cast<size_t>(at)].name) ? at : -1;
+}
+
+// The type an operation row yields, as one of the type texts.
+const std::string& arithmeticType(const BuiltinRow& b) {
+  return kTypeTexts[static_cast<size_t>(fixedTypeIndex(b.type))];
 }
 
 }  // namespace
 
-std::string Translator::builtintype(const std::string& name) {
-  if (const BuiltinRow* b = findArithmetic(name)) return b->type;
-  if (!mayBeConversion(name)) return "";
-  for (const BuiltinRow& b : kConversions) {
-    if (name == b.name) return b.type;
-  }
-  return "";
+const std::string& Translator::builtintype(const std::string& name) {
+  if (const BuiltinRow* b = findArithmetic(name)) return arithmeticType(*b);
+  const int at = conversionIndex(name);
+  return at < 0 ? kNoText : kTypeTexts[static_cast<size_t>(at)];
 }
 
 bool Translator::isarithmetic(const std::string& name) { return findArithmetic(name) != nullptr; }
 
-bool Translator::isconv(const std::string& token) {
-  if (!mayBeConversion(token)) return false;
-  return std::any_of(kConversions.begin(), kConversions.end(),
-                     [&](const BuiltinRow& b) { return token == b.name; });
-}
+bool Translator::isconv(const std::string& token) { return conversionIndex(token) >= 0; }
 
 bool Translator::isfunc(const std::string& name, const std::string& label) const {
   if (isarithmetic(name) || isconv(name)) return true;
@@ -323,11 +373,11 @@ const std::vector<Item_>* Translator::getfuncargs(const std::string& name) const
   return f ? &f->_Args : nullptr;
 }
 
-std::string Translator::getfuncreturn(const std::string& name) const {
+const std::string& Translator::getfuncreturn(const std::string& name) const {
   if (isvar(name)) return getvartype(name);
   if (const definefunc* f = FuncList.firstNamed(name)) return f->_return;
-  std::string type = builtintype(name);
-  return type.empty() ? "# #" : type;
+  const std::string& type = builtintype(name);
+  return type.empty() ? kNoType : type;
 }
 
 int Translator::getfuncnumofargs(const std::string& name) const {
@@ -359,20 +409,39 @@ void Translator::setfuncused(const std::string& name) {
 bool Translator::issymbol(const std::string& token) {
   // Every symbol is one character long.
   if (token.size() != 1) return false;
-  return std::any_of(kSymbols.begin(), kSymbols.end(), [&](const char* s) { return token == s; });
+  const char c = token[0];
+  return std::any_of(kSymbols.begin(), kSymbols.end(), [&](const char* s) { return c == s[0]; });
 }
 
 bool Translator::isnameallowed(const std::string& name, const std::string& kind) const {
-  if (isdec(name) || isfloat(name)) return false;
-  // The first character is compared first: most names differ from every reserved word there.
+  // The cheap tests come first; each refusal below stands for one of the rule's:
+  // a decimal literal ("" and "-" followed by digits; others start with a digit), a floating
+  // literal (always holds a "."), a reserved word, a symbol, a type, a leading digit, "." or
+  // "|" anywhere, and in a variable's name an operator character.
+  if (name.empty()) return false;
+  const char first = name[0];
+  if (first >= '0' && first <= '9') return false;
+  bool dotOrBar = false, operatorChar = false;
+  for (const char c : name) {
+    switch (c) {
+      case '.': case '|':
+        dotOrBar = true;
+        break;
+      case '+': case '-': case '*': case '/': case '%':
+        operatorChar = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (dotOrBar) return false;
+  if (first == '-' && isdec(name)) return false;
   if (std::any_of(kReserved.begin(), kReserved.end(),
-                  [&](const char* r) { return !name.empty() && name[0] == r[0] && name == r; }))
+                  [&](std::string_view r) { return r[0] == first && sameView(name, r); }))
     return false;
   if (issymbol(name) || istype(name)) return false;
-  if (!name.empty() && name.front() >= '0' && name.front() <= '9') return false;
-  if (name.find_first_of(".|") != std::string::npos) return false;
   // Operator characters are allowed in function names: the comparison functions use them.
-  if (kind == "var" && name.find_first_of("+-*/%") != std::string::npos) return false;
+  if (operatorChar && textIs(kind, "var")) return false;
   return true;
 }
 

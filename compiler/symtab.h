@@ -94,7 +94,7 @@ class Slots {
   }
   // Enters record number `id` under the hash (the caller knows it is not there yet).
   void add(std::uint64_t h, std::uint32_t id) {
-    if ((count_ + 1) * 4 > slots_.size() * 3) grow();
+    if ((count_ + 1) * 2 > slots_.size()) grow();  // at most half full: short probes
     place(tagOf(h), id + 1);
     ++count_;
   }

@@ -3,9 +3,9 @@
 // (first match wins) without walking. Entries are never removed, reordered or renamed; only
 // flags that no index covers (a function's _defined and _used) change after insertion.
 //
-// The indexes are flat open-addressing tables over small records that point at the names
-// stored in the entries themselves: no name is copied into an index, and a lookup from a
-// token hashes it once and touches one slot array and one record.
+// The indexes are flat open-addressing tables over small records of entry numbers: no name
+// is copied into an index (the names are read from the entries), and a lookup from a token
+// hashes it once and touches one slot array, one record and the entry it answers with.
 #pragma once
 
 #include <cstddef>
@@ -135,13 +135,6 @@ inline bool isText(const std::string& s, const char (&lit)[N]) {
   return s.size() == N - 1 && std::memcmp(s.data(), lit, N - 1) == 0;
 }
 
-// A name as the index sees it: the characters of the string stored in an entry.
-struct NameRef {
-  const char* text = nullptr;
-  std::uint32_t size = 0;
-  bool is(const std::string& s) const { return s.size() == size && sameText(s.data(), text, size); }
-};
-
 }  // namespace symtab_detail
 
 // A key of up to 16 characters held as its length and two numbers: equal keys of one length
@@ -231,17 +224,6 @@ class AppendOnlyList {
 template <class Var>
 class VarTable : public AppendOnlyList<Var> {
  public:
-  VarTable() = default;
-  // A copy indexes its own entries (the index points at the names they hold).
-  VarTable(const VarTable& other) : AppendOnlyList<Var>(other) { reindex(); }
-  VarTable& operator=(const VarTable& other) {
-    if (this != &other) {
-      this->items_ = other.items_;
-      reindex();
-    }
-    return *this;
-  }
-
   template <class... Args>
   const Var& emplace_back(Args&&... args) {
     this->items_.emplace_back(std::forward<Args>(args)...);
@@ -254,7 +236,7 @@ class VarTable : public AppendOnlyList<Var> {
     // An operand is asked about several times in a row (declared? type? operand?): the last
     // answer is kept until the next insertion.
     if (visible_.holds(name, scope)) return visible_.hit;
-    return visible_.keep(name, scope, lookUpVisible(name, scope));
+    return lookUpAndKeep(name, scope);
   }
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
@@ -269,17 +251,18 @@ class VarTable : public AppendOnlyList<Var> {
   }
 
  private:
-  using NameRef = symtab_detail::NameRef;
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
+  // One record per distinct name, of entry numbers only: the texts are read from the entries
+  // (a lookup that finds a name reads its entry anyway), which keeps the records small. The
+  // index holds no pointers, so a copied table may copy it.
   struct Name {
-    NameRef name;                   // the name, as stored in its first entry
-    std::uint32_t first = kNone;        // first entry of the name
+    std::uint32_t first;                // first entry of the name (holds the name's text)
     std::uint32_t firstGlobal = kNone;  // first one that belongs to no function
-    std::uint32_t firstLocal = kNone;   // first one that belongs to a function
-    // The function of firstLocal: while it is the only function with an entry of the name
-    // (the usual case), a scope is answered without the table of (name, function) pairs.
-    const std::string* localFunc = nullptr;
+    // First one that belongs to a function: while that function is the only one with an
+    // entry of the name (the usual case), a scope is answered without the (name, function)
+    // table.
+    std::uint32_t firstLocal = kNone;
     bool isConst = false;
     bool isLabel = false;
     bool manyFuncs = false;  // entries of the name belong to two functions or more
@@ -287,23 +270,26 @@ class VarTable : public AppendOnlyList<Var> {
   // The first entry of a name in one function, for names with entries in several.
   struct InFunc {
     std::uint32_t name;  // the record number of the name
-    std::uint32_t at;    // the entry
-    NameRef func;        // the function's name, as stored in that entry
+    std::uint32_t at;    // the entry (holds the function's name)
   };
 
   static std::uint64_t pairHash(std::uint32_t name, const std::string& func) {
     return symtab_detail::mix(symtab_detail::textHash(func) ^ name, 0x9FB21C651E98DF25ull);
+  }
+  std::int64_t findName(std::uint64_t h, const std::string& name) const {
+    return nameSlots_.find(h, [&](std::uint32_t k) {
+      return symtab_detail::sameString(this->items_[names_[k].first]._name, name);
+    });
   }
 
   void index(size_t at) {
     const Var& v = this->items_[at];
     const auto at32 = static_cast<std::uint32_t>(at);
     const std::uint64_t h = symtab_detail::textHash(v._name);
-    std::int64_t id = nameSlots_.find(h, [&](std::uint32_t k) { return names_[k].name.is(v._name); });
+    std::int64_t id = findName(h, v._name);
     if (id < 0) {
       id = static_cast<std::int64_t>(names_.size());
       Name fresh;
-      fresh.name = NameRef{v._name.data(), static_cast<std::uint32_t>(v._name.size())};
       fresh.first = at32;
       names_.push_back(fresh);
       nameSlots_.add(h, static_cast<std::uint32_t>(id));
@@ -314,45 +300,43 @@ class VarTable : public AppendOnlyList<Var> {
       if (n.firstGlobal == kNone) n.firstGlobal = at32;
     } else if (n.firstLocal == kNone) {
       n.firstLocal = at32;
-      n.localFunc = &v._func;
-    } else if (!symtab_detail::sameString(*n.localFunc, v._func)) {
+    } else if (!symtab_detail::sameString(this->items_[n.firstLocal]._func, v._func)) {
       if (!n.manyFuncs) {
         n.manyFuncs = true;
-        addInFunc(id32, n.firstLocal, *n.localFunc);
+        addInFunc(id32, n.firstLocal);
       }
-      const std::uint64_t ph = pairHash(id32, v._func);
-      if (findInFunc(ph, id32, v._func) < 0) addInFunc(id32, at32, v._func);
+      if (findInFunc(pairHash(id32, v._func), id32, v._func) < 0) addInFunc(id32, at32);
     }
     if (symtab_detail::isText(v._decltype, "const")) n.isConst = true;
     if (symtab_detail::isText(v._decltype, "label")) n.isLabel = true;
     forget();
   }
-  void addInFunc(std::uint32_t name, std::uint32_t at, const std::string& func) {
+  void addInFunc(std::uint32_t name, std::uint32_t at) {
     const auto k = static_cast<std::uint32_t>(inFunc_.size());
-    inFunc_.push_back(InFunc{name, at, NameRef{func.data(), static_cast<std::uint32_t>(func.size())}});
-    funcSlots_.add(pairHash(name, func), k);
+    inFunc_.push_back(InFunc{name, at});
+    funcSlots_.add(pairHash(name, this->items_[at]._func), k);
   }
   std::int64_t findInFunc(std::uint64_t ph, std::uint32_t name, const std::string& func) const {
-    const std::int64_t k = funcSlots_.find(
-        ph, [&](std::uint32_t j) { return inFunc_[j].name == name && inFunc_[j].func.is(func); });
+    const std::int64_t k = funcSlots_.find(ph, [&](std::uint32_t j) {
+      return inFunc_[j].name == name &&
+             symtab_detail::sameString(this->items_[inFunc_[j].at]._func, func);
+    });
     if (k < 0) return -1;
     return static_cast<std::int64_t>(inFunc_[static_cast<size_t>(k)].at);
   }
-  void reindex() {
-    names_.clear();
-    inFunc_.clear();
-    nameSlots_.clear();
-    funcSlots_.clear();
-    for (size_t at = 0; at < this->items_.size(); ++at) index(at);
-  }
 
+  // The lookup behind a kept answer, out of line: the callers' kept-answer test stays small.
+  [[gnu::noinline]] const Var* lookUpAndKeep(const std::string& name,
+                                             const std::string& scope) const {
+    return visible_.keep(name, scope, lookUpVisible(name, scope));
+  }
   const Var* lookUpVisible(const std::string& name, const std::string& scope) const {
     const Name* n = find(name);
     if (!n) return nullptr;
     std::uint32_t at = n->firstGlobal;
     // A local entry only wins when it stands before the first global one.
     if (!scope.empty() && n->firstLocal < at) {
-      if (symtab_detail::sameString(*n->localFunc, scope)) {
+      if (symtab_detail::sameString(this->items_[n->firstLocal]._func, scope)) {
         at = n->firstLocal;  // the first local entry is the first of its function
       } else if (n->manyFuncs) {
         const auto id = static_cast<std::uint32_t>(n - names_.data());
@@ -364,9 +348,10 @@ class VarTable : public AppendOnlyList<Var> {
   }
   const Name* find(const std::string& name) const {
     if (found_.holds(name)) return found_.hit;
-    const std::int64_t id = nameSlots_.find(symtab_detail::textHash(name), [&](std::uint32_t k) {
-      return names_[k].name.is(name);
-    });
+    return findAndKeep(name);
+  }
+  [[gnu::noinline]] const Name* findAndKeep(const std::string& name) const {
+    const std::int64_t id = findName(symtab_detail::textHash(name), name);
     return found_.keep(name, id < 0 ? nullptr : &names_[static_cast<size_t>(id)]);
   }
   // An insertion may change any answer (a name that was missing, a nearer entry) and may
@@ -376,30 +361,20 @@ class VarTable : public AppendOnlyList<Var> {
     visible_.forget();
   }
 
-  std::vector<Name> names_;      // one record per distinct name, in order of first entry
-  std::vector<InFunc> inFunc_;   // (name, function) pairs of names in several functions
+  std::vector<Name> names_;     // in order of first entry
+  std::vector<InFunc> inFunc_;  // (name, function) pairs of names in several functions
   symtab_detail::Slots nameSlots_;
   symtab_detail::Slots funcSlots_;
-  // The last answers of find and firstVisible; insertions clear them.
+  // The last answers of find and firstVisible; insertions clear them, copies start empty.
   mutable LastAnswer<Name> found_;
   mutable LastAnswer<Var> visible_;
 };
 
-// Functions, by name and by assembler label.
+// Functions, by name and by assembler label. The slot tables hold entry numbers: the first
+// function of each name and of each label.
 template <class Func>
 class FuncTable : public AppendOnlyList<Func> {
  public:
-  FuncTable() = default;
-  // A copy indexes its own entries (the index points at the names they hold).
-  FuncTable(const FuncTable& other) : AppendOnlyList<Func>(other) { reindex(); }
-  FuncTable& operator=(const FuncTable& other) {
-    if (this != &other) {
-      this->items_ = other.items_;
-      reindex();
-    }
-    return *this;
-  }
-
   template <class... Args>
   const Func& emplace_back(Args&&... args) {
     this->items_.emplace_back(std::forward<Args>(args)...);
@@ -412,77 +387,65 @@ class FuncTable : public AppendOnlyList<Func> {
     // A call asks several questions about the same name in a row: the last answer is kept
     // until the next insertion.
     if (named_.holds(name)) return named_.hit;
-    const std::int64_t k = findName(name);
-    return named_.keep(name, k < 0 ? nullptr : &this->items_[names_[static_cast<size_t>(k)].first]);
+    return findAndKeep(name);
   }
   // Some function has the label.
   bool anyLabel(const std::string& label) const {
-    return labelSlots_.find(symtab_detail::textHash(label), [&](std::uint32_t k) {
-      return labels_[k].is(label);
-    }) >= 0;
+    return findLabel(symtab_detail::textHash(label), label) >= 0;
   }
   // Calls fn on every function with the name, in insertion order (for the flags).
   template <class Fn>
   void forEachNamed(const std::string& name, Fn fn) {
-    const std::int64_t k = findName(name);
+    const std::int64_t k = findName(symtab_detail::textHash(name), name);
     if (k < 0) return;
-    for (std::uint32_t at = names_[static_cast<size_t>(k)].first; at != kNone; at = next_[at]) {
+    for (auto at = static_cast<std::uint32_t>(k); at != kNone; at = next_[at]) {
       fn(this->items_[at]);
     }
   }
 
  private:
-  using NameRef = symtab_detail::NameRef;
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
-  struct Name {
-    NameRef name;         // as stored in the first function of the name
-    std::uint32_t first;  // its first function
-    std::uint32_t last;   // its last one, where the next is chained
-  };
-
-  std::int64_t findName(const std::string& name) const {
-    return nameSlots_.find(symtab_detail::textHash(name),
-                           [&](std::uint32_t k) { return names_[k].name.is(name); });
+  std::int64_t findName(std::uint64_t h, const std::string& name) const {
+    return nameSlots_.find(h, [&](std::uint32_t k) {
+      return symtab_detail::sameString(this->items_[k]._name, name);
+    });
+  }
+  [[gnu::noinline]] const Func* findAndKeep(const std::string& name) const {
+    const std::int64_t k = findName(symtab_detail::textHash(name), name);
+    return named_.keep(name, k < 0 ? nullptr : &this->items_[static_cast<size_t>(k)]);
+  }
+  std::int64_t findLabel(std::uint64_t h, const std::string& label) const {
+    return labelSlots_.find(h, [&](std::uint32_t k) {
+      return symtab_detail::sameString(this->items_[k]._operator, label);
+    });
   }
   void index(size_t at) {
     const Func& f = this->items_[at];
     const auto at32 = static_cast<std::uint32_t>(at);
     next_.push_back(kNone);
-    const std::int64_t k = findName(f._name);
+    last_.push_back(at32);
+    const std::uint64_t h = symtab_detail::textHash(f._name);
+    const std::int64_t k = findName(h, f._name);
     if (k < 0) {
-      const auto id = static_cast<std::uint32_t>(names_.size());
-      names_.push_back(Name{NameRef{f._name.data(), static_cast<std::uint32_t>(f._name.size())},
-                            at32, at32});
-      nameSlots_.add(symtab_detail::textHash(f._name), id);
+      nameSlots_.add(h, at32);
     } else {
-      Name& n = names_[static_cast<size_t>(k)];
-      next_[n.last] = at32;
-      n.last = at32;
+      // Chained after the last function of the name, which the first one records.
+      std::uint32_t& last = last_[static_cast<size_t>(k)];
+      next_[last] = at32;
+      last = at32;
     }
     const std::uint64_t lh = symtab_detail::textHash(f._operator);
-    if (labelSlots_.find(lh, [&](std::uint32_t j) { return labels_[j].is(f._operator); }) < 0) {
-      const auto id = static_cast<std::uint32_t>(labels_.size());
-      labels_.push_back(NameRef{f._operator.data(), static_cast<std::uint32_t>(f._operator.size())});
-      labelSlots_.add(lh, id);
-    }
+    if (findLabel(lh, f._operator) < 0) labelSlots_.add(lh, at32);
     named_.forget();  // the name may have been missing
   }
-  void reindex() {
-    names_.clear();
-    next_.clear();
-    labels_.clear();
-    nameSlots_.clear();
-    labelSlots_.clear();
-    for (size_t at = 0; at < this->items_.size(); ++at) index(at);
-  }
 
-  std::vector<Name> names_;            // one record per distinct name
-  std::vector<std::uint32_t> next_;    // per function: the next one of the same name
-  std::vector<NameRef> labels_;        // the distinct labels
+  std::vector<std::uint32_t> next_;  // per function: the next one of the same name
+  std::vector<std::uint32_t> last_;  // per first function of a name: the last one
   symtab_detail::Slots nameSlots_;
   symtab_detail::Slots labelSlots_;
-  // The last answer of firstNamed (deque elements do not move when appended to).
+  // The last answer of firstNamed (deque elements do not move when appended to); copies
+  // start empty.
   mutable LastAnswer<Func> named_;
 };
 

@@ -91,7 +91,7 @@ bool sameView(std::string_view a, std::string_view b) {
 
 // The position of the text among the seven types (the order of kTypes, and of kConversions
 // after "conv@"), told by length and one character and then compared; -1 for other texts.
-int fixedTypeIndex(std::string_view s) {
+[[gnu::always_inline]] inline int fixedTypeIndex(std::string_view s) {
   int at = -1;
   switch (s.size()) {
     case 3: at = 1; break;                                       // int
@@ -219,8 +219,8 @@ namespace {
 
 // The type entry of the name, or none. The table holds the seven types Initlists enters: the
 // name's length and one character tell the only entry it can be, and that one is compared.
-const Translator::definetype* findType(const std::deque<Translator::definetype>& types,
-                                       const std::string& name) {
+[[gnu::always_inline]] inline const Translator::definetype* findType(
+    const std::deque<Translator::definetype>& types, const std::string& name) {
   if (types.size() == kTypes.size()) {
     const int at = fixedTypeIndex(name);
     if (at < 0) return nullptr;

@@ -77,6 +77,8 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
   bool import = false, interrupt = false, clean = false;
   int nears = 0, fars = 0;
   for (int round = 0; round < 5; ++round) {
+    // Every qualifier starts with "_": a round that finds none leaves the rest with none.
+    if (Codeat(i).empty() || Codeat(i)[0] != '_') break;
     if (codeIs(i, "_import")) {
       import = true;
       ++i;

@@ -79,6 +79,13 @@ constexpr std::array<std::string_view, 27> kReserved{
     "lfloat", "link",  "lint", "_near",   "none",    "point",    "return",     "use",     "while",
 };
 
+// The characters reserved words start with: a name starting with any other needs no walk.
+constexpr std::array<bool, 256> kReservedFirst = [] {
+  std::array<bool, 256> first{};
+  for (const std::string_view r : kReserved) first[static_cast<unsigned char>(r[0])] = true;
+  return first;
+}();
+
 constexpr std::array<const char*, 20> kSymbols{
     "{", "}", "(", ")", ",",  "[", "]", "^", "!", "<",
     ">", "&", "@", "=", "\"", "?", "~", ":", "#", ";",
@@ -436,7 +443,8 @@ bool Translator::isnameallowed(const std::string& name, const std::string& kind)
   }
   if (dotOrBar) return false;
   if (first == '-' && isdec(name)) return false;
-  if (std::any_of(kReserved.begin(), kReserved.end(),
+  if (kReservedFirst[static_cast<unsigned char>(first)] &&
+      std::any_of(kReserved.begin(), kReserved.end(),
                   [&](std::string_view r) { return r[0] == first && sameView(name, r); }))
     return false;
   if (issymbol(name) || istype(name)) return false;

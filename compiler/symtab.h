@@ -208,15 +208,44 @@ struct LastAnswer {
 template <class T>
 class AppendOnlyList {
  public:
+  AppendOnlyList() = default;
+  // A copy has entries of its own: their addresses are taken anew.
+  AppendOnlyList(const AppendOnlyList& other) : items_(other.items_) { address(); }
+  AppendOnlyList& operator=(const AppendOnlyList& other) {
+    if (this != &other) {
+      items_ = other.items_;
+      address();
+    }
+    return *this;
+  }
+
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
-  const T& operator[](size_t i) const { return items_[i]; }
+  const T& operator[](size_t i) const { return *at_[i]; }
   const T& back() const { return items_.back(); }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
  protected:
+  // Appends an entry. Entries never move, so their addresses are kept: an entry is reached
+  // by number in one step (the deque's own indexing divides).
+  template <class... Args>
+  T& append(Args&&... args) {
+    T& item = items_.emplace_back(std::forward<Args>(args)...);
+    at_.push_back(&item);
+    return item;
+  }
+  T& entry(size_t i) { return *at_[i]; }
+  const T& entry(size_t i) const { return *at_[i]; }
+
+ private:
+  void address() {
+    at_.clear();
+    at_.reserve(items_.size());
+    for (T& item : items_) at_.push_back(&item);
+  }
   std::deque<T> items_;
+  std::vector<T*> at_;  // the address of every entry, in order
 };
 
 // Variables, parameters, registers, labels and constants. An entry is visible in a scope when
@@ -226,9 +255,9 @@ class VarTable : public AppendOnlyList<Var> {
  public:
   template <class... Args>
   const Var& emplace_back(Args&&... args) {
-    this->items_.emplace_back(std::forward<Args>(args)...);
-    index(this->items_.size() - 1);
-    return this->items_.back();
+    const auto& item = this->append(std::forward<Args>(args)...);
+    index(this->size() - 1);
+    return item;
   }
 
   // The first entry with the name visible in the scope, or none.
@@ -278,12 +307,12 @@ class VarTable : public AppendOnlyList<Var> {
   }
   std::int64_t findName(std::uint64_t h, const std::string& name) const {
     return nameSlots_.find(h, [&](std::uint32_t k) {
-      return symtab_detail::sameString(this->items_[names_[k].first]._name, name);
+      return symtab_detail::sameString(this->entry(names_[k].first)._name, name);
     });
   }
 
   void index(size_t at) {
-    const Var& v = this->items_[at];
+    const Var& v = this->entry(at);
     const auto at32 = static_cast<std::uint32_t>(at);
     const std::uint64_t h = symtab_detail::textHash(v._name);
     std::int64_t id = findName(h, v._name);
@@ -300,7 +329,7 @@ class VarTable : public AppendOnlyList<Var> {
       if (n.firstGlobal == kNone) n.firstGlobal = at32;
     } else if (n.firstLocal == kNone) {
       n.firstLocal = at32;
-    } else if (!symtab_detail::sameString(this->items_[n.firstLocal]._func, v._func)) {
+    } else if (!symtab_detail::sameString(this->entry(n.firstLocal)._func, v._func)) {
       if (!n.manyFuncs) {
         n.manyFuncs = true;
         addInFunc(id32, n.firstLocal);
@@ -314,12 +343,12 @@ class VarTable : public AppendOnlyList<Var> {
   void addInFunc(std::uint32_t name, std::uint32_t at) {
     const auto k = static_cast<std::uint32_t>(inFunc_.size());
     inFunc_.push_back(InFunc{name, at});
-    funcSlots_.add(pairHash(name, this->items_[at]._func), k);
+    funcSlots_.add(pairHash(name, this->entry(at)._func), k);
   }
   std::int64_t findInFunc(std::uint64_t ph, std::uint32_t name, const std::string& func) const {
     const std::int64_t k = funcSlots_.find(ph, [&](std::uint32_t j) {
       return inFunc_[j].name == name &&
-             symtab_detail::sameString(this->items_[inFunc_[j].at]._func, func);
+             symtab_detail::sameString(this->entry(inFunc_[j].at)._func, func);
     });
     if (k < 0) return -1;
     return static_cast<std::int64_t>(inFunc_[static_cast<size_t>(k)].at);
@@ -336,7 +365,7 @@ class VarTable : public AppendOnlyList<Var> {
     std::uint32_t at = n->firstGlobal;
     // A local entry only wins when it stands before the first global one.
     if (!scope.empty() && n->firstLocal < at) {
-      if (symtab_detail::sameString(this->items_[n->firstLocal]._func, scope)) {
+      if (symtab_detail::sameString(this->entry(n->firstLocal)._func, scope)) {
         at = n->firstLocal;  // the first local entry is the first of its function
       } else if (n->manyFuncs) {
         const auto id = static_cast<std::uint32_t>(n - names_.data());
@@ -344,7 +373,7 @@ class VarTable : public AppendOnlyList<Var> {
         if (f >= 0 && static_cast<std::uint32_t>(f) < at) at = static_cast<std::uint32_t>(f);
       }
     }
-    return at == kNone ? nullptr : &this->items_[at];
+    return at == kNone ? nullptr : &this->entry(at);
   }
   const Name* find(const std::string& name) const {
     if (found_.holds(name)) return found_.hit;
@@ -377,9 +406,9 @@ class FuncTable : public AppendOnlyList<Func> {
  public:
   template <class... Args>
   const Func& emplace_back(Args&&... args) {
-    this->items_.emplace_back(std::forward<Args>(args)...);
-    index(this->items_.size() - 1);
-    return this->items_.back();
+    const auto& item = this->append(std::forward<Args>(args)...);
+    index(this->size() - 1);
+    return item;
   }
 
   // The first function with the name, or none.
@@ -399,7 +428,7 @@ class FuncTable : public AppendOnlyList<Func> {
     const std::int64_t k = findName(symtab_detail::textHash(name), name);
     if (k < 0) return;
     for (auto at = static_cast<std::uint32_t>(k); at != kNone; at = next_[at]) {
-      fn(this->items_[at]);
+      fn(this->entry(at));
     }
   }
 
@@ -408,20 +437,20 @@ class FuncTable : public AppendOnlyList<Func> {
 
   std::int64_t findName(std::uint64_t h, const std::string& name) const {
     return nameSlots_.find(h, [&](std::uint32_t k) {
-      return symtab_detail::sameString(this->items_[k]._name, name);
+      return symtab_detail::sameString(this->entry(k)._name, name);
     });
   }
   [[gnu::noinline]] const Func* findAndKeep(const std::string& name) const {
     const std::int64_t k = findName(symtab_detail::textHash(name), name);
-    return named_.keep(name, k < 0 ? nullptr : &this->items_[static_cast<size_t>(k)]);
+    return named_.keep(name, k < 0 ? nullptr : &this->entry(static_cast<size_t>(k)));
   }
   std::int64_t findLabel(std::uint64_t h, const std::string& label) const {
     return labelSlots_.find(h, [&](std::uint32_t k) {
-      return symtab_detail::sameString(this->items_[k]._operator, label);
+      return symtab_detail::sameString(this->entry(k)._operator, label);
     });
   }
   void index(size_t at) {
-    const Func& f = this->items_[at];
+    const Func& f = this->entry(at);
     const auto at32 = static_cast<std::uint32_t>(at);
     next_.push_back(kNone);
     last_.push_back(at32);

@@ -1,9 +1,11 @@
 // The symbol tables: the three record types, the entries every translation starts with, the
-// name rule and the queries. Every query walks its table from the first entry and takes the
-// first match. Reads in_func (the scope); writes TypeList, VarList, FuncList, and through
-// initconditions the statement buffer Code.
+// name rule and the queries. Every query answers as a walk of its table from the first entry
+// would (the first match wins); the indexes of symtab.h and the length tests of the fixed
+// lists give those answers without walking. Reads in_func (the scope); writes TypeList,
+// VarList, FuncList, and through initconditions the statement buffer Code.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "compiler/translator.h"
 
@@ -314,7 +316,7 @@ const BuiltinRow* findArithmetic(const std::string& name) {
 
 // The position of a conversion name's type among the seven, or -1.
 int conversionIndex(const std::string& name) {
-  if (name.size() <= 5 || name[0] != 'c' || name.compare(0, 5, "conv@") != 0) return -1;
+  if (name.size() <= 5 || name[0] != 'c' || std::memcmp(name.data(), "conv@", 5) != 0) return -1;
   const int at = fixedTypeIndex(std::string_view(name).substr(5));
   return at >= 0 && sameView(name, kConversions[static_cast<size_t>(at)].name) ? at : -1;
 }

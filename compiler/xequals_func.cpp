@@ -214,8 +214,8 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     const auto t = std::find_if(TypeList.begin(), TypeList.end(),
                                 [&](const definetype& d) { return d._name == type; });
     std::string bytes = t == TypeList.end() ? std::string() : t->_bytes;
-    VarList.emplace_back(std::string(), std::move(type), std::move(param), std::move(operand),
-                         name, std::move(bytes));
+    VarList.emplace_back(std::string(), std::move(type), std::move(param), std::move(operand), name,
+                         std::move(bytes));
   }
 }
 

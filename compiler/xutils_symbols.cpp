@@ -229,12 +229,12 @@ namespace {
 // The type entry of the name, or none. The table holds the seven types Initlists enters: the
 // name's length and one character tell the only entry it can be, and that one is compared.
 [[gnu::always_inline]] inline const Translator::definetype* findType(
-    const std::deque<Translator::definetype>& types, const std::string& name) {
+    const std::deque<Translator::definetype>& types, std::string_view name) {
   if (types.size() == kTypes.size()) {
     const int at = fixedTypeIndex(name);
     if (at < 0) return nullptr;
     const Translator::definetype& t = types[static_cast<size_t>(at)];
-    if (symtab_detail::sameString(t._name, name)) return &t;
+    if (sameView(t._name, name)) return &t;
   }
   for (const Translator::definetype& t : types) {
     if (t._name == name) return &t;
@@ -399,10 +399,14 @@ std::string Translator::getfuncargbytes(const std::string& name) const {
   if (isconv(name)) return "0";
   const definefunc* f = FuncList.firstNamed(name);
   if (!f) return "0";
+  // The sizes as gettypebyte gives them, of the type before each item's blank (a view: no
+  // copies).
   long total = 0;
   for (const Item_& a : f->_Args) {
-    const std::string bytes = gettypebyte(a._Item.substr(0, a._Item.find(' ')));
-    if (!bytes.empty()) total += std::stol(bytes);
+    const std::string_view type = std::string_view(a._Item).substr(0, a._Item.find(' '));
+    const definetype* t = findType(TypeList, type);
+    if (!t) continue;
+    total += !in_func.empty() && textIs(t->_bytes, "1") ? 2 : std::stol(t->_bytes);
   }
   return std::to_string(total);
 }

@@ -20,8 +20,8 @@ struct Named {
   std::string value;
 };
 
-const std::vector<Named> kTypeSizes = {{"char", "1"},   {"int", "2"},    {"lint", "4"},
-                                       {"float", "4"},  {"dfloat", "8"}, {"lfloat", "10"},
+const std::vector<Named> kTypeSizes = {{"char", "1"},  {"int", "2"},    {"lint", "4"},
+                                       {"float", "4"}, {"dfloat", "8"}, {"lfloat", "10"},
                                        {"point", "4"}};
 
 // The operations: + - * / with every type code, % with the integer codes only.
@@ -39,9 +39,9 @@ std::vector<Named> operations() {
 }
 
 const std::vector<std::string> kReservedWords = {
-    "asm",    "break", "char", "_clean", "const",   "continue", "dfloat",     "dowhile", "_far",
-    "float",  "for",   "if",   "_import", "include", "int",     "_interrupt", "jump",    "label",
-    "lfloat", "link",  "lint", "_near",  "none",    "point",    "return",     "use",     "while"};
+    "asm",    "break", "char", "_clean",  "const",   "continue", "dfloat",     "dowhile", "_far",
+    "float",  "for",   "if",   "_import", "include", "int",      "_interrupt", "jump",    "label",
+    "lfloat", "link",  "lint", "_near",   "none",    "point",    "return",     "use",     "while"};
 
 const std::string kSymbolChars = "{}(),[]^!<>&@=\"?~:#;";
 
@@ -118,7 +118,8 @@ TEST_F(SymbolKeywords, TypesSizesAndKeywordsAsTheListsGiveThem) {
     if (s == "dfloat") keyword = "qword";
     if (s == "lfloat") keyword = "tbyte";
     EXPECT_EQ(Translator::sizekeyword(s), keyword);
-    EXPECT_EQ(Translator::issymbol(s), s.size() == 1 && kSymbolChars.find(s[0]) != std::string::npos);
+    const bool symbol = s.size() == 1 && kSymbolChars.find(s[0]) != std::string::npos;
+    EXPECT_EQ(Translator::issymbol(s), symbol);
   }
 }
 
@@ -128,8 +129,8 @@ TEST_F(SymbolKeywords, NameRuleAsItsPartsGiveIt) {
   for (const std::string& s : candidates()) {
     SCOPED_TRACE("[" + s + "]");
     bool allowed = !Translator::isdec(s) && !Translator::isfloat(s);
-    allowed = allowed && std::find(kReservedWords.begin(), kReservedWords.end(), s) ==
-                             kReservedWords.end();
+    allowed = allowed &&
+              std::find(kReservedWords.begin(), kReservedWords.end(), s) == kReservedWords.end();
     allowed = allowed && !(s.size() == 1 && kSymbolChars.find(s[0]) != std::string::npos);
     allowed = allowed && !findIn(kTypeSizes, s);
     allowed = allowed && !(!s.empty() && s[0] >= '0' && s[0] <= '9');

@@ -226,6 +226,16 @@ void Translator::initconditions() {
 
 namespace {
 
+// The first type entry of the name, by a walk (out of line: the callers' fast path stays
+// small).
+[[gnu::noinline]] const Translator::definetype* walkTypes(
+    const std::deque<Translator::definetype>& types, std::string_view name) {
+  for (const Translator::definetype& t : types) {
+    if (t._name == name) return &t;
+  }
+  return nullptr;
+}
+
 // The type entry of the name, or none. The table holds the seven types Initlists enters: the
 // name's length and one character tell the only entry it can be, and that one is compared.
 [[gnu::always_inline]] inline const Translator::definetype* findType(
@@ -236,10 +246,7 @@ namespace {
     const Translator::definetype& t = types[static_cast<size_t>(at)];
     if (sameView(t._name, name)) return &t;
   }
-  for (const Translator::definetype& t : types) {
-    if (t._name == name) return &t;
-  }
-  return nullptr;
+  return walkTypes(types, name);
 }
 
 }  // namespace

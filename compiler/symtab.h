@@ -51,13 +51,16 @@ inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
 
 // A hash of a name: eight bytes at a time, inline (names are short).
 inline std::uint64_t textHash(const char* p, size_t n) {
-  std::uint64_t h = mix(n ^ 0x9E3779B97F4A7C15ull, 0xA0761D6478BD642Full);
+  // The length is spread over the bits by one multiplication; a short name then takes one
+  // mixing step.
+  const std::uint64_t seed = n * 0x9E3779B97F4A7C15ull;
   if (n > 8) {
+    std::uint64_t h = mix(seed ^ 0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull);
     const char* const end = p + n;
     for (; end - p > 8; p += 8) h = mix(h ^ load64(p), 0xE7037ED1A0B428DBull);
     return mix(h ^ load64(end - 8), 0x8EBC6AF09C88C6E3ull);
   }
-  return mix(h ^ shortBytes(p, n), 0x8EBC6AF09C88C6E3ull);
+  return mix(seed ^ shortBytes(p, n), 0x8EBC6AF09C88C6E3ull);
 }
 inline std::uint64_t textHash(const std::string& s) { return textHash(s.data(), s.size()); }
 

@@ -198,16 +198,17 @@ class Translator {
     // owning function, size.
     definevar(std::string decltype_, std::string type, std::string name, std::string operat,
               std::string func, std::string bytes);
+    // The fields the queries read come first (fewer cache lines per lookup).
     std::string _name;      // the name as written in source
     std::string _type;      // type name; empty for labels and constants
     std::string _func;      // owning function; empty at program level
-    std::string _bytes;     // size in bytes as decimal text (not consulted by the queries)
-    std::string _operator;  // the operand text in the output (a bare depth for a local)
-    bool _used;             // true exactly for constants
     std::string _decltype;  // "", "const", "label" (or "_import" for an imported global)
+    std::string _operator;  // the operand text in the output (a bare depth for a local)
     // For a bare depth, the memory operand getvaroperat gives ("KEYWORD ptr [bp-N]"), made
     // once here; empty for every other entry.
     std::string _frameOperand;
+    std::string _bytes;     // size in bytes as decimal text (not consulted by the queries)
+    bool _used;             // true exactly for constants
   };
   // One function, declared by a prototype or by the definition of START.
   struct definefunc {

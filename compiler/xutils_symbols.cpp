@@ -174,10 +174,10 @@ Translator::definevar::definevar(std::string decltype_, std::string type, std::s
     : _name(std::move(name)),
       _type(std::move(type)),
       _func(std::move(func)),
-      _bytes(std::move(bytes)),
+      _decltype(std::move(decltype_)),
       _operator(std::move(operat)),
-      _used(decltype_ == "const"),
-      _decltype(std::move(decltype_)) {
+      _bytes(std::move(bytes)),
+      _used(textIs(_decltype, "const")) {
   // Only a local's operand is a bare depth below the frame pointer.
   if (isdec(_operator)) {
     const std::string_view keyword = sizeKeywordOf(_type);

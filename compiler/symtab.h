@@ -2,13 +2,18 @@
 // to its entries, so that every lookup gives the answer a walk from the first entry would
 // (first match wins) without walking. Entries are never removed, reordered or renamed; only
 // flags that no index covers (a function's _defined and _used) change after insertion.
+//
+// The indexes are flat open-addressing tables over small records of entry numbers: no name
+// is copied into an index (the names are read from the entries), and a lookup from a token
+// hashes it once and touches one slot array, one record and the entry it answers with.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,44 +21,234 @@ namespace zuv {
 
 inline constexpr size_t kNoEntry = std::numeric_limits<size_t>::max();
 
-// The last answer of a lookup with its key. Copies start empty: a cached pointer points into
-// the table it was taken from.
+namespace symtab_detail {
+
+inline std::uint64_t load64(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+inline std::uint32_t load32(const char* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// The bytes of a text of 1..8 characters as one number; with the length known, different
+// texts give different numbers (the two loads overlap, the three bytes cover 1..3).
+inline std::uint64_t shortBytes(const char* p, size_t n) {
+  if (n >= 4) return (std::uint64_t{load32(p)} << 32) | load32(p + n - 4);
+  if (n == 0) return 0;
+  return (std::uint64_t{static_cast<unsigned char>(p[0])} << 16) |
+         (std::uint64_t{static_cast<unsigned char>(p[n >> 1])} << 8) |
+         static_cast<unsigned char>(p[n - 1]);
+}
+
+inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+  const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+  return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
+}
+
+// A hash of a name: eight bytes at a time, inline (names are short).
+inline std::uint64_t textHash(const char* p, size_t n) {
+  // The length is spread over the bits by one multiplication; a short name then takes one
+  // mixing step.
+  const std::uint64_t seed = n * 0x9E3779B97F4A7C15ull;
+  if (n > 8) {
+    std::uint64_t h = mix(seed ^ 0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull);
+    const char* const end = p + n;
+    for (; end - p > 8; p += 8) h = mix(h ^ load64(p), 0xE7037ED1A0B428DBull);
+    return mix(h ^ load64(end - 8), 0x8EBC6AF09C88C6E3ull);
+  }
+  return mix(seed ^ shortBytes(p, n), 0x8EBC6AF09C88C6E3ull);
+}
+inline std::uint64_t textHash(const std::string& s) { return textHash(s.data(), s.size()); }
+
+// The n characters at a and at b are the same; short texts are compared inline.
+inline bool sameText(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
+  }
+  return shortBytes(a, n) == shortBytes(b, n);
+}
+
+// The slots of an open-addressing table with linear probing: each holds the upper half of
+// a hash and the number of a record (0 = empty). The records live with the table's owner;
+// the slots alone are enough to grow.
+class Slots {
+ public:
+  struct Slot {
+    std::uint32_t tag = 0;
+    std::uint32_t id = 0;  // record number + 1
+  };
+  static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+
+  // The record number for which same(number) holds among those with the hash, or -1.
+  template <class Same>
+  std::int64_t find(std::uint64_t h, Same same) const {
+    if (slots_.empty()) return -1;
+    const std::uint32_t tag = tagOf(h);
+    for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.id == 0) return -1;
+      if (s.tag == tag && same(s.id - 1)) return s.id - 1;
+    }
+  }
+  // Enters record number `id` under the hash (the caller knows it is not there yet).
+  void add(std::uint64_t h, std::uint32_t id) {
+    if ((count_ + 1) * 2 > slots_.size()) grow();  // at most half full: short probes
+    place(tagOf(h), id + 1);
+    ++count_;
+  }
+  void clear() {
+    slots_.clear();
+    mask_ = 0;
+    count_ = 0;
+  }
+
+ private:
+  void place(std::uint32_t tag, std::uint32_t id) {
+    size_t i = tag & mask_;
+    while (slots_[i].id != 0) i = (i + 1) & mask_;
+    slots_[i] = Slot{tag, id};
+  }
+  void grow() {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    mask_ = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (s.id != 0) place(s.tag, s.id);
+    }
+  }
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+};
+
+// The two strings hold the same text.
+inline bool sameString(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && sameText(a.data(), b.data(), a.size());
+}
+
+// s is the fixed text lit.
+template <size_t N>
+inline bool isText(const std::string& s, const char (&lit)[N]) {
+  return s.size() == N - 1 && std::memcmp(s.data(), lit, N - 1) == 0;
+}
+
+}  // namespace symtab_detail
+
+// A key of up to 16 characters held as its length and two numbers: equal keys of one length
+// have equal numbers (the loads overlap), so keeping a key copies nothing and testing one is
+// a length test and two comparisons.
+struct ShortKey {
+  static constexpr size_t kMax = 16;
+  void set(const std::string& k) {
+    size = k.size();
+    load(k.data(), k.size(), a, b);
+  }
+  bool is(const std::string& k) const {
+    if (k.size() != size) return false;
+    std::uint64_t ka, kb;
+    load(k.data(), k.size(), ka, kb);
+    return ka == a && kb == b;
+  }
+  static void load(const char* p, size_t n, std::uint64_t& x, std::uint64_t& y) {
+    if (n >= 8) {
+      x = symtab_detail::load64(p);
+      y = symtab_detail::load64(p + n - 8);
+    } else {
+      x = symtab_detail::shortBytes(p, n);
+      y = 0;
+    }
+  }
+  size_t size = kNoEntry;  // kNoEntry: no key (no text has that length)
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+};
+
+// The last answer of a lookup with its key (and a second key). Keys longer than ShortKey
+// holds are not kept. Copies start empty: a cached pointer points into the table it was
+// taken from.
 template <class T>
 struct LastAnswer {
   LastAnswer() = default;
   LastAnswer(const LastAnswer&) {}
   LastAnswer& operator=(const LastAnswer&) {
-    valid = false;
+    forget();
     return *this;
   }
-  bool holds(const std::string& k) const { return valid && k == key; }
+  bool holds(const std::string& k) const { return key.is(k); }
   bool holds(const std::string& k, const std::string& k2) const {
-    return valid && k == key && k2 == key2;
+    return key.is(k) && key2.is(k2);
   }
   const T* keep(const std::string& k, const T* answer) {
-    key = k;
-    hit = answer;
-    valid = true;
+    if (k.size() <= ShortKey::kMax) {
+      key.set(k);
+      hit = answer;
+    }
     return answer;
   }
-  bool valid = false;
-  std::string key;
-  std::string key2;
+  const T* keep(const std::string& k, const std::string& k2, const T* answer) {
+    if (k.size() > ShortKey::kMax || k2.size() > ShortKey::kMax) {
+      forget();  // the kept pair would mix the old key with the new second key
+      return answer;
+    }
+    key.set(k);
+    key2.set(k2);
+    hit = answer;
+    return answer;
+  }
+  void forget() { key.size = kNoEntry; }
+
+  ShortKey key;
+  ShortKey key2;
   const T* hit = nullptr;
 };
 
 template <class T>
 class AppendOnlyList {
  public:
+  AppendOnlyList() = default;
+  // A copy has entries of its own: their addresses are taken anew.
+  AppendOnlyList(const AppendOnlyList& other) : items_(other.items_) { address(); }
+  AppendOnlyList& operator=(const AppendOnlyList& other) {
+    if (this != &other) {
+      items_ = other.items_;
+      address();
+    }
+    return *this;
+  }
+
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
-  const T& operator[](size_t i) const { return items_[i]; }
+  const T& operator[](size_t i) const { return *at_[i]; }
   const T& back() const { return items_.back(); }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
  protected:
+  // Appends an entry. Entries never move, so their addresses are kept: an entry is reached
+  // by number in one step (the deque's own indexing divides).
+  template <class... Args>
+  T& append(Args&&... args) {
+    T& item = items_.emplace_back(std::forward<Args>(args)...);
+    at_.push_back(&item);
+    return item;
+  }
+  T& entry(size_t i) { return *at_[i]; }
+  const T& entry(size_t i) const { return *at_[i]; }
+
+ private:
+  void address() {
+    at_.clear();
+    at_.reserve(items_.size());
+    for (T& item : items_) at_.push_back(&item);
+  }
   std::deque<T> items_;
+  std::vector<T*> at_;  // the address of every entry, in order
 };
 
 // Variables, parameters, registers, labels and constants. An entry is visible in a scope when
@@ -63,20 +258,9 @@ class VarTable : public AppendOnlyList<Var> {
  public:
   template <class... Args>
   const Var& emplace_back(Args&&... args) {
-    this->items_.emplace_back(std::forward<Args>(args)...);
-    const size_t at = this->items_.size() - 1;
-    const Var& v = this->items_.back();
-    Name& n = names_[v._name];
-    if (n.first == kNoEntry) n.first = at;
-    if (v._func.empty()) {
-      if (n.firstGlobal == kNoEntry) n.firstGlobal = at;
-    } else {
-      n.firstInFunc.emplace(v._func, at);  // keeps the first one
-    }
-    if (v._decltype == "const") n.isConst = true;
-    if (v._decltype == "label") n.isLabel = true;
-    forget();
-    return v;
+    const auto& item = this->append(std::forward<Args>(args)...);
+    index(this->size() - 1);
+    return item;
   }
 
   // The first entry with the name visible in the scope, or none.
@@ -84,8 +268,7 @@ class VarTable : public AppendOnlyList<Var> {
     // An operand is asked about several times in a row (declared? type? operand?): the last
     // answer is kept until the next insertion.
     if (visible_.holds(name, scope)) return visible_.hit;
-    visible_.key2 = scope;
-    return visible_.keep(name, lookUpVisible(name, scope));
+    return lookUpAndKeep(name, scope);
   }
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
@@ -100,51 +283,135 @@ class VarTable : public AppendOnlyList<Var> {
   }
 
  private:
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+  // One record per distinct name, of entry numbers only: the texts are read from the entries
+  // (a lookup that finds a name reads its entry anyway), which keeps the records small. The
+  // index holds no pointers, so a copied table may copy it.
   struct Name {
-    size_t first = kNoEntry;                             // first entry of the name
-    size_t firstGlobal = kNoEntry;                       // first one that belongs to no function
-    std::unordered_map<std::string, size_t> firstInFunc; // first one of each function
+    std::uint32_t first;                // first entry of the name (holds the name's text)
+    std::uint32_t firstGlobal = kNone;  // first one that belongs to no function
+    // First one that belongs to a function: while that function is the only one with an
+    // entry of the name (the usual case), a scope is answered without the (name, function)
+    // table.
+    std::uint32_t firstLocal = kNone;
     bool isConst = false;
     bool isLabel = false;
+    bool manyFuncs = false;  // entries of the name belong to two functions or more
   };
+  // The first entry of a name in one function, for names with entries in several.
+  struct InFunc {
+    std::uint32_t name;  // the record number of the name
+    std::uint32_t at;    // the entry (holds the function's name)
+  };
+
+  static std::uint64_t pairHash(std::uint32_t name, const std::string& func) {
+    return symtab_detail::mix(symtab_detail::textHash(func) ^ name, 0x9FB21C651E98DF25ull);
+  }
+  std::int64_t findName(std::uint64_t h, const std::string& name) const {
+    return nameSlots_.find(h, [&](std::uint32_t k) {
+      return symtab_detail::sameString(this->entry(names_[k].first)._name, name);
+    });
+  }
+
+  void index(size_t at) {
+    const Var& v = this->entry(at);
+    const auto at32 = static_cast<std::uint32_t>(at);
+    const std::uint64_t h = symtab_detail::textHash(v._name);
+    std::int64_t id = findName(h, v._name);
+    if (id < 0) {
+      id = static_cast<std::int64_t>(names_.size());
+      Name fresh;
+      fresh.first = at32;
+      names_.push_back(fresh);
+      nameSlots_.add(h, static_cast<std::uint32_t>(id));
+    }
+    const auto id32 = static_cast<std::uint32_t>(id);
+    Name& n = names_[id32];
+    if (v._func.empty()) {
+      if (n.firstGlobal == kNone) n.firstGlobal = at32;
+    } else if (n.firstLocal == kNone) {
+      n.firstLocal = at32;
+    } else if (!symtab_detail::sameString(this->entry(n.firstLocal)._func, v._func)) {
+      if (!n.manyFuncs) {
+        n.manyFuncs = true;
+        addInFunc(id32, n.firstLocal);
+      }
+      if (findInFunc(pairHash(id32, v._func), id32, v._func) < 0) addInFunc(id32, at32);
+    }
+    if (symtab_detail::isText(v._decltype, "const")) n.isConst = true;
+    if (symtab_detail::isText(v._decltype, "label")) n.isLabel = true;
+    forget();
+  }
+  void addInFunc(std::uint32_t name, std::uint32_t at) {
+    const auto k = static_cast<std::uint32_t>(inFunc_.size());
+    inFunc_.push_back(InFunc{name, at});
+    funcSlots_.add(pairHash(name, this->entry(at)._func), k);
+  }
+  std::int64_t findInFunc(std::uint64_t ph, std::uint32_t name, const std::string& func) const {
+    const std::int64_t k = funcSlots_.find(ph, [&](std::uint32_t j) {
+      return inFunc_[j].name == name &&
+             symtab_detail::sameString(this->entry(inFunc_[j].at)._func, func);
+    });
+    if (k < 0) return -1;
+    return static_cast<std::int64_t>(inFunc_[static_cast<size_t>(k)].at);
+  }
+
+  // The lookup behind a kept answer, out of line: the callers' kept-answer test stays small.
+  [[gnu::noinline]] const Var* lookUpAndKeep(const std::string& name,
+                                             const std::string& scope) const {
+    return visible_.keep(name, scope, lookUpVisible(name, scope));
+  }
   const Var* lookUpVisible(const std::string& name, const std::string& scope) const {
     const Name* n = find(name);
     if (!n) return nullptr;
-    size_t at = n->firstGlobal;
-    if (!scope.empty()) {
-      const auto f = n->firstInFunc.find(scope);
-      if (f != n->firstInFunc.end() && f->second < at) at = f->second;
+    std::uint32_t at = n->firstGlobal;
+    // A local entry only wins when it stands before the first global one.
+    if (!scope.empty() && n->firstLocal < at) {
+      if (symtab_detail::sameString(this->entry(n->firstLocal)._func, scope)) {
+        at = n->firstLocal;  // the first local entry is the first of its function
+      } else if (n->manyFuncs) {
+        const auto id = static_cast<std::uint32_t>(n - names_.data());
+        const std::int64_t f = findInFunc(pairHash(id, scope), id, scope);
+        if (f >= 0 && static_cast<std::uint32_t>(f) < at) at = static_cast<std::uint32_t>(f);
+      }
     }
-    return at == kNoEntry ? nullptr : &this->items_[at];
+    return at == kNone ? nullptr : &this->entry(at);
   }
   const Name* find(const std::string& name) const {
     if (found_.holds(name)) return found_.hit;
-    const auto it = names_.find(name);
-    return found_.keep(name, it == names_.end() ? nullptr : &it->second);
+    return findAndKeep(name);
   }
-  // An insertion may change any answer (a name that was missing, a nearer entry).
-  void forget() { found_.valid = visible_.valid = false; }
+  [[gnu::noinline]] const Name* findAndKeep(const std::string& name) const {
+    const std::int64_t id = findName(symtab_detail::textHash(name), name);
+    return found_.keep(name, id < 0 ? nullptr : &names_[static_cast<size_t>(id)]);
+  }
+  // An insertion may change any answer (a name that was missing, a nearer entry) and may
+  // move the name records.
+  void forget() {
+    found_.forget();
+    visible_.forget();
+  }
 
-  std::unordered_map<std::string, Name> names_;
-  // The last answers of find and firstVisible; map nodes and deque elements do not move, so
-  // the pointers stay valid, and insertions clear them.
+  std::vector<Name> names_;     // in order of first entry
+  std::vector<InFunc> inFunc_;  // (name, function) pairs of names in several functions
+  symtab_detail::Slots nameSlots_;
+  symtab_detail::Slots funcSlots_;
+  // The last answers of find and firstVisible; insertions clear them, copies start empty.
   mutable LastAnswer<Name> found_;
   mutable LastAnswer<Var> visible_;
 };
 
-// Functions, by name and by assembler label.
+// Functions, by name and by assembler label. The slot tables hold entry numbers: the first
+// function of each name and of each label.
 template <class Func>
 class FuncTable : public AppendOnlyList<Func> {
  public:
   template <class... Args>
   const Func& emplace_back(Args&&... args) {
-    this->items_.emplace_back(std::forward<Args>(args)...);
-    const size_t at = this->items_.size() - 1;
-    const Func& f = this->items_.back();
-    byName_[f._name].push_back(at);
-    byLabel_.emplace(f._operator, at);
-    named_.valid = false;  // the name may have been missing
-    return f;
+    const auto& item = this->append(std::forward<Args>(args)...);
+    index(this->size() - 1);
+    return item;
   }
 
   // The first function with the name, or none.
@@ -152,23 +419,65 @@ class FuncTable : public AppendOnlyList<Func> {
     // A call asks several questions about the same name in a row: the last answer is kept
     // until the next insertion.
     if (named_.holds(name)) return named_.hit;
-    const auto it = byName_.find(name);
-    return named_.keep(name, it == byName_.end() ? nullptr : &this->items_[it->second.front()]);
+    return findAndKeep(name);
   }
   // Some function has the label.
-  bool anyLabel(const std::string& label) const { return byLabel_.count(label) != 0; }
+  bool anyLabel(const std::string& label) const {
+    return findLabel(symtab_detail::textHash(label), label) >= 0;
+  }
   // Calls fn on every function with the name, in insertion order (for the flags).
   template <class Fn>
   void forEachNamed(const std::string& name, Fn fn) {
-    const auto it = byName_.find(name);
-    if (it == byName_.end()) return;
-    for (size_t at : it->second) fn(this->items_[at]);
+    const std::int64_t k = findName(symtab_detail::textHash(name), name);
+    if (k < 0) return;
+    for (auto at = static_cast<std::uint32_t>(k); at != kNone; at = next_[at]) {
+      fn(this->entry(at));
+    }
   }
 
  private:
-  std::unordered_map<std::string, std::vector<size_t>> byName_;
-  std::unordered_map<std::string, size_t> byLabel_;
-  // The last answer of firstNamed (deque elements do not move when appended to).
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+  std::int64_t findName(std::uint64_t h, const std::string& name) const {
+    return nameSlots_.find(h, [&](std::uint32_t k) {
+      return symtab_detail::sameString(this->entry(k)._name, name);
+    });
+  }
+  [[gnu::noinline]] const Func* findAndKeep(const std::string& name) const {
+    const std::int64_t k = findName(symtab_detail::textHash(name), name);
+    return named_.keep(name, k < 0 ? nullptr : &this->entry(static_cast<size_t>(k)));
+  }
+  std::int64_t findLabel(std::uint64_t h, const std::string& label) const {
+    return labelSlots_.find(h, [&](std::uint32_t k) {
+      return symtab_detail::sameString(this->entry(k)._operator, label);
+    });
+  }
+  void index(size_t at) {
+    const Func& f = this->entry(at);
+    const auto at32 = static_cast<std::uint32_t>(at);
+    next_.push_back(kNone);
+    last_.push_back(at32);
+    const std::uint64_t h = symtab_detail::textHash(f._name);
+    const std::int64_t k = findName(h, f._name);
+    if (k < 0) {
+      nameSlots_.add(h, at32);
+    } else {
+      // Chained after the last function of the name, which the first one records.
+      std::uint32_t& last = last_[static_cast<size_t>(k)];
+      next_[last] = at32;
+      last = at32;
+    }
+    const std::uint64_t lh = symtab_detail::textHash(f._operator);
+    if (findLabel(lh, f._operator) < 0) labelSlots_.add(lh, at32);
+    named_.forget();  // the name may have been missing
+  }
+
+  std::vector<std::uint32_t> next_;  // per function: the next one of the same name
+  std::vector<std::uint32_t> last_;  // per first function of a name: the last one
+  symtab_detail::Slots nameSlots_;
+  symtab_detail::Slots labelSlots_;
+  // The last answer of firstNamed (deque elements do not move when appended to); copies
+  // start empty.
   mutable LastAnswer<Func> named_;
 };
 

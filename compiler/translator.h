@@ -237,13 +237,17 @@ class Translator {
     // owning function, size.
     definevar(std::string decltype_, std::string type, std::string name, std::string operat,
               std::string func, std::string bytes);
+    // The fields the queries read come first (fewer cache lines per lookup).
     std::string _name;      // the name as written in source
     std::string _type;      // type name; empty for labels and constants
     std::string _func;      // owning function; empty at program level
-    std::string _bytes;     // size in bytes as decimal text (not consulted by the queries)
-    std::string _operator;  // the operand text in the output (a bare depth for a local)
-    bool _used;             // true exactly for constants
     std::string _decltype;  // "", "const", "label" (or "_import" for an imported global)
+    std::string _operator;  // the operand text in the output (a bare depth for a local)
+    // For a bare depth, the memory operand getvaroperat gives ("KEYWORD ptr [bp-N]"), made
+    // once here; empty for every other entry.
+    std::string _frameOperand;
+    std::string _bytes;     // size in bytes as decimal text (not consulted by the queries)
+    bool _used;             // true exactly for constants
   };
   // One function, declared by a prototype or by the definition of START.
   struct definefunc {
@@ -271,10 +275,12 @@ class Translator {
   std::string gettypebyte(const std::string& type) const;
   // The name is a variable: visible, or any entry at program level.
   bool isvar(const std::string& name) const;
-  // Type of the visible entry; "int" for a constant; "" when none.
-  std::string getvartype(const std::string& name) const;
-  // Operand of the visible entry; a local's depth N becomes "KEYWORD ptr [bp-N]".
-  std::string getvaroperat(const std::string& name) const;
+  // Type of the visible entry; "int" for a constant; "" when none. The text lives as long
+  // as the translator.
+  const std::string& getvartype(const std::string& name) const;
+  // Operand of the visible entry; a local's depth N becomes "KEYWORD ptr [bp-N]". The text
+  // lives as long as the translator.
+  const std::string& getvaroperat(const std::string& name) const;
   // Some entry of the name is a constant (scope ignored).
   bool isdeclasdefine(const std::string& name) const;
   // Some entry of the name is a label (scope ignored).
@@ -297,8 +303,9 @@ class Translator {
   std::string getfuncoperat(const std::string& name) const;
   // The function's own parameter list (not a copy); nullptr when unknown.
   const std::vector<Item_>* getfuncargs(const std::string& name) const;
-  // The type a name yields: variable type, return type, built-in type, or "# #".
-  std::string getfuncreturn(const std::string& name) const;
+  // The type a name yields: variable type, return type, built-in type, or "# #". The text
+  // lives as long as the translator.
+  const std::string& getfuncreturn(const std::string& name) const;
   // 2 for an arithmetic built-in; else the number of parameter items ("_none" counts 1).
   int getfuncnumofargs(const std::string& name) const;
   // "0" for a conversion; else the sum of the parameters' gettypebyte, as decimal text.
@@ -316,7 +323,7 @@ class Translator {
   // Same number of items and the same texts position by position.
   static bool comparecollection(const std::vector<Item_>& a, const std::vector<Item_>& b);
   // The type an arithmetic or conversion name yields ("+xi" -> "lint"); "" for other names.
-  static std::string builtintype(const std::string& name);
+  static const std::string& builtintype(const std::string& name);
   // The name is one of the 22 arithmetic operation names.
   static bool isarithmetic(const std::string& name);
   // The size keyword of a memory operand of the type: word, dword, qword or tbyte (a char

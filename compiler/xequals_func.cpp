@@ -18,10 +18,10 @@ constexpr std::array<const char*, 9> kIsrRegisters{"ax", "bx", "cx", "dx", "si",
                                                    "di", "ds", "ss", "es"};
 
 // Return types whose values come back in AX or EAX.
-constexpr std::array<const char*, 4> kAxReturns{"char", "int", "lint", "point"};
+constexpr std::array<std::string_view, 4> kAxReturns{"char", "int", "lint", "point"};
 
 struct ParamRow {
-  const char* type;
+  std::string_view type;
   const char* keyword;
   int stackBytes;
 };
@@ -37,8 +37,11 @@ constexpr std::array<ParamRow, 7> kParams{{
     {"point", "dword", 4},
 }};
 
-std::string indent(const std::string& instruction) {
-  return std::string(kIndent) + instruction;
+std::string indent(std::string_view instruction) {
+  std::string line;
+  line.reserve(kIndent.size() + instruction.size());
+  line.append(kIndent).append(instruction);
+  return line;
 }
 
 std::string functionMessage(const std::string& name, const char* tail) {
@@ -50,22 +53,22 @@ std::string functionMessage(const std::string& name, const char* tail) {
 // TYPE NAME ( ... ) ;   or   TYPE NAME ( ... ) {
 void Translator::Define_Func() {
   if ((if_list.getlistcount() > 0 || Hake_List.getlistcount() > 0 || !in_func.empty()) &&
-      in_func != "=cond=") {
+      !textIs(in_func, "=cond=")) {
     SetError(std::string(msg::kBraceExpected), kErrBraceExpected);
     return;
   }
   std::vector<Item_> args;
   args.reserve(10);
-  if (CodeLast(0) == ";" && CodeLast(1) == ")") {
+  if (textIs(CodeLast(0), ";") && textIs(CodeLast(1), ")")) {
     prototypeSteps(args);
     return;
   }
-  if (!istype(Codeat(0)) && Codeat(0) != "none") {
+  if (!istype(Codeat(0)) && !codeIs(0, "none")) {
     SetError(std::string(msg::kInvalidFuncDecl), kErrInvalidFuncDecl);
     return;
   }
   // Anything but a header closed by ") {" is left untranslated (error 101 follows).
-  if (CodeLast(0) == "{" && CodeLast(1) == ")") definitionSteps(args);
+  if (textIs(CodeLast(0), "{") && textIs(CodeLast(1), ")")) definitionSteps(args);
 }
 
 // [QUALIFIERS] TYPE NAME ( PARAMETERS ) ;
@@ -74,23 +77,25 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
   bool import = false, interrupt = false, clean = false;
   int nears = 0, fars = 0;
   for (int round = 0; round < 5; ++round) {
-    if (Codeat(i) == "_import") {
+    // Every qualifier starts with "_": a round that finds none leaves the rest with none.
+    if (Codeat(i).empty() || Codeat(i)[0] != '_') break;
+    if (codeIs(i, "_import")) {
       import = true;
       ++i;
     }
-    if (Codeat(i) == "_interrupt") {
+    if (codeIs(i, "_interrupt")) {
       interrupt = true;
       ++i;
     }
-    if (Codeat(i) == "_clean") {
+    if (codeIs(i, "_clean")) {
       clean = true;
       ++i;
     }
-    if (Codeat(i) == "_near") {
+    if (codeIs(i, "_near")) {
       ++nears;
       ++i;
     }
-    if (Codeat(i) == "_far") {
+    if (codeIs(i, "_far")) {
       ++fars;
       ++i;
     }
@@ -103,14 +108,15 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     return;
   }
   const std::string& ret = Codeat(i);
-  if (!istype(ret) && ret != "none") {
+  if (!istype(ret) && !textIs(ret, "none")) {
     SetError(msg::kUnknowType + quoted(ret), kErrUnknownType);
     return;
   }
-  const bool nopax =
-      std::any_of(kAxReturns.begin(), kAxReturns.end(), [&](const char* t) { return ret == t; });
-  const std::string name = Codeat(i + 1);
-  if (name == "START") {
+  const bool nopax = std::any_of(kAxReturns.begin(), kAxReturns.end(),
+                                 [&](std::string_view t) { return ret == t; });
+  // Code does not change while the prototype is entered.
+  const std::string& name = Codeat(i + 1);
+  if (textIs(name, "START")) {
     SetError(std::string(msg::kStartNoPrototype), kErrStartPrototype);
     return;
   }
@@ -118,7 +124,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     SetError(msg::kInvalidFunctionName + quoted(name), kErrInvalidFuncName);
     return;
   }
-  if (Codeat(i + 2) != "(") {
+  if (!codeIs(i + 2, "(")) {
     SetError(std::string(msg::kGeneral), kErrGeneral);
     return;
   }
@@ -141,8 +147,8 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
 void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
   const int last = static_cast<int>(Code.size()) - 1;
   for (int j = first - 1;;) {
-    const bool closed = Codeat(j + 1) == ")" && j + 1 == last - 1 && j + 2 == last &&
-                        (Codeat(j + 2) == ";" || Codeat(j + 2) == "{");
+    const bool closed = j + 1 == last - 1 && j + 2 == last && codeIs(j + 1, ")") &&
+                        (codeIs(j + 2, ";") || codeIs(j + 2, "{"));
     if (closed) {
       if (args.empty()) args.push_back(Item_{"_none"});
       break;
@@ -151,10 +157,15 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
       SetError(std::string(msg::kGeneral), kErrGeneral);
       return;
     }
-    args.push_back(Item_{Codeat(j + 1) + " " + Codeat(j + 2)});
-    if (Codeat(j + 3) == ")") {
+    const std::string& type = Codeat(j + 1);
+    const std::string& param = Codeat(j + 2);
+    std::string item;
+    item.reserve(type.size() + 1 + param.size());
+    item.append(type).append(1, ' ').append(param);
+    args.push_back(Item_{std::move(item)});
+    if (codeIs(j + 3, ")")) {
       j += 2;
-    } else if (Codeat(j + 3) == "," && Codeat(j + 4) != ")") {
+    } else if (codeIs(j + 3, ",") && !codeIs(j + 4, ")")) {
       j += 3;
     } else {
       SetError(std::string(msg::kGeneral), kErrGeneral);
@@ -164,12 +175,16 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
   if (mode != 'h') return;
   // A parameter may share its name neither with another parameter of the function nor with
   // anything declared at program level. The scope "___" makes isvar see only the latter.
+  // The names are compared as views into the items (no copies).
+  auto paramName = [](const Item_& a) {
+    return std::string_view(a._Item).substr(a._Item.find(' ') + 1);
+  };
   const std::string scope = in_func;
   for (const Item_& a : args) {
-    const std::string name = a._Item.substr(a._Item.find(' ') + 1);
-    const auto same = std::count_if(args.begin(), args.end(), [&](const Item_& b) {
-      return b._Item.substr(b._Item.find(' ') + 1) == name;
-    });
+    const std::string_view view = paramName(a);
+    const auto same = std::count_if(args.begin(), args.end(),
+                                    [&](const Item_& b) { return paramName(b) == view; });
+    const std::string name(view);
     in_func = "___";
     const bool taken = isvar(name);
     in_func = scope;
@@ -184,30 +199,34 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
   // The saved BP and a near or far return address lie between BP and the first parameter.
   int offset = dist == 1 ? 4 : 6;
   for (const Item_& a : args) {
-    if (a._Item == "_none") continue;
+    if (textIs(a._Item, "_none")) continue;
     const size_t blank = a._Item.find(' ');
-    const std::string type = a._Item.substr(0, blank);
-    const std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
+    std::string type = a._Item.substr(0, blank);
+    std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
     const auto row = std::find_if(kParams.begin(), kParams.end(),
                                   [&](const ParamRow& p) { return type == p.type; });
     if (row == kParams.end()) continue;
-    const std::string operand = sizekeyword(type) + " ptr [bp+" + std::to_string(offset) + "]";
+    // KEYWORD ptr [bp+OFFSET], made in one buffer.
+    std::string operand = sizekeyword(type);
+    operand.append(" ptr [bp+").append(std::to_string(offset)).append(1, ']');
     offset += row->stackBytes;
     // The size as at program level, where prototypes stand: "1" for a char.
     const auto t = std::find_if(TypeList.begin(), TypeList.end(),
                                 [&](const definetype& d) { return d._name == type; });
-    VarList.emplace_back("", type, param, operand, name, t == TypeList.end() ? "" : t->_bytes);
+    std::string bytes = t == TypeList.end() ? std::string() : t->_bytes;
+    VarList.emplace_back(std::string(), std::move(type), std::move(param), std::move(operand), name,
+                         std::move(bytes));
   }
 }
 
 // TYPE NAME ( PARAMETERS ) {
 void Translator::definitionSteps(std::vector<Item_>& args) {
   const std::string name = Codeat(1);
-  const bool start = name == "START";
+  const bool start = textIs(name, "START");
   if (start) {
     const std::string& ret = Codeat(0);
-    if (Codeat(2) != "(" || Codeat(3) != ")" || Codeat(4) != "{" ||
-        (ret != "char" && ret != "int" && ret != "none")) {
+    if (!codeIs(2, "(") || !codeIs(3, ")") || !codeIs(4, "{") ||
+        (!textIs(ret, "char") && !textIs(ret, "int") && !textIs(ret, "none"))) {
       SetError(std::string(msg::kInvalidStart), kErrInvalidStart);
       return;
     }
@@ -245,13 +264,16 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
       return;
     }
   }
-  if (seg == "DATA" || seg.empty()) TEXT_();
+  if (textIs(seg, "DATA") || seg.empty()) TEXT_();
   in_func = name;
   sp = 0;
 
   const std::string label = getfuncoperat(name);
-  asmwriteln("public " + label);
-  asmwriteln(label + " proc " + distance);
+  asmwrite("public ");
+  asmwriteln(label);
+  asmwrite(label);
+  asmwrite(" proc ");
+  asmwriteln(distance);
   asmwriteln(indent("push bp"));
   asmwriteln(indent("mov bp,sp"));
   isr_saved = 0;

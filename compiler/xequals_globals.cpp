@@ -22,9 +22,9 @@ constexpr std::array<DataDirective, 5> kDirectives{{
     {"1", "db"}, {"2", "dw"}, {"4", "dd"}, {"8", "dq"}, {"10", "dt"},
 }};
 
-std::string directiveFor(const std::string& bytes) {
+std::string_view directiveFor(const std::string& bytes) {
   for (const DataDirective& d : kDirectives) {
-    if (d.bytes == bytes) return std::string(d.directive);
+    if (d.bytes == bytes) return d.directive;
   }
   return "";
 }
@@ -104,7 +104,7 @@ bool Translator::globalNameFree(const std::string& name) {
 // TYPE NAME ... ;   outside every function body
 void Translator::Static_vars() {
   const std::string& type = Codeat(0);
-  if (type == "_import") {
+  if (textIs(type, "_import")) {
     importedGlobal();
     return;
   }
@@ -117,19 +117,23 @@ void Translator::Static_vars() {
   const std::string bytes = gettypebyte(type);
   const std::string& name = Codeat(1);
   if (!globalNameFree(name)) return;
-  VarList.emplace_back("", type, name, "_" + name, "", bytes);
-  asmwriteln("public _" + name);
-  asmwrite("_" + name + " ");
+  VarList.emplace_back(std::string(), type, name, "_" + name, std::string(), bytes);
+  // public _NAME   and   _NAME DIRECTIVE ..., written piece by piece
+  asmwrite("public _");
+  asmwriteln(name);
+  asmwrite("_");
+  asmwrite(name);
+  asmwrite(" ");
   asmwritef(directiveFor(bytes));
   if (!flag_equal) {
     globalUninitialised();
-  } else if (type == "int" || type == "lint") {
+  } else if (textIs(type, "int") || textIs(type, "lint")) {
     globalInteger();
-  } else if (type == "float" || type == "dfloat" || type == "lfloat") {
+  } else if (textIs(type, "float") || textIs(type, "dfloat") || textIs(type, "lfloat")) {
     globalFloating();
-  } else if (type == "point") {
+  } else if (textIs(type, "point")) {
     globalPointer();
-  } else if (type == "char") {
+  } else if (textIs(type, "char")) {
     globalChar();
   }
 }

@@ -18,7 +18,10 @@ void Translator::Write_stack() {
 void Translator::checkvar() {
   CurSegEnd();
   for (const definevar& v : VarList) {
-    if (v._decltype == "_import") asmwriteln("extrn " + v._operator + ":unknown");
+    if (!textIs(v._decltype, "_import")) continue;
+    asmwrite("extrn ");
+    asmwrite(v._operator);
+    asmwriteln(":unknown");
   }
 }
 
@@ -27,8 +30,11 @@ void Translator::checkfunc() {
   // Every entry is visited: the extrn lines are complete even after an undefined function;
   // the error state keeps the first one, which is the earliest declared.
   for (const definefunc& f : FuncList) {
-    if (f._decltype.find("import") != std::string::npos && f._used) {
-      asmwriteln("extrn " + f._operator + ":" + (f._dist == 1 ? "near" : "far"));
+    if (f._used && f._decltype.find("import") != std::string::npos) {
+      asmwrite("extrn ");
+      asmwrite(f._operator);
+      asmwrite(":");
+      asmwriteln(f._dist == 1 ? "near" : "far");
     }
     if (!f._defined) {
       SetError(msg::kFunction + quoted(f._name) + msg::kIsNotDefined, kErrFuncNotDefined);

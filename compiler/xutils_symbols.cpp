@@ -1,9 +1,11 @@
 // The symbol tables: the three record types, the entries every translation starts with, the
-// name rule and the queries. Every query walks its table from the first entry and takes the
-// first match. Reads in_func (the scope); writes TypeList, VarList, FuncList, and through
-// initconditions the statement buffer Code.
+// name rule and the queries. Every query answers as a walk of its table from the first entry
+// would (the first match wins); the indexes of symtab.h and the length tests of the fixed
+// lists give those answers without walking. Reads in_func (the scope); writes TypeList,
+// VarList, FuncList, and through initconditions the statement buffer Code.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "compiler/translator.h"
 
@@ -73,16 +75,74 @@ constexpr std::array<BuiltinRow, 7> kConversions{{
     {"conv@point", "point"},
 }};
 
-constexpr std::array<const char*, 27> kReserved{
+constexpr std::array<std::string_view, 27> kReserved{
     "asm",    "break", "char", "_clean",  "const",   "continue", "dfloat",     "dowhile", "_far",
     "float",  "for",   "if",   "_import", "include", "int",      "_interrupt", "jump",    "label",
     "lfloat", "link",  "lint", "_near",   "none",    "point",    "return",     "use",     "while",
 };
 
+// The characters reserved words start with: a name starting with any other needs no walk.
+constexpr std::array<bool, 256> kReservedFirst = [] {
+  std::array<bool, 256> first{};
+  for (const std::string_view r : kReserved) first[static_cast<unsigned char>(r[0])] = true;
+  return first;
+}();
+
 constexpr std::array<const char*, 20> kSymbols{
     "{", "}", "(", ")", ",",  "[", "]", "^", "!", "<",
     ">", "&", "@", "=", "\"", "?", "~", ":", "#", ";",
 };
+
+// The texts are the same (an inline comparison for the short names and keywords).
+bool sameView(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());
+}
+
+// The position of the text among the seven types (the order of kTypes, and of kConversions
+// after "conv@"), told by length and one character and then compared; -1 for other texts.
+[[gnu::always_inline]] inline int fixedTypeIndex(std::string_view s) {
+  int at = -1;
+  switch (s.size()) {
+    case 3: at = 1; break;                                       // int
+    case 4: at = s[0] == 'c' ? 0 : 2; break;                     // char, lint
+    case 5: at = s[0] == 'f' ? 3 : 6; break;                     // float, point
+    case 6: at = s[0] == 'd' ? 4 : 5; break;                     // dfloat, lfloat
+    default: return -1;
+  }
+  return sameView(s, kTypes[static_cast<size_t>(at)].name) ? at : -1;
+}
+
+// The type names as strings, in the order of kTypes: the operations' and conversions' types
+// are answered by reference to these.
+const std::array<std::string, 7> kTypeTexts{"char", "int", "lint", "float", "dfloat", "lfloat",
+                                            "point"};
+
+// The size keyword of a memory operand of the type, told by the length and one character:
+// char and int take a word (a char a whole stack word), dfloat a qword, lfloat a tbyte, and
+// every other text a dword.
+std::string_view sizeKeywordOf(const std::string& type) {
+  switch (type.size()) {
+    case 3:
+      if (textIs(type, "int")) return "word";
+      break;
+    case 4:
+      if (textIs(type, "char")) return "word";
+      break;
+    case 6:
+      if (textIs(type, "dfloat")) return "qword";
+      if (textIs(type, "lfloat")) return "tbyte";
+      break;
+    default:
+      break;
+  }
+  return "dword";  // lint, float, point
+}
+
+// The texts the queries answer with when no entry gives one; they live as long as the
+// program, like the entries' own texts.
+const std::string kNoText;
+const std::string kIntType = "int";
+const std::string kNoType = "# #";  // what getfuncreturn gives for a name that yields none
 
 bool contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
@@ -114,10 +174,17 @@ Translator::definevar::definevar(std::string decltype_, std::string type, std::s
     : _name(std::move(name)),
       _type(std::move(type)),
       _func(std::move(func)),
-      _bytes(std::move(bytes)),
+      _decltype(std::move(decltype_)),
       _operator(std::move(operat)),
-      _used(decltype_ == "const"),
-      _decltype(std::move(decltype_)) {}
+      _bytes(std::move(bytes)),
+      _used(textIs(_decltype, "const")) {
+  // Only a local's operand is a bare depth below the frame pointer.
+  if (isdec(_operator)) {
+    const std::string_view keyword = sizeKeywordOf(_type);
+    _frameOperand.reserve(keyword.size() + _operator.size() + 10);
+    _frameOperand.append(keyword).append(" ptr [bp-").append(_operator).append("]");
+  }
+}
 
 Translator::definefunc::definefunc(std::string name, std::string operat, int dist,
                                    std::string decltype_, std::string ret,
@@ -157,19 +224,43 @@ void Translator::initconditions() {
   in_func.clear();
 }
 
+namespace {
+
+// The first type entry of the name, by a walk (out of line: the callers' fast path stays
+// small).
+[[gnu::noinline]] const Translator::definetype* walkTypes(
+    const std::deque<Translator::definetype>& types, std::string_view name) {
+  for (const Translator::definetype& t : types) {
+    if (t._name == name) return &t;
+  }
+  return nullptr;
+}
+
+// The type entry of the name, or none. The table holds the seven types Initlists enters: the
+// name's length and one character tell the only entry it can be, and that one is compared.
+[[gnu::always_inline]] inline const Translator::definetype* findType(
+    const std::deque<Translator::definetype>& types, std::string_view name) {
+  if (types.size() == kTypes.size()) {
+    const int at = fixedTypeIndex(name);
+    if (at < 0) return nullptr;
+    const Translator::definetype& t = types[static_cast<size_t>(at)];
+    if (sameView(t._name, name)) return &t;
+  }
+  return walkTypes(types, name);
+}
+
+}  // namespace
+
 bool Translator::istype(const std::string& name) const {
-  return std::any_of(TypeList.begin(), TypeList.end(),
-                     [&](const definetype& t) { return t._name == name; });
+  return findType(TypeList, name) != nullptr;
 }
 
 std::string Translator::gettypebyte(const std::string& type) const {
-  for (const definetype& t : TypeList) {
-    if (t._name != type) continue;
-    // A char occupies a whole word on the machine stack.
-    if (!in_func.empty() && t._bytes == "1") return "2";
-    return t._bytes;
-  }
-  return "";
+  const definetype* t = findType(TypeList, type);
+  if (!t) return "";
+  // A char occupies a whole word on the machine stack.
+  if (!in_func.empty() && textIs(t->_bytes, "1")) return "2";
+  return t->_bytes;
 }
 
 bool Translator::isvar(const std::string& name) const {
@@ -178,31 +269,22 @@ bool Translator::isvar(const std::string& name) const {
   return VarList.firstVisible(name, in_func) != nullptr;
 }
 
-std::string Translator::getvartype(const std::string& name) const {
+const std::string& Translator::getvartype(const std::string& name) const {
   const definevar* v = VarList.firstVisible(name, in_func);
-  if (!v) return "";
-  if (v->_decltype == "const") return "int";
+  if (!v) return kNoText;
+  if (textIs(v->_decltype, "const")) return kIntType;
   return v->_type;
 }
 
-std::string Translator::getvaroperat(const std::string& name) const {
+const std::string& Translator::getvaroperat(const std::string& name) const {
   const definevar* v = VarList.firstVisible(name, in_func);
-  if (!v) return "";
-  // Only a local's operand is a bare depth below the frame pointer.
-  if (!isdec(v->_operator)) return v->_operator;
-  // Asked for every operand: one buffer, no joined temporaries.
-  const std::string keyword = sizekeyword(v->_type);
-  std::string operand;
-  operand.reserve(keyword.size() + v->_operator.size() + 10);
-  operand.append(keyword).append(" ptr [bp-").append(v->_operator).append("]");
-  return operand;
+  if (!v) return kNoText;
+  // A local's depth was made into its memory operand when the entry was made.
+  return v->_frameOperand.empty() ? v->_operator : v->_frameOperand;
 }
 
 std::string Translator::sizekeyword(const std::string& type) {
-  if (type == "char" || type == "int") return "word";
-  if (type == "dfloat") return "qword";
-  if (type == "lfloat") return "tbyte";
-  return "dword";  // lint, float, point
+  return std::string(sizeKeywordOf(type));
 }
 
 bool Translator::isdeclasdefine(const std::string& name) const { return VarList.anyConst(name); }
@@ -211,49 +293,57 @@ bool Translator::islabel(const std::string& name) const { return VarList.anyLabe
 
 namespace {
 
-// Every operation name starts with its operator character and every conversion with "conv@":
-// most tokens are told apart by their first character, without the table walk.
-bool mayBeArithmetic(const std::string& name) {
-  if (name.size() < 2 || name.size() > 4) return false;
-  switch (name[0]) {
-    case '+': case '-': case '*': case '/': case '%':
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool mayBeConversion(const std::string& name) {
-  return name.size() > 5 && name.compare(0, 5, "conv@") == 0;
-}
-
-// The operation row of the name, or none; the operator character is compared first.
+// The row of kArithmetic the name would have: every operation name is its operator character
+// and a type code, and the rows go by code, then by operator. The row is compared in the end,
+// so any other text gives none.
 const BuiltinRow* findArithmetic(const std::string& name) {
-  if (!mayBeArithmetic(name)) return nullptr;
-  for (const BuiltinRow& b : kArithmetic) {
-    if (b.name[0] == name[0] && name == b.name) return &b;
+  const size_t n = name.size();
+  if (n < 2 || n > 4) return nullptr;
+  size_t op = 0;
+  switch (name[0]) {
+    case '+': op = 0; break;
+    case '-': op = 1; break;
+    case '*': op = 2; break;
+    case '/': op = 3; break;
+    case '%': op = 4; break;
+    default: return nullptr;
   }
-  return nullptr;
+  size_t row = 0;
+  const char last = name[n - 1];
+  if (last == 'i') {
+    row = n == 2 ? op : 5 + op;  // i, xi: all five operators
+  } else if (last == 'f' && op < 4) {
+    row = 10 + 4 * (n - 2) + op;  // f, xf, xxf: no remainder
+  } else {
+    return nullptr;
+  }
+  if (row >= kArithmetic.size()) return nullptr;
+  return sameView(name, kArithmetic[row].name) ? &kArithmetic[row] : nullptr;
+}
+
+// The position of a conversion name's type among the seven, or -1.
+int conversionIndex(const std::string& name) {
+  if (name.size() <= 5 || name[0] != 'c' || std::memcmp(name.data(), "conv@", 5) != 0) return -1;
+  const int at = fixedTypeIndex(std::string_view(name).substr(5));
+  return at >= 0 && sameView(name, kConversions[static_cast<size_t>(at)].name) ? at : -1;
+}
+
+// The type an operation row yields, as one of the type texts.
+const std::string& arithmeticType(const BuiltinRow& b) {
+  return kTypeTexts[static_cast<size_t>(fixedTypeIndex(b.type))];
 }
 
 }  // namespace
 
-std::string Translator::builtintype(const std::string& name) {
-  if (const BuiltinRow* b = findArithmetic(name)) return b->type;
-  if (!mayBeConversion(name)) return "";
-  for (const BuiltinRow& b : kConversions) {
-    if (name == b.name) return b.type;
-  }
-  return "";
+const std::string& Translator::builtintype(const std::string& name) {
+  if (const BuiltinRow* b = findArithmetic(name)) return arithmeticType(*b);
+  const int at = conversionIndex(name);
+  return at < 0 ? kNoText : kTypeTexts[static_cast<size_t>(at)];
 }
 
 bool Translator::isarithmetic(const std::string& name) { return findArithmetic(name) != nullptr; }
 
-bool Translator::isconv(const std::string& token) {
-  if (!mayBeConversion(token)) return false;
-  return std::any_of(kConversions.begin(), kConversions.end(),
-                     [&](const BuiltinRow& b) { return token == b.name; });
-}
+bool Translator::isconv(const std::string& token) { return conversionIndex(token) >= 0; }
 
 bool Translator::isfunc(const std::string& name, const std::string& label) const {
   if (isarithmetic(name) || isconv(name)) return true;
@@ -299,11 +389,11 @@ const std::vector<Item_>* Translator::getfuncargs(const std::string& name) const
   return f ? &f->_Args : nullptr;
 }
 
-std::string Translator::getfuncreturn(const std::string& name) const {
+const std::string& Translator::getfuncreturn(const std::string& name) const {
   if (isvar(name)) return getvartype(name);
   if (const definefunc* f = FuncList.firstNamed(name)) return f->_return;
-  std::string type = builtintype(name);
-  return type.empty() ? "# #" : type;
+  const std::string& type = builtintype(name);
+  return type.empty() ? kNoType : type;
 }
 
 int Translator::getfuncnumofargs(const std::string& name) const {
@@ -316,10 +406,14 @@ std::string Translator::getfuncargbytes(const std::string& name) const {
   if (isconv(name)) return "0";
   const definefunc* f = FuncList.firstNamed(name);
   if (!f) return "0";
+  // The sizes as gettypebyte gives them, of the type before each item's blank (a view: no
+  // copies).
   long total = 0;
   for (const Item_& a : f->_Args) {
-    const std::string bytes = gettypebyte(a._Item.substr(0, a._Item.find(' ')));
-    if (!bytes.empty()) total += std::stol(bytes);
+    const std::string_view type = std::string_view(a._Item).substr(0, a._Item.find(' '));
+    const definetype* t = findType(TypeList, type);
+    if (!t) continue;
+    total += !in_func.empty() && textIs(t->_bytes, "1") ? 2 : std::stol(t->_bytes);
   }
   return std::to_string(total);
 }
@@ -335,20 +429,40 @@ void Translator::setfuncused(const std::string& name) {
 bool Translator::issymbol(const std::string& token) {
   // Every symbol is one character long.
   if (token.size() != 1) return false;
-  return std::any_of(kSymbols.begin(), kSymbols.end(), [&](const char* s) { return token == s; });
+  const char c = token[0];
+  return std::any_of(kSymbols.begin(), kSymbols.end(), [&](const char* s) { return c == s[0]; });
 }
 
 bool Translator::isnameallowed(const std::string& name, const std::string& kind) const {
-  if (isdec(name) || isfloat(name)) return false;
-  // The first character is compared first: most names differ from every reserved word there.
-  if (std::any_of(kReserved.begin(), kReserved.end(),
-                  [&](const char* r) { return !name.empty() && name[0] == r[0] && name == r; }))
+  // The cheap tests come first; each refusal below stands for one of the rule's:
+  // a decimal literal ("" and "-" followed by digits; others start with a digit), a floating
+  // literal (always holds a "."), a reserved word, a symbol, a type, a leading digit, "." or
+  // "|" anywhere, and in a variable's name an operator character.
+  if (name.empty()) return false;
+  const char first = name[0];
+  if (first >= '0' && first <= '9') return false;
+  bool dotOrBar = false, operatorChar = false;
+  for (const char c : name) {
+    switch (c) {
+      case '.': case '|':
+        dotOrBar = true;
+        break;
+      case '+': case '-': case '*': case '/': case '%':
+        operatorChar = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (dotOrBar) return false;
+  if (first == '-' && isdec(name)) return false;
+  if (kReservedFirst[static_cast<unsigned char>(first)] &&
+      std::any_of(kReserved.begin(), kReserved.end(),
+                  [&](std::string_view r) { return r[0] == first && sameView(name, r); }))
     return false;
   if (issymbol(name) || istype(name)) return false;
-  if (!name.empty() && name.front() >= '0' && name.front() <= '9') return false;
-  if (name.find_first_of(".|") != std::string::npos) return false;
   // Operator characters are allowed in function names: the comparison functions use them.
-  if (kind == "var" && name.find_first_of("+-*/%") != std::string::npos) return false;
+  if (operatorChar && textIs(kind, "var")) return false;
   return true;
 }
 

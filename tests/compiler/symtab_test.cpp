@@ -136,5 +136,115 @@ TEST(SymbolIndex, KeptAnswersFollowInsertionsAndCopies) {
   }
 }
 
+// Tables large enough to grow their indexes many times, with names of every length up to
+// beyond the kept-answer buffers and names declared in many functions (parameters of the
+// same name), against the walk.
+TEST(SymbolIndex, LargeTablesGiveTheWalksFirstMatch) {
+  std::mt19937 rng(2026);
+  std::vector<std::string> names;
+  for (int k = 0; k < 300; ++k) {
+    std::string n = "n" + std::to_string(k);
+    n.resize(1 + k % 41, static_cast<char>('a' + k % 26));
+    names.push_back(n);
+  }
+  std::vector<std::string> funcs = {""};
+  for (int k = 0; k < 40; ++k) funcs.push_back("func" + std::to_string(k));
+  const std::vector<std::string> kinds = {"", "", "const", "label"};
+  const std::vector<Item_> args = {Item_{"_none"}};
+  auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+  VarTable<Var> vars;
+  FuncTable<Func> fns;
+  for (int k = 0; k < 1500; ++k) {
+    // Names from the first few dozen repeat across many functions.
+    const std::string& name = rng() % 2 ? names[rng() % 30] : pick(names);
+    vars.emplace_back(pick(kinds), "int", name, std::to_string(k), pick(funcs), "2");
+    if (k % 3 == 0) fns.emplace_back(name, "_" + pick(names), 1, "", "int", args);
+  }
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    for (const std::string& scope : {funcs[0], funcs[1], funcs[7], funcs[39], std::string("zz")}) {
+      EXPECT_EQ(vars.firstVisible(name, scope), walkVisible(vars, name, scope));
+    }
+    EXPECT_EQ(vars.anyNamed(name), walkAny(vars, [&](const Var& v) { return v._name == name; }));
+    EXPECT_EQ(vars.anyConst(name), walkAny(vars, [&](const Var& v) {
+                return v._name == name && v._decltype == "const";
+              }));
+    EXPECT_EQ(vars.anyLabel(name), walkAny(vars, [&](const Var& v) {
+                return v._name == name && v._decltype == "label";
+              }));
+    std::vector<const Func*> walkedAll;
+    bool labelled = false;
+    for (const Func& f : fns) {
+      if (f._name == name) walkedAll.push_back(&f);
+      labelled = labelled || f._operator == "_" + name;
+    }
+    EXPECT_EQ(fns.firstNamed(name), walkedAll.empty() ? nullptr : walkedAll.front());
+    EXPECT_EQ(fns.anyLabel("_" + name), labelled);
+    // Every function of the name, in insertion order.
+    std::vector<const Func*> visited;
+    fns.forEachNamed(name, [&](Func& f) { visited.push_back(&f); });
+    EXPECT_EQ(visited, walkedAll);
+  }
+}
+
+// The inline comparison of the indexes agrees with memcmp for every length the loads treat
+// differently, with the texts differing at every position; equal texts hash equally.
+TEST(SymbolIndex, InlineTextComparisonAgreesWithMemcmp) {
+  for (size_t n = 0; n <= 40; ++n) {
+    std::string a(n, 'x');
+    for (size_t k = 0; k < n; ++k) a[k] = static_cast<char>('a' + (k * 7) % 26);
+    const std::string same = a;
+    EXPECT_TRUE(symtab_detail::sameText(a.data(), same.data(), n)) << n;
+    EXPECT_EQ(symtab_detail::textHash(a), symtab_detail::textHash(same)) << n;
+    for (size_t k = 0; k < n; ++k) {
+      std::string b = a;
+      b[k] = static_cast<char>(b[k] ^ 0x20);
+      EXPECT_FALSE(symtab_detail::sameText(a.data(), b.data(), n)) << n << " at " << k;
+      EXPECT_NE(symtab_detail::textHash(a), symtab_detail::textHash(b)) << n << " at " << k;
+    }
+  }
+}
+
+// A kept answer belongs to its key only: names of one length that differ in one character
+// (at every position, for lengths up to beyond what is kept), asked in turns, and scopes that
+// differ the same way.
+TEST(SymbolIndex, KeptAnswersTellApartNamesOfOneLength) {
+  for (size_t n = 1; n <= 20; ++n) {
+    const std::string base(n, 'q');
+    std::vector<std::string> names = {base};
+    for (size_t k = 0; k < n; ++k) {
+      std::string other = base;
+      other[k] = 'Q';
+      names.push_back(other);
+    }
+    const std::string f1 = base, f2 = names.back();  // two scopes of one length
+    VarTable<Var> vars;
+    FuncTable<Func> fns;
+    const std::vector<Item_> args = {Item_{"_none"}};
+    // Every other name gets a global, a local of f1 and a local of f2; the rest none.
+    for (size_t k = 0; k < names.size(); k += 2) {
+      vars.emplace_back("", "int", names[k], "_" + names[k], "", "2");
+      vars.emplace_back("", "int", names[k], "4", f1, "2");
+      vars.emplace_back("", "int", names[k], "6", f2, "2");
+      fns.emplace_back(names[k], "_" + names[k], 1, "", "int", args);
+    }
+    for (int turn = 0; turn < 3; ++turn) {
+      for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        for (const std::string& scope : {f1, f2, std::string()}) {
+          EXPECT_EQ(vars.firstVisible(name, scope), walkVisible(vars, name, scope));
+          EXPECT_EQ(vars.firstVisible(name, scope), walkVisible(vars, name, scope));
+        }
+        const Func* walked = nullptr;
+        for (const Func& f : fns) {
+          if (!walked && f._name == name) walked = &f;
+        }
+        EXPECT_EQ(fns.firstNamed(name), walked);
+        EXPECT_EQ(fns.firstNamed(name), walked);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zuv

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/errors.h"
@@ -206,6 +207,9 @@ class Translator {
   static std::string ConvFloat(const std::string& text, const std::string& directive);
   // Enters the literal in FloatList under its label, once per label.
   void Definefloat(const std::string& directive, const std::string& text);
+  // Position in FloatList of the first entry under the label, FloatList.size() if none:
+  // the answer of a scan from the front, taken from a hash index.
+  size_t floatEntry(const std::string& label);
   struct FloatItem_ {
     std::string _name;      // the constant's label in the data segment
     std::string _type;      // its data directive: "dd", "dq", "dt", or "db" for strings
@@ -221,6 +225,10 @@ class Translator {
   // isnum and isfloat on any text (the inline forms call them past the first test).
   static bool numberText(std::string_view s);
   static bool floatText(std::string_view s);
+  // The first position of every label in FloatList[0, floatIndexed_). Entries pushed by other
+  // modules (strings) are taken in at the next floatEntry, so the index is always complete.
+  std::unordered_map<std::string, size_t> floatIndex_;
+  size_t floatIndexed_ = 0;
 
  public:
 

@@ -166,6 +166,18 @@ class Translator {
   // stringTextMask into `mask` (1 for string text), reusing its room.
   void markStringText(std::vector<char>& mask) const;
 
+ public:
+  // istype, without asking the type table about a token whose length or first character no
+  // type name has (most first tokens of a statement).
+  bool isTypeName(const std::string& token);
+
+ private:
+  // The lengths (bit min(length, 63)) and first characters (bit c % 64) of the type names,
+  // made for a TypeList of typeFilterFor_ entries: the list only grows (Initlists fills it).
+  std::uint64_t typeLengths_ = 0;
+  std::uint64_t typeStarts_ = 0;
+  size_t typeFilterFor_ = static_cast<size_t>(-1);
+
   // Buffers of the rewriting pass, kept from statement to statement so that it allocates
   // nothing once they have grown; their contents matter only during one SetCodeFlags.
   std::vector<char> rewriteText;          // the string-text mask of Code

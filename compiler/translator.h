@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/errors.h"
@@ -165,6 +166,18 @@ class Translator {
   // stringTextMask into `mask` (1 for string text), reusing its room.
   void markStringText(std::vector<char>& mask) const;
 
+ public:
+  // istype, without asking the type table about a token whose length or first character no
+  // type name has (most first tokens of a statement).
+  bool isTypeName(const std::string& token);
+
+ private:
+  // The lengths (bit min(length, 63)) and first characters (bit c % 64) of the type names,
+  // made for a TypeList of typeFilterFor_ entries: the list only grows (Initlists fills it).
+  std::uint64_t typeLengths_ = 0;
+  std::uint64_t typeStarts_ = 0;
+  size_t typeFilterFor_ = static_cast<size_t>(-1);
+
   // Buffers of the rewriting pass, kept from statement to statement so that it allocates
   // nothing once they have grown; their contents matter only during one SetCodeFlags.
   std::vector<char> rewriteText;          // the string-text mask of Code
@@ -206,6 +219,9 @@ class Translator {
   static std::string ConvFloat(const std::string& text, const std::string& directive);
   // Enters the literal in FloatList under its label, once per label.
   void Definefloat(const std::string& directive, const std::string& text);
+  // Position in FloatList of the first entry under the label, FloatList.size() if none:
+  // the answer of a scan from the front, taken from a hash index.
+  size_t floatEntry(const std::string& label);
   struct FloatItem_ {
     std::string _name;      // the constant's label in the data segment
     std::string _type;      // its data directive: "dd", "dq", "dt", or "db" for strings
@@ -221,6 +237,10 @@ class Translator {
   // isnum and isfloat on any text (the inline forms call them past the first test).
   static bool numberText(std::string_view s);
   static bool floatText(std::string_view s);
+  // The first position of every label in FloatList[0, floatIndexed_). Entries pushed by other
+  // modules (strings) are taken in at the next floatEntry, so the index is always complete.
+  std::unordered_map<std::string, size_t> floatIndex_;
+  size_t floatIndexed_ = 0;
 
  public:
 

@@ -1,6 +1,7 @@
 // Numeric literals and the floating constants of the data segment. The recognisers decide
 // from a token's text alone whether it is a number; a floating literal gets a label formed
-// from its text and one entry in FloatList per label. Reads and writes FloatList only.
+// from its text and one entry in FloatList per label, found again through a hash index of
+// the labels. Reads and writes FloatList and its index only.
 #include <algorithm>
 
 #include "compiler/translator.h"
@@ -67,12 +68,27 @@ std::string Translator::ConvFloat(const std::string& text, const std::string& di
   return label;
 }
 
-void Translator::Definefloat(const std::string& directive, const std::string& text) {
-  std::string label = ConvFloat(text, directive);
-  for (const FloatItem_& f : FloatList) {
-    if (f._name == label) return;
+size_t Translator::floatEntry(const std::string& label) {
+  // The pool only grows; should it ever have been emptied, the index starts over.
+  if (floatIndexed_ > FloatList.size()) {
+    floatIndex_.clear();
+    floatIndexed_ = 0;
   }
+  // try_emplace keeps the first position of a label that occurs twice.
+  for (; floatIndexed_ < FloatList.size(); ++floatIndexed_) {
+    floatIndex_.try_emplace(FloatList[floatIndexed_]._name, floatIndexed_);
+  }
+  const auto found = floatIndex_.find(label);
+  return found == floatIndex_.end() ? FloatList.size() : found->second;
+}
+
+void Translator::Definefloat(const std::string& directive, const std::string& text) {
+  // One hash lookup instead of a scan of the pool: linear time in the number of constants.
+  std::string label = ConvFloat(text, directive);
+  if (floatEntry(label) != FloatList.size()) return;
+  floatIndex_.emplace(label, FloatList.size());
   FloatList.push_back(FloatItem_{std::move(label), directive, text});
+  ++floatIndexed_;
 }
 
 }  // namespace zuv

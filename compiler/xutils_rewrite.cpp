@@ -5,6 +5,7 @@
 // of the typing. The text of a string literal is never taken for an operator or a bracket.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "compiler/translator.h"
@@ -208,7 +209,7 @@ void Translator::SetCodeFlags() {
 
   flag_func = flag_equal = flag_define = flag_vect = false;
   const std::string& first = Codeat(0);
-  flag_define = istype(first) || isDefineWord(first);
+  flag_define = isTypeName(first) || isDefineWord(first);
   if (!strings && !merges && !casts) {
     // The operations change no "=" and no "[" and turn no "(" into anything else, and
     // the names they insert are longer than one character: the first scan still holds.
@@ -225,6 +226,31 @@ void Translator::SetCodeFlags() {
     if (t[0] == '[' && flag_equal) flag_vect = true;
     if (t[0] == '(') flag_func = true;
   }
+}
+
+namespace {
+
+std::uint64_t lengthBit(size_t length) { return std::uint64_t{1} << (length < 63 ? length : 63); }
+std::uint64_t startBit(char c) { return std::uint64_t{1} << (static_cast<unsigned char>(c) % 64); }
+
+}  // namespace
+
+bool Translator::isTypeName(const std::string& token) {
+  if (typeFilterFor_ != TypeList.size()) {
+    typeLengths_ = typeStarts_ = 0;
+    for (const definetype& t : TypeList) {
+      typeLengths_ |= lengthBit(t._name.size());
+      if (!t._name.empty()) typeStarts_ |= startBit(t._name[0]);
+    }
+    typeFilterFor_ = TypeList.size();
+  }
+  // A type name equal to the token has its length and its first character: a token with a
+  // length or a first character no name has is none of them.
+  if (!token.empty() &&
+      ((typeLengths_ & lengthBit(token.size())) == 0 || (typeStarts_ & startBit(token[0])) == 0)) {
+    return false;
+  }
+  return istype(token);
 }
 
 bool Translator::rewriteArithmetic(const std::vector<char>& text) {

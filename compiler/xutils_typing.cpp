@@ -94,6 +94,7 @@ constexpr int kMismatchClass = -2;
 constexpr int kNested = classIndexOf("?");
 constexpr int kIntNum = classIndexOf("int_num");
 constexpr int kFloatNum = classIndexOf("float_num");
+constexpr int kIntClass = classIndexOf("int");
 constexpr int kChar = classIndexOf("char");
 constexpr int kPoint = classIndexOf("point");
 
@@ -112,15 +113,16 @@ std::string_view codeOf(int l, int r, bool comparison) {
 // read `name.type`, function or operation, nested "<". False when none applies; the class
 // index -2 ("_") after recording error 104.
 bool Translator::classifyName(const std::string& token, int& cls) {
-  {
-    // A variable's class is its type. A visible entry makes the name a variable, so a type
-    // found answers without asking isvar; an empty one (no visible entry, or one without
-    // a type) leaves the question to isvar, the class then that of the empty type.
-    const std::string type = getvartype(token);
-    if (!type.empty() || isvar(token)) {
-      cls = classOf(type);
-      return true;
-    }
+  // The entry is read once from the table (no copy of its type). A visible entry makes the
+  // name a variable, its class that of its type ("int" for a constant); without one, isvar
+  // may still find the name at program level, the class then that of the empty type.
+  if (const definevar* v = VarList.firstVisible(token, in_func)) {
+    cls = textIs(v->_decltype, "const") ? kIntClass : classOf(v->_type);
+    return true;
+  }
+  if (isvar(token)) {
+    cls = classOf(std::string());
+    return true;
   }
   const size_t dot = token.find('.');
   if (dot != std::string::npos) {
@@ -133,8 +135,14 @@ bool Translator::classifyName(const std::string& token, int& cls) {
     }
     return true;
   }
-  if (isfunc_eo(token)) {
-    cls = classOf(getfuncreturn(token));
+  // A function's class is its return type, an operation's or conversion's the type it
+  // yields (what getfuncreturn answers for a name that is no variable), each asked once.
+  if (const definefunc* f = FuncList.firstNamed(token)) {
+    cls = classOf(f->_return);
+    return true;
+  }
+  if (const std::string type = builtintype(token); !type.empty()) {
+    cls = classOf(type);
     return true;
   }
   if (textIs(token, "<")) {

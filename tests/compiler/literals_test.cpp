@@ -137,7 +137,15 @@ TEST(Literals, FloatLabelsComeFromTheTextAndDirective) {
   }
 }
 
-using ConstantPool = TranslatorTest;
+class ConstantPool : public TranslatorTest {
+ protected:
+  // The labels in the pool, in order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> labels;
+    for (const Translator::FloatItem_& f : t.FloatList) labels.push_back(f._name);
+    return labels;
+  }
+};
 
 TEST_F(ConstantPool, OneEntryPerLabelInInsertionOrder) {
   t.Definefloat("dd", "1.5");
@@ -153,6 +161,75 @@ TEST_F(ConstantPool, OneEntryPerLabelInInsertionOrder) {
   EXPECT_EQ(t.FloatList[2]._name, "_@dd1_$50");
   EXPECT_EQ(t.FloatList[3]._name, "_@dt0_$5M");
   EXPECT_EQ(t.FloatList[3]._operator, "-0.5");
+}
+
+// The position a scan from the front finds: what the pool's index must answer.
+size_t firstByScan(const std::vector<Translator::FloatItem_>& pool, const std::string& label) {
+  for (size_t i = 0; i < pool.size(); ++i) {
+    if (pool[i]._name == label) return i;
+  }
+  return pool.size();
+}
+
+TEST_F(ConstantPool, IndexFindsWhatTheScanFinds) {
+  // Each row adds to the pool: a floating literal through Definefloat, or (directive "db")
+  // an entry pushed straight into the pool as the string constants are.
+  const struct {
+    const char *directive, *text, *label;  // label only for the pushed rows
+  } rows[] = {
+      {"dd", "1.5", nullptr},
+      {"dd", "1.5", nullptr},    // repeated: no new entry
+      {"dq", "1.5", nullptr},    // same text, other directive: its own label
+      {"dd", "1.50", nullptr},   // equal value written differently: its own label
+      {"dd", "01.5", nullptr},
+      {"dd", "-1.5", nullptr},
+      {"db", "\"ab\"", "_s@@__1"},
+      {"dd", "1.5", nullptr},    // still found after an entry pushed past the index
+      {"db", "\"ab\"", "_s@@__1"},  // a label twice in the pool: the first one counts
+      {"dt", "2.5E3", nullptr},
+      {"dt", "2.5E3", nullptr},
+      {"dd", "-1.5", nullptr},
+  };
+  for (const auto& r : rows) {
+    if (r.label) {
+      t.FloatList.push_back(Translator::FloatItem_{r.label, r.directive, r.text});
+    } else {
+      t.Definefloat(r.directive, r.text);
+    }
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"_@dd1_$5", "_@dq1_$5", "_@dd1_$50", "_@dd01_$5",
+                                               "_@dd1_$5M", "_s@@__1", "_s@@__1", "_@dt2_$5E3"}));
+  for (const char* label : {"_@dd1_$5", "_@dq1_$5", "_@dd1_$50", "_@dd01_$5", "_@dd1_$5M",
+                            "_s@@__1", "_@dt2_$5E3", "_@dt1_$5", "_@dd1_$"}) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(t.floatEntry(label), firstByScan(t.FloatList, label));
+  }
+  EXPECT_EQ(t.floatEntry("_s@@__1"), 5u);
+  EXPECT_EQ(t.floatEntry("_@dt1_$5"), t.FloatList.size());
+}
+
+TEST_F(ConstantPool, ManyDistinctConstantsEachEnteredOnce) {
+  // Every constant twice, the second round in reverse: the pool keeps the first order.
+  constexpr int kCount = 2000;
+  for (int round = 0; round < 2; ++round) {
+    for (int k = 0; k < kCount; ++k) {
+      const int n = round == 0 ? k : kCount - 1 - k;
+      t.Definefloat("dd", "1." + std::to_string(n));
+    }
+  }
+  ASSERT_EQ(t.FloatList.size(), static_cast<size_t>(kCount));
+  for (int k = 0; k < kCount; k += 97) {
+    EXPECT_EQ(t.FloatList[k]._operator, "1." + std::to_string(k));
+    EXPECT_EQ(t.floatEntry(t.FloatList[k]._name), static_cast<size_t>(k));
+  }
+}
+
+TEST_F(ConstantPool, IndexStartsOverWhenThePoolWasEmptied) {
+  t.Definefloat("dd", "1.5");
+  t.FloatList.clear();
+  t.Definefloat("dd", "2.5");
+  t.Definefloat("dd", "1.5");
+  EXPECT_EQ(names(), (std::vector<std::string>{"_@dd2_$5", "_@dd1_$5"}));
 }
 
 TEST_F(ConstantPool, WrittenAsOneDataBlockAfterClosingTheOpenSegment) {

@@ -267,5 +267,32 @@ TEST_F(Rewriting, AsmStatementsKeepTheirTokensAndTheFlags) {
   EXPECT_FALSE(t.Error());
 }
 
+TEST_F(Rewriting, TypeNameFilterAnswersAsTheTypeTable) {
+  // Types, and tokens that share a length and a first character with one, or only one of
+  // them, or neither; "\xa9" and ")" fall on the same character bit as "i".
+  const std::string tokens[] = {
+      "int", "lint", "char", "float", "dfloat", "lfloat", "point",  // the types
+      "for", "ink", "inta", "in", "lin", "fl", "dfloat1", "pointer", "Int", "\xa9nt", ")nt",
+      "while", "return", "x", "", "=", "typ3", "typ", std::string(70, 't'),
+  };
+  auto agree = [&] {
+    for (const std::string& token : tokens) {
+      SCOPED_TRACE(token);
+      EXPECT_EQ(t.isTypeName(token), t.istype(token));
+    }
+  };
+  agree();
+  EXPECT_TRUE(t.isTypeName("point"));
+  EXPECT_FALSE(t.isTypeName("pointer"));
+  // A type added later is seen, with a length and a first character no earlier type had.
+  t.TypeList.emplace_back("typ3", "2");
+  agree();
+  EXPECT_TRUE(t.isTypeName("typ3"));
+  t.TypeList.emplace_back(std::string(70, 't'), "2");
+  agree();
+  EXPECT_TRUE(t.isTypeName(std::string(70, 't')));
+  EXPECT_FALSE(t.isTypeName(std::string(71, 't')));
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -88,6 +88,30 @@ TEST_F(Typing, ArithmeticMismatchesAndUnknowns) {
   for (const auto& [operands, want] : rows) EXPECT_EQ(arithmetic(operands), want) << operands;
 }
 
+TEST_F(Typing, NamesAreVariablesBeforeFunctionsAndLocalsOnlyInTheirFunction) {
+  // A variable and a function of one name: the variable's type counts.
+  t.VarList.emplace_back("", "float", "fv", "_fv", "", "");
+  t.FuncList.emplace_back("fv", "_fv", 1, "", "int", std::vector<Item_>{Item_{"_none"}});
+  // A local of function g: typed inside g; outside every function it is still a variable,
+  // but without a type it can be combined with; inside another function it is unknown.
+  t.VarList.emplace_back("", "int", "loc", "2", "g", "2");
+  const struct {
+    const char *func, *operands, *want;
+  } rows[] = {
+      {"", "fv 1.5", "f"},
+      {"", "fv 1", "error 123: Type mismatch"},
+      {"g", "loc 1", "i"},
+      {"g", "1 loc", "i"},
+      {"", "loc 1", "error 123: Type mismatch"},
+      {"h", "loc 1", "error 120: Unknown symbol \"loc\""},
+      {"h", "fl 1.5", "f"},
+  };
+  for (const auto& r : rows) {
+    t.in_func = r.func;
+    EXPECT_EQ(arithmetic(r.operands), r.want) << r.func << ": " << r.operands;
+  }
+}
+
 TEST_F(Typing, LeftErrorStopsBeforeTheRightOperand) {
   EXPECT_EQ(arithmetic("zz yy"), "error 120: Unknown symbol \"zz\"");
 }

@@ -97,14 +97,18 @@ bool Translator::conditionOperator(int a, int errNo, const std::string& keyword,
       SetError(fault(), errNo);
       return false;
     }
-    if (stringTextAt(i, text)) continue;
+    // Only a one-character token can matter; whether it is string text is asked last.
     const std::string& t = Code[i]._Item;
     if (t.size() != 1) continue;
-    if (t[0] == '(') {
+    const bool open = t[0] == '(';
+    const bool close = t[0] == ')';
+    if (!open && !close && !(q < 0 && isOperatorStart(t))) continue;
+    if (stringTextAt(i, text)) continue;
+    if (open) {
       ++depth;
-    } else if (t[0] == ')') {
+    } else if (close) {
       --depth;
-    } else if (q < 0 && isOperatorStart(t)) {
+    } else {
       q = i;
     }
   }
@@ -163,9 +167,9 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   int depth = 1;
   for (int i = a + 2;; ++i) {
     if (i - a > kScanLimit || i >= size) break;
-    if (stringTextAt(i, text)) continue;
     const std::string& t = Code[i]._Item;
-    if (t.size() != 1) continue;
+    if (t.size() != 1 || (t[0] != '(' && t[0] != ')')) continue;
+    if (stringTextAt(i, text)) continue;
     if (t[0] == '(') ++depth;
     if (t[0] == ')' && --depth == 0) return i;
   }

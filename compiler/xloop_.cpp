@@ -81,10 +81,12 @@ bool Translator::forhead(int& first, int& second) const {
   const int size = static_cast<int>(Code.size());
   for (int i = 1;; ++i) {
     if (i > kScanLimit || i >= size) return false;
-    // A string's text, "{" or "," as a character, is not punctuation.
-    if (stringTextAt(i, text)) continue;
     const std::string& t = Code[i]._Item;
     if (t.size() != 1) continue;
+    const char c = t[0];
+    if (c != '{' && c != '(' && c != ')' && c != ',') continue;
+    // A string's text, "{" or "," as a character, is not punctuation.
+    if (stringTextAt(i, text)) continue;
     if (t[0] == '{') break;
     if (t[0] == '(') {
       ++depth;
@@ -108,8 +110,9 @@ bool Translator::forpiece(const std::vector<Item_>& whole, int first, int last, 
     int depth = 0;
     int close = 0;
     for (; close < CodeIndex; ++close) {
-      if (stringTextAt(close, text)) continue;
       const std::string& t = Code[close]._Item;
+      if (!textIs(t, "(") && !textIs(t, ")")) continue;
+      if (stringTextAt(close, text)) continue;
       if (textIs(t, "(")) ++depth;
       if (textIs(t, ")") && --depth == 0) break;
     }

@@ -147,6 +147,15 @@ class StatementReader {
         }
       }
     };
+    // Takes the blanks at p, if any; a blank ends the word being built. Tokens and line
+    // ends are mostly followed by blanks: taking them right there saves a round of the
+    // loop below.
+    auto skipBlanks = [&]() {
+      if (p == end || *p != ' ') return;
+      building = false;
+      while (++p != end && *p == ' ') {
+      }
+    };
     // Ends the scan; the flags say whether it stopped inside a string or a comment.
     auto stop = [&](Stop why, bool inString, bool inComment) {
       sync(p);
@@ -166,6 +175,7 @@ class StatementReader {
         }
         append(s, static_cast<size_t>(p - s));
         previous = byteAt(p - 1);
+        skipBlanks();
         continue;
       }
       if (k == kBlankByte) {  // a blank is never the previous character
@@ -180,6 +190,7 @@ class StatementReader {
           building = false;
           pushChar(static_cast<char>(c));
           previous = c;
+          skipBlanks();
           break;
         case kTerminatorByte:
           building = false;
@@ -275,6 +286,8 @@ class StatementReader {
             ++p;  // a lone CR
             append("\r", 1);
             previous = c;
+          } else {
+            skipBlanks();  // the next line's indent
           }
           break;
         case kEndByte:

@@ -121,8 +121,12 @@ class StatementReader {
     // most kMaxToken characters.
     auto append = [&](const char* s, size_t n) {
       if (!building) {
-        code.emplace_back();
         building = true;
+        if (n == 1) {  // made with its character at once
+          code.emplace_back(std::string(1, *s));
+          return;
+        }
+        code.emplace_back();
       }
       std::string& token = code.back()._Item;
       const size_t room = kMaxToken - token.size();
@@ -134,8 +138,7 @@ class StatementReader {
       }
     };
     auto pushChar = [&](char c) {
-      code.emplace_back();
-      code.back()._Item.push_back(c);
+      code.emplace_back(std::string(1, c));
     };
     // After a run of string or comment text that started at s: its last byte other than a
     // blank, if it has one, is the previous character.

@@ -188,13 +188,14 @@ class StatementReader {
         continue;
       }
       ++p;
+      if (k == kPunctByte) {  // the commonest of the rest, taken before the switch
+        building = false;
+        pushChar(static_cast<char>(c));
+        previous = c;
+        skipBlanks();
+        continue;
+      }
       switch (k) {
-        case kPunctByte:
-          building = false;
-          pushChar(static_cast<char>(c));
-          previous = c;
-          skipBlanks();
-          break;
         case kTerminatorByte:
           building = false;
           pushChar(static_cast<char>(c));
@@ -298,6 +299,7 @@ class StatementReader {
           return stop(Stop::kFileEnd, false, false);
         case kWordByte:
         case kBlankByte:
+        case kPunctByte:
           break;  // taken above
       }
     }

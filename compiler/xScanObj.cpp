@@ -372,7 +372,8 @@ void Translator::_Translate_() {
     if (Error()) return;
   }
   MainLeader();
-  if (!Error()) isrLocalsCheck();
+  // The check has work only inside an interrupt function that saved registers.
+  if (!Error() && isr_saved != 0) isrLocalsCheck();
 }
 
 void Translator::xScanCode() {

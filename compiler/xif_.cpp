@@ -3,7 +3,6 @@
 // caller (which leaves the processor flags) and followed by one conditional jump. Conditions
 // joined by "&" and "|" are taken strictly from left to right. Reads and rewrites Code;
 // writes eq and condcode, the output, Hake_List and ready.
-#include <algorithm>
 #include <cassert>
 #include <string_view>
 #include <vector>
@@ -154,13 +153,15 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   // `( L o1 o2 R )` becomes `T o1 o2 ( L , R )` (setifcmd) and then `To1o2 ( L , R )`: as
   // long as the original, so L moves up by one in place, the joined name takes the "("'s
   // place and "," the second operator token's; R stays where it is.
-  std::string name;
-  name.reserve(type.size() + 2);
-  name.append(type).append(Code[q]._Item).append(Code[q + 1]._Item);
+  // Both operator tokens are one character long (operatorNumber found them).
+  std::string name = type;
+  name.push_back(Code[q]._Item[0]);
+  name.push_back(Code[q + 1]._Item[0]);
   condcode = std::move(type);
-  std::rotate(Code.begin() + a, Code.begin() + q, Code.begin() + q + 1);
+  // L moves up over the first operator token, whose text is in the name now.
+  for (int i = q; i > a; --i) Code[i]._Item = std::move(Code[i - 1]._Item);
   Code[a]._Item = std::move(name);
-  Code[q + 1]._Item.assign(1, ',');
+  Code[q + 1]._Item[0] = ',';
   CodeIndex = static_cast<int>(Code.size());
   std::vector<bool> text;
   const int size = static_cast<int>(Code.size());

@@ -6,6 +6,7 @@
 // STEP pieces as statements of their own through SetCodeFlags and CodeLeader, with the
 // whole statement saved and restored around them. Reads and rewrites Code; writes the
 // output, the three block stacks and ready.
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,9 +25,12 @@ constexpr int kScanLimit = 1000;
 std::string jmpline(const std::string& label) {
   const std::string_view target =
       std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1);
-  std::string line;
-  line.reserve(kIndent.size() + 4 + target.size());
-  line.append(kIndent).append("jmp ").append(target);
+  // Made at its full length at once, blanks being the indent, and filled in place.
+  static_assert(kIndent == "        ");
+  std::string line(kIndent.size() + 4 + target.size(), ' ');
+  char* to = line.data() + kIndent.size();
+  std::memcpy(to, "jmp ", 4);
+  std::memcpy(to + 4, target.data(), target.size());
   return line;
 }
 

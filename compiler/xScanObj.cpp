@@ -121,8 +121,12 @@ class StatementReader {
     // most kMaxToken characters.
     auto append = [&](const char* s, size_t n) {
       if (!building) {
-        code.emplace_back();
         building = true;
+        if (n == 1) {  // made with its character at once
+          code.emplace_back(std::string(1, *s));
+          return;
+        }
+        code.emplace_back();
       }
       std::string& token = code.back()._Item;
       const size_t room = kMaxToken - token.size();
@@ -134,8 +138,7 @@ class StatementReader {
       }
     };
     auto pushChar = [&](char c) {
-      code.emplace_back();
-      code.back()._Item.push_back(c);
+      code.emplace_back(std::string(1, c));
     };
     // After a run of string or comment text that started at s: its last byte other than a
     // blank, if it has one, is the previous character.
@@ -145,6 +148,15 @@ class StatementReader {
           previous = byteAt(q);
           return;
         }
+      }
+    };
+    // Takes the blanks at p, if any; a blank ends the word being built. Tokens and line
+    // ends are mostly followed by blanks: taking them right there saves a round of the
+    // loop below.
+    auto skipBlanks = [&]() {
+      if (p == end || *p != ' ') return;
+      building = false;
+      while (++p != end && *p == ' ') {
       }
     };
     // Ends the scan; the flags say whether it stopped inside a string or a comment.
@@ -166,6 +178,7 @@ class StatementReader {
         }
         append(s, static_cast<size_t>(p - s));
         previous = byteAt(p - 1);
+        skipBlanks();
         continue;
       }
       if (k == kBlankByte) {  // a blank is never the previous character
@@ -175,12 +188,14 @@ class StatementReader {
         continue;
       }
       ++p;
+      if (k == kPunctByte) {  // the commonest of the rest, taken before the switch
+        building = false;
+        pushChar(static_cast<char>(c));
+        previous = c;
+        skipBlanks();
+        continue;
+      }
       switch (k) {
-        case kPunctByte:
-          building = false;
-          pushChar(static_cast<char>(c));
-          previous = c;
-          break;
         case kTerminatorByte:
           building = false;
           pushChar(static_cast<char>(c));
@@ -275,6 +290,8 @@ class StatementReader {
             ++p;  // a lone CR
             append("\r", 1);
             previous = c;
+          } else {
+            skipBlanks();  // the next line's indent
           }
           break;
         case kEndByte:
@@ -282,6 +299,7 @@ class StatementReader {
           return stop(Stop::kFileEnd, false, false);
         case kWordByte:
         case kBlankByte:
+        case kPunctByte:
           break;  // taken above
       }
     }
@@ -354,7 +372,8 @@ void Translator::_Translate_() {
     if (Error()) return;
   }
   MainLeader();
-  if (!Error()) isrLocalsCheck();
+  // The check has work only inside an interrupt function that saved registers.
+  if (!Error() && isr_saved != 0) isrLocalsCheck();
 }
 
 void Translator::xScanCode() {

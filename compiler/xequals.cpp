@@ -118,6 +118,7 @@ constexpr std::array<IncrementForm, 2> kIncrements{{
     {"+=", "        inc "},
     {"-=", "        dec "},
 }};
+static_assert(kIncrements[0].token.size() == 2 && kIncrements[1].token.size() == 2);
 
 // The numbers these statements share with the bracket checks and the for statement.
 constexpr int kErrMisplacedIf = kErrIllegalFor;         // 128
@@ -491,15 +492,23 @@ void Translator::CodeLeader() {
 bool Translator::isVisibleConst(const std::string& name) const {
   // Only a constant's operand is its name followed by "@" and its value; a parameter of
   // another function may share the name of a constant without being one.
-  return isdeclasdefine(name) && getvaroperat(name).rfind("_" + name + "@", 0) == 0;
+  if (!isdeclasdefine(name)) return false;
+  // The operand starts with "_" NAME "@", read in place.
+  const std::string o = getvaroperat(name);
+  const std::string_view v(o);
+  return v.size() >= name.size() + 2 && v[0] == '_' && v.substr(1, name.size()) == name &&
+         v[name.size() + 1] == '@';
 }
 
 // += NAME ;   -= NAME ;
 bool Translator::incrementStatement() {
   if (flag_func || !inCode()) return false;
+  // Both forms lead with a two-character token: any other first token is no increment.
+  const std::string& first = Codeat(0);
+  if (first.size() != 2) return false;
   const IncrementForm* form = nullptr;
   for (const IncrementForm& f : kIncrements) {
-    if (codeIs(0, f.token)) form = &f;
+    if (first[0] == f.token[0] && first[1] == f.token[1]) form = &f;
   }
   if (!form) return false;
   const std::string& name = Codeat(1);

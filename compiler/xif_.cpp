@@ -3,7 +3,6 @@
 // caller (which leaves the processor flags) and followed by one conditional jump. Conditions
 // joined by "&" and "|" are taken strictly from left to right. Reads and rewrites Code;
 // writes eq and condcode, the output, Hake_List and ready.
-#include <algorithm>
 #include <cassert>
 #include <string_view>
 #include <vector>
@@ -97,14 +96,18 @@ bool Translator::conditionOperator(int a, int errNo, const std::string& keyword,
       SetError(fault(), errNo);
       return false;
     }
-    if (stringTextAt(i, text)) continue;
+    // Only a one-character token can matter; whether it is string text is asked last.
     const std::string& t = Code[i]._Item;
     if (t.size() != 1) continue;
-    if (t[0] == '(') {
+    const bool open = t[0] == '(';
+    const bool close = t[0] == ')';
+    if (!open && !close && !(q < 0 && isOperatorStart(t))) continue;
+    if (stringTextAt(i, text)) continue;
+    if (open) {
       ++depth;
-    } else if (t[0] == ')') {
+    } else if (close) {
       --depth;
-    } else if (q < 0 && isOperatorStart(t)) {
+    } else {
       q = i;
     }
   }
@@ -150,22 +153,24 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   // `( L o1 o2 R )` becomes `T o1 o2 ( L , R )` (setifcmd) and then `To1o2 ( L , R )`: as
   // long as the original, so L moves up by one in place, the joined name takes the "("'s
   // place and "," the second operator token's; R stays where it is.
-  std::string name;
-  name.reserve(type.size() + 2);
-  name.append(type).append(Code[q]._Item).append(Code[q + 1]._Item);
+  // Both operator tokens are one character long (operatorNumber found them).
+  std::string name = type;
+  name.push_back(Code[q]._Item[0]);
+  name.push_back(Code[q + 1]._Item[0]);
   condcode = std::move(type);
-  std::rotate(Code.begin() + a, Code.begin() + q, Code.begin() + q + 1);
+  // L moves up over the first operator token, whose text is in the name now.
+  for (int i = q; i > a; --i) Code[i]._Item = std::move(Code[i - 1]._Item);
   Code[a]._Item = std::move(name);
-  Code[q + 1]._Item.assign(1, ',');
+  Code[q + 1]._Item[0] = ',';
   CodeIndex = static_cast<int>(Code.size());
   std::vector<bool> text;
   const int size = static_cast<int>(Code.size());
   int depth = 1;
   for (int i = a + 2;; ++i) {
     if (i - a > kScanLimit || i >= size) break;
-    if (stringTextAt(i, text)) continue;
     const std::string& t = Code[i]._Item;
-    if (t.size() != 1) continue;
+    if (t.size() != 1 || (t[0] != '(' && t[0] != ')')) continue;
+    if (stringTextAt(i, text)) continue;
     if (t[0] == '(') ++depth;
     if (t[0] == ')' && --depth == 0) return i;
   }

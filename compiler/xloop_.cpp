@@ -6,6 +6,7 @@
 // STEP pieces as statements of their own through SetCodeFlags and CodeLeader, with the
 // whole statement saved and restored around them. Reads and rewrites Code; writes the
 // output, the three block stacks and ready.
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,9 +25,12 @@ constexpr int kScanLimit = 1000;
 std::string jmpline(const std::string& label) {
   const std::string_view target =
       std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1);
-  std::string line;
-  line.reserve(kIndent.size() + 4 + target.size());
-  line.append(kIndent).append("jmp ").append(target);
+  // Made at its full length at once, blanks being the indent, and filled in place.
+  static_assert(kIndent == "        ");
+  std::string line(kIndent.size() + 4 + target.size(), ' ');
+  char* to = line.data() + kIndent.size();
+  std::memcpy(to, "jmp ", 4);
+  std::memcpy(to + 4, target.data(), target.size());
   return line;
 }
 
@@ -81,10 +85,12 @@ bool Translator::forhead(int& first, int& second) const {
   const int size = static_cast<int>(Code.size());
   for (int i = 1;; ++i) {
     if (i > kScanLimit || i >= size) return false;
-    // A string's text, "{" or "," as a character, is not punctuation.
-    if (stringTextAt(i, text)) continue;
     const std::string& t = Code[i]._Item;
     if (t.size() != 1) continue;
+    const char c = t[0];
+    if (c != '{' && c != '(' && c != ')' && c != ',') continue;
+    // A string's text, "{" or "," as a character, is not punctuation.
+    if (stringTextAt(i, text)) continue;
     if (t[0] == '{') break;
     if (t[0] == '(') {
       ++depth;
@@ -108,8 +114,9 @@ bool Translator::forpiece(const std::vector<Item_>& whole, int first, int last, 
     int depth = 0;
     int close = 0;
     for (; close < CodeIndex; ++close) {
-      if (stringTextAt(close, text)) continue;
       const std::string& t = Code[close]._Item;
+      if (!textIs(t, "(") && !textIs(t, ")")) continue;
+      if (stringTextAt(close, text)) continue;
       if (textIs(t, "(")) ++depth;
       if (textIs(t, ")") && --depth == 0) break;
     }

@@ -99,6 +99,7 @@ TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
   const TokenCase cases[] = {
       {"word joined over CR LF", "abc\r\ndef;", {"abcdef·;"}},
       {"blanks and punctuation", "a   =  b ;", {"a·=·b·;"}},
+      {"indent after a line end ends the word", "a\r\n   b (  c;", {"a·b·(·c·;"}},
       {"sign after =", "a=-12;", {"a·=·-12·;"}},
       {"doubled quote", "\"ab\"\"cd\";", {"\"·ab\"\"cd·\"·;"}},
       {"line ends after a closing quote", "\"ab\"\r\n\r\n-1;", {"\"·ab·\"·-·1·;"}},

@@ -485,8 +485,10 @@ class Translator {
   // ===== xequals: expression evaluation and calls ===================================
   // Translates the tokens first..last (one expression) into stack-machine code.
   void caller(int first, int last);
-  // The type the operand or nested result at index k must have.
-  std::string getfuncargtype(int k);
+  // The type the operand or nested result at index k must have. The text lives in the
+  // function table, in a fixed text or in `convarg` (for the argument of a conversion): it
+  // holds until `convarg` is next assigned or a function is declared.
+  std::string_view getfuncargtype(int k);
   // "L" for a variable addressed from BP (local or parameter), "S" otherwise.
   std::string getvar_S_or_L(const std::string& name);
   // True when the vector reference whose name stands at index i holds exactly one index.
@@ -506,14 +508,27 @@ class Translator {
   // Where token k stands as an argument: the index of the "(" or "[" it belongs to (-1 for
   // none; token k itself when it is one) and the number of the argument, as a scan back
   // from k finds them (string text skipped).
-  void argumentPlace(int k, int& opener, int& argument);
+  void argumentPlace(int k, int& opener, int& argument) {
+    if (argPlaces.valid && k >= 0 && k < argPlaces.count) {
+      opener = argPlaces.places[k].opener;
+      argument = argPlaces.places[k].argument;
+      return;
+    }
+    scanArgumentPlace(k, opener, argument);
+  }
   // The number of arguments between the "(" at index i + 1 and its ")": 0 when ")" follows
   // at once, else the commas directly inside the parentheses plus one (string text skipped;
   // to the end of the statement when the ")" is missing).
-  int callArgumentCount(int i);
+  int callArgumentCount(int i) {
+    if (argPlaces.valid && CodeIndex == argPlaces.count && i + 1 >= 0 && i + 1 < CodeIndex) {
+      const int commas = argPlaces.places[i + 1].commas;
+      if (commas >= 0) return codeIs(i + 2, ")") ? 0 : commas + 1;
+    }
+    return scanArgumentCount(i);
+  }
   // Builds the bracket table of Code, from which argumentPlace and callArgumentCount answer
-  // in constant time (a walk of caller does this once its scans have grown long);
-  // dropBrackets goes back to the scans. The table holds only while Code is not changed.
+  // in constant time (every walk of caller does this at its start); dropBrackets goes back
+  // to the scans. The table holds only while Code is not changed.
   void indexBrackets();
   void dropBrackets() { argPlaces.valid = false; }
   // Places a string on the stack for a local array; returns the bytes pushed (even).
@@ -576,12 +591,15 @@ class Translator {
       int at;      // index of the "(" or "["
       int commas;  // commas directly inside it so far
     };
+    struct Place {
+      int opener;    // the "(" or "[" of the token's argument, -1 for none
+      int argument;  // the number of that argument
+      int commas;    // for a "(": commas directly inside its parentheses; -1 else
+    };
     bool walk = false;          // a walk of caller is under way
     bool valid = false;         // the table below is that of Code
-    int scanned = 0;            // tokens the scans of this walk have gone over
-    std::vector<int> opener;    // per token: the "(" or "[" of its argument, -1 for none
-    std::vector<int> argument;  // per token: the number of that argument
-    std::vector<int> commas;    // per "(": commas directly inside its parentheses; -1 else
+    int count = 0;              // the tokens of Code it was built for
+    std::vector<Place> places;  // per token of Code (entries from `count` on are stale)
     std::vector<Open> open;     // the building pass's stack of open brackets
     std::vector<int> openParens;  // and of open parentheses
     int ownerAt = -1;           // the "(" or "[" whose owner is kept below (during a walk)
@@ -590,17 +608,17 @@ class Translator {
     const std::vector<Item_>* ownerArgs = nullptr;  // a function's parameter list
   };
   BracketTable argPlaces;
-  // Counts the tokens a scan of argumentPlace or callArgumentCount went over during a walk,
-  // and builds the table when the scans of the walk have grown long.
-  void scanned(int tokens);
+  // The scans that argumentPlace and callArgumentCount do without the table.
+  void scanArgumentPlace(int k, int& opener, int& argument);
+  int scanArgumentCount(int i);
   void application(Walk& w);
   void vectorElement(Walk& w);
   void operand(Walk& w);
   // Operand forms; each moves the index past what it consumed.
-  void operandString(Walk& w, const std::string& expected);
-  void operandAddress(Walk& w, const std::string& expected);
-  void operandVariable(Walk& w, const std::string& expected);
-  void operandPointerRead(Walk& w, const std::string& expected);
+  void operandString(Walk& w, std::string_view expected);
+  void operandAddress(Walk& w, std::string_view expected);
+  void operandVariable(Walk& w, std::string_view expected);
+  void operandPointerRead(Walk& w, std::string_view expected);
   // The call of a declared function whose name stands at index i.
   void callstep(int i);
   // A register pseudo-variable: its operand is a machine register.

@@ -34,11 +34,11 @@ bool Translator::checkfuncall(int i) {
 }
 
 // " TEXT "   at the closing quote
-void Translator::operandString(Walk& w, const std::string& expected) {
+void Translator::operandString(Walk& w, std::string_view expected) {
   const std::string text = Codeat(w.i - 1);
-  if (textIs(expected, "char") && text.size() == 1) {
+  if (expected == "char" && text.size() == 1) {
     pushop("\"" + text + "\"", 2);
-  } else if (textIs(expected, "point")) {
+  } else if (expected == "point") {
     // Every literal gets its own constant, also when the text repeats.
     std::string label = "_s" + getnewlabel();
     label.pop_back();

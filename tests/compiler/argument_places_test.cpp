@@ -1,6 +1,6 @@
 // Where an operand stands as an argument (the "(" or "[" it belongs to and the argument's
 // number) and how many arguments an application has: answered by scans of the statement, or
-// by the bracket table a walk builds once its scans grow long. These tests hold both against
+// by the bracket table every walk builds at its start. These tests hold both against
 // the plain scans (kept here as the reference) on hand-made cases, on every statement of the
 // golden sources as the rewriting leaves it, and on random token sequences.
 #include <gtest/gtest.h>
@@ -191,12 +191,12 @@ TEST(ArgumentPlaces, ArgumentTypesFromTheTableAreThoseOfTheScans) {
     std::vector<std::string> want;
     for (int k = 0; k < n; ++k) {
       s.err.clear();
-      want.push_back(s.t.getfuncargtype(k) + (s.err.Error ? " error" : ""));
+      want.push_back(std::string(s.t.getfuncargtype(k)) + (s.err.Error ? " error" : ""));
     }
     s.t.indexBrackets();
     for (int k = 0; k < n; ++k) {
       s.err.clear();
-      EXPECT_EQ(s.t.getfuncargtype(k) + (s.err.Error ? " error" : ""), want[k])
+      EXPECT_EQ(std::string(s.t.getfuncargtype(k)) + (s.err.Error ? " error" : ""), want[k])
           << statement << " at " << k;
     }
     s.t.dropBrackets();

@@ -543,6 +543,13 @@ class Translator {
   static int elementbytes(const std::string& type);  // bytes of a vector element; 0 for no type
   static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
   static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
+  // False only for a token that can be neither isnum nor isfloat: one that starts with a
+  // character other than a digit, "-" or "." (a cheap test before the two).
+  static bool maybeLiteral(std::string_view token) {
+    if (token.empty()) return true;
+    const char c = token[0];
+    return (c >= '0' && c <= '9') || c == '-' || c == '.';
+  }
   // Instruction writers that keep `sp` exact: every line that moves SP goes through them.
   // The pieces of a line are written in turn: no joined temporary per instruction.
   void emit(std::string_view instruction);             // eight blanks, the text, line end

@@ -793,7 +793,7 @@ void Translator::operand(Walk& w) {
     operandString(w, expected);
   } else if (textIs(t, "&")) {
     operandAddress(w, expected);
-  } else if (isnum(t)) {
+  } else if (maybeLiteral(t) && isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
     if (typeIs(expected, "int")) {
       pushop("0", t, 2);
@@ -804,7 +804,7 @@ void Translator::operand(Walk& w) {
       return;
     }
     --w.i;
-  } else if (isfloat(t)) {
+  } else if (maybeLiteral(t) && isfloat(t)) {
     // FLOATING NUMBER: from the constant pool.
     const std::string dir = typeIs(expected, "float")    ? "dd"
                             : typeIs(expected, "dfloat") ? "dq"

@@ -613,16 +613,18 @@ void Translator::caller(int first, int last) {
   w.first = first;
   w.i = last;
   while (w.i >= first) {
+    // Brackets and commas are one character: the token is told by its character.
     const std::string& t = Codeat(w.i);
-    if (textIs(t, ")") || textIs(t, "]")) {
+    const char c = t.size() == 1 ? t[0] : '\0';
+    if (c == ')' || c == ']') {
       if (w.valueSeen) {
         SetError(msg::kSemicolonExpected, kErrSemicolonExpected);
         return;
       }
-      ++(textIs(t, ")") ? w.paren : w.bracket);
+      ++(c == ')' ? w.paren : w.bracket);
       --w.i;
       w.argPending = true;
-    } else if (textIs(t, ",")) {
+    } else if (c == ',') {
       w.valueSeen = false;
       if (w.argPending) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -630,7 +632,7 @@ void Translator::caller(int first, int last) {
       }
       --w.i;
       w.argPending = true;
-    } else if (textIs(t, "(")) {
+    } else if (c == '(') {
       w.valueSeen = true;
       if (w.argPending && !textIs(Codeat(w.i + 1), ")")) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -645,7 +647,7 @@ void Translator::caller(int first, int last) {
         return;
       }
       application(w);
-    } else if (textIs(t, "[")) {
+    } else if (c == '[') {
       vectorElement(w);
     } else {
       // An operand right before a value of the same argument: two values side by side,

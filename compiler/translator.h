@@ -509,7 +509,8 @@ class Translator {
   // none; token k itself when it is one) and the number of the argument, as a scan back
   // from k finds them (string text skipped).
   void argumentPlace(int k, int& opener, int& argument) {
-    if (argPlaces.valid && k >= 0 && k < argPlaces.count) {
+    if (argPlaces.valid && k >= argPlaces.from && k <= argPlaces.to &&
+        argPlaces.places[k].opener != BracketTable::kOutside) {
       opener = argPlaces.places[k].opener;
       argument = argPlaces.places[k].argument;
       return;
@@ -520,16 +521,20 @@ class Translator {
   // at once, else the commas directly inside the parentheses plus one (string text skipped;
   // to the end of the statement when the ")" is missing).
   int callArgumentCount(int i) {
-    if (argPlaces.valid && CodeIndex == argPlaces.count && i + 1 >= 0 && i + 1 < CodeIndex) {
+    if (argPlaces.valid && CodeIndex == argPlaces.count && i + 1 >= argPlaces.from &&
+        i + 1 <= argPlaces.to) {
       const int commas = argPlaces.places[i + 1].commas;
       if (commas >= 0) return codeIs(i + 2, ")") ? 0 : commas + 1;
     }
     return scanArgumentCount(i);
   }
   // Builds the bracket table of Code, from which argumentPlace and callArgumentCount answer
-  // in constant time (every walk of caller does this at its start); dropBrackets goes back
-  // to the scans. The table holds only while Code is not changed.
+  // in constant time; dropBrackets goes back to the scans. The table holds only while Code
+  // is not changed. Built for the tokens from..to (every walk of caller does this for its
+  // range at its start), it answers for the tokens whose answer lies in the range and
+  // leaves the others to the scans.
   void indexBrackets();
+  void indexBrackets(int from, int to);
   void dropBrackets() { argPlaces.valid = false; }
   // Places a string on the stack for a local array; returns the bytes pushed (even).
   std::int64_t pushstring(const std::string& text);
@@ -604,8 +609,11 @@ class Translator {
       int commas;    // for a "(": commas directly inside its parentheses; -1 else
     };
     bool walk = false;          // a walk of caller is under way
+    static constexpr int kOutside = -2;  // an opener before the range: asked of the scans
     bool valid = false;         // the table below is that of Code
     int count = 0;              // the tokens of Code it was built for
+    int from = 0;               // the range of tokens it answers for
+    int to = -1;
     std::vector<Place> places;  // per token of Code (entries from `count` on are stale)
     std::vector<Open> open;     // the building pass's stack of open brackets
     std::vector<int> openParens;  // and of open parentheses

@@ -351,16 +351,26 @@ bool Translator::checkvectorref(int i) {
 
 // ----- the bracket table -----------------------------------------------------------------
 
-void Translator::indexBrackets() {
+void Translator::indexBrackets() { indexBrackets(0, static_cast<int>(Code.size()) - 1); }
+
+void Translator::indexBrackets(int from, int to) {
   // One pass with a stack of the open brackets. "(" and "[" are one kind here, as for the
   // backward scan; a closer with nothing open hides every comma before it from the scans of
   // later tokens, so the commas of the outermost level start again after it. The innermost
   // open bracket and open parenthesis are kept in locals, the outer ones on the stacks.
   // String text is found on the way as stringTextMask finds it: quote, text, quote, the
-  // triples taken from the left. The pass runs at the start of every walk: it works on plain
-  // arrays (the stacks never hold more entries than the statement has tokens).
+  // triples taken from the left (before `from` only the quotes are looked at). The pass runs
+  // at the start of every walk: it works on plain arrays (the stacks never hold more
+  // entries than the statement has tokens).
+  //
+  // From `from` on the pass cannot tell what was open before: a token whose argument belongs
+  // to no bracket opened in the range, and a parenthesis not closed in it, are left to the
+  // scans (outer level kOutside, count -1). The scan of any other token stops at a bracket
+  // opened in the range, and the pass gives its answer.
   BracketTable& b = argPlaces;
   const int n = static_cast<int>(Code.size());
+  from = std::max(from, 0);
+  to = std::min(to, n - 1);
   if (static_cast<int>(b.places.size()) < n) b.places.resize(n);
   if (static_cast<int>(b.open.size()) < n) b.open.resize(n);
   if (static_cast<int>(b.openParens.size()) < n) b.openParens.resize(n);
@@ -368,13 +378,22 @@ void Translator::indexBrackets() {
   BracketTable::Place* places = b.places.data();
   BracketTable::Open* open = b.open.data();
   int* openParens = b.openParens.data();
-  int opens = 0;                    // entries on the stack of open brackets
-  int parens = 0;                   // entries on the stack of open parentheses
-  BracketTable::Open inner{-1, 0};  // the innermost open bracket; -1: none (the outer level)
-  int paren = -1;                   // the innermost open parenthesis; -1: none
-  int textAt = -1;                  // the token of string text met last
-  int tripleFrom = 0;               // the first token that may open a string literal
-  for (int j = 0; j < n; ++j) {
+  int textAt = -1;     // the token of string text met last
+  int tripleFrom = 0;  // the first token that may open a string literal
+  for (int j = 0; j < from; ++j) {
+    if (j >= tripleFrom && textIs(code[j]._Item, "\"") && j + 2 < n &&
+        textIs(code[j + 2]._Item, "\"")) {
+      textAt = j + 1;
+      tripleFrom = j + 3;
+    }
+  }
+  // The outer level: none before any bracket of the whole statement, unknown in a range.
+  const int outer = from == 0 ? -1 : BracketTable::kOutside;
+  int opens = 0;                       // entries on the stack of open brackets
+  int parens = 0;                      // entries on the stack of open parentheses
+  BracketTable::Open inner{outer, 0};  // the innermost open bracket; `outer`: none
+  int paren = -1;                      // the innermost open parenthesis; -1: none
+  for (int j = from; j <= to; ++j) {
     const std::string& t = code[j]._Item;
     int commas = -1;
     if (t.size() == 1) {
@@ -408,6 +427,16 @@ void Translator::indexBrackets() {
     }
     places[j] = {inner.at, inner.commas, commas};
   }
+  // A parenthesis still open may be closed after the range, or not at all: only the scan of
+  // the whole statement counts its arguments (the pass of the whole statement did count).
+  if (to < n - 1) {
+    if (paren >= 0) places[paren].commas = -1;
+    for (int p = 0; p < parens; ++p) {
+      if (openParens[p] >= 0) places[openParens[p]].commas = -1;
+    }
+  }
+  b.from = from;
+  b.to = to;
   b.count = n;
   b.valid = true;
 }
@@ -608,7 +637,7 @@ void Translator::caller(int first, int last) {
   } scope{argPlaces, argPlaces.walk, argPlaces.valid};
   argPlaces.walk = true;
   argPlaces.ownerAt = -1;
-  indexBrackets();
+  indexBrackets(first, last);
   Walk w;
   w.first = first;
   w.i = last;

@@ -81,7 +81,8 @@ int refCount(const Translator& t, int i) {
 }
 
 // The translator's answers at every position of the statement now in Code (and a little
-// outside it), from its scans and then from its table, against the reference.
+// outside it), from its scans, from its table of the whole statement and from tables of
+// parts of it (as a walk builds them for its range), against the reference.
 ::testing::AssertionResult sameAnswers(Translator& t) {
   const int n = static_cast<int>(t.Code.size());
   std::vector<Place> want;
@@ -90,9 +91,13 @@ int refCount(const Translator& t, int i) {
     want.push_back(refPlace(t, k));
     wantCount.push_back(refCount(t, k));
   }
-  for (const bool table : {false, true}) {
+  // No table, the whole statement, then ranges cut at both ends, at one, and in the middle.
+  const std::vector<std::array<int, 2>> ranges{
+      {-1, -1}, {0, n - 1}, {1, n - 2}, {2, n - 1}, {0, n - 3}, {n / 3, 2 * n / 3}, {3, 3}};
+  for (const auto& [from, to] : ranges) {
+    const bool table = from >= 0;
     if (table) {
-      t.indexBrackets();
+      t.indexBrackets(from, to);
     } else {
       t.dropBrackets();
     }
@@ -105,7 +110,8 @@ int refCount(const Translator& t, int i) {
       for (const Item_& i : t.Code) statement += i._Item + " ";
       t.dropBrackets();
       return ::testing::AssertionFailure()
-             << (table ? "table" : "scan") << " at " << k << " of: " << statement << "\nplace "
+             << (table ? "table of " + std::to_string(from) + ".." + std::to_string(to) : "scan")
+             << " at " << k << " of: " << statement << "\nplace "
              << got << ", want " << want[k + 2] << "; count " << count << ", want "
              << wantCount[k + 2];
     }

@@ -140,13 +140,17 @@ void Translator::equal() {
       emit(load1, load2);
     }
   };
-  std::string vtype;
+  // The type of the value: a fixed text, the target's own type, or the text of a query kept
+  // in vtypeText (no copy where the value has the target's type by construction).
+  std::string vtypeText;
+  std::string_view vtype;
   const bool vvar = isvar(v);
   if (vvar && !isdeclasdefine(v) && !flag_vect) {
     if (textIs(next, ";")) {
       // VARIABLE
-      vtype = getvartype(v);
-      if (!loadvar(vtype, getvaroperat(v))) {
+      vtypeText = getvartype(v);
+      vtype = vtypeText;
+      if (!loadvar(vtypeText, getvaroperat(v))) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
@@ -172,11 +176,13 @@ void Translator::equal() {
   } else if (const bool vfunc = isfunc_eo(v); vfunc || flag_vect) {
     if (flag_func && vfunc) {
       // CALL or OPERATION: the type the name yields, a variable's type first.
-      vtype = vvar ? getvartype(v) : getfuncreturn(v);
+      vtypeText = vvar ? getvartype(v) : getfuncreturn(v);
+      vtype = vtypeText;
       caller(r, CodeIndex - 2);
     } else if (flag_vect && vvar) {
       // VECTOR [ INDEX ]
-      vtype = getvartype(v);
+      vtypeText = getvartype(v);
+      vtype = vtypeText;
       caller(r, CodeIndex - 2);
     } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
       // FUNCTION &

@@ -555,8 +555,10 @@ class Translator {
   // ===== xequals: expression evaluation and calls ===================================
   // Translates the tokens first..last (one expression) into stack-machine code.
   void caller(int first, int last);
-  // The type the operand or nested result at index k must have.
-  std::string getfuncargtype(int k);
+  // The type the operand or nested result at index k must have. The text lives in the
+  // function table, in a fixed text or in `convarg` (for the argument of a conversion): it
+  // holds until `convarg` is next assigned or a function is declared.
+  std::string_view getfuncargtype(int k);
   // "L" for a variable addressed from BP (local or parameter), "S" otherwise.
   std::string getvar_S_or_L(const std::string& name);
   // True when the vector reference whose name stands at index i holds exactly one index.
@@ -576,15 +578,33 @@ class Translator {
   // Where token k stands as an argument: the index of the "(" or "[" it belongs to (-1 for
   // none; token k itself when it is one) and the number of the argument, as a scan back
   // from k finds them (string text skipped).
-  void argumentPlace(int k, int& opener, int& argument);
+  void argumentPlace(int k, int& opener, int& argument) {
+    if (argPlaces.valid && k >= argPlaces.from && k <= argPlaces.to &&
+        argPlaces.places[k].opener != BracketTable::kOutside) {
+      opener = argPlaces.places[k].opener;
+      argument = argPlaces.places[k].argument;
+      return;
+    }
+    scanArgumentPlace(k, opener, argument);
+  }
   // The number of arguments between the "(" at index i + 1 and its ")": 0 when ")" follows
   // at once, else the commas directly inside the parentheses plus one (string text skipped;
   // to the end of the statement when the ")" is missing).
-  int callArgumentCount(int i);
+  int callArgumentCount(int i) {
+    if (argPlaces.valid && CodeIndex == argPlaces.count && i + 1 >= argPlaces.from &&
+        i + 1 <= argPlaces.to) {
+      const int commas = argPlaces.places[i + 1].commas;
+      if (commas >= 0) return codeIs(i + 2, ")") ? 0 : commas + 1;
+    }
+    return scanArgumentCount(i);
+  }
   // Builds the bracket table of Code, from which argumentPlace and callArgumentCount answer
-  // in constant time (a walk of caller does this once its scans have grown long);
-  // dropBrackets goes back to the scans. The table holds only while Code is not changed.
+  // in constant time; dropBrackets goes back to the scans. The table holds only while Code
+  // is not changed. Built for the tokens from..to (every walk of caller does this for its
+  // range at its start), it answers for the tokens whose answer lies in the range and
+  // leaves the others to the scans.
   void indexBrackets();
+  void indexBrackets(int from, int to);
   void dropBrackets() { argPlaces.valid = false; }
   // Places a string on the stack for a local array; returns the bytes pushed (even).
   std::int64_t pushstring(const std::string& text);
@@ -598,6 +618,13 @@ class Translator {
   static int elementbytes(const std::string& type);  // bytes of a vector element; 0 for no type
   static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
   static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
+  // False only for a token that can be neither isnum nor isfloat: one that starts with a
+  // character other than a digit, "-" or "." (a cheap test before the two).
+  static bool maybeLiteral(std::string_view token) {
+    if (token.empty()) return true;
+    const char c = token[0];
+    return (c >= '0' && c <= '9') || c == '-' || c == '.';
+  }
   // Instruction writers that keep `sp` exact: every line that moves SP goes through them.
   // The pieces of a line are written in turn: no joined temporary per instruction.
   void emit(std::string_view instruction);             // eight blanks, the text, line end
@@ -646,12 +673,18 @@ class Translator {
       int at;      // index of the "(" or "["
       int commas;  // commas directly inside it so far
     };
+    struct Place {
+      int opener;    // the "(" or "[" of the token's argument, -1 for none
+      int argument;  // the number of that argument
+      int commas;    // for a "(": commas directly inside its parentheses; -1 else
+    };
     bool walk = false;          // a walk of caller is under way
+    static constexpr int kOutside = -2;  // an opener before the range: asked of the scans
     bool valid = false;         // the table below is that of Code
-    int scanned = 0;            // tokens the scans of this walk have gone over
-    std::vector<int> opener;    // per token: the "(" or "[" of its argument, -1 for none
-    std::vector<int> argument;  // per token: the number of that argument
-    std::vector<int> commas;    // per "(": commas directly inside its parentheses; -1 else
+    int count = 0;              // the tokens of Code it was built for
+    int from = 0;               // the range of tokens it answers for
+    int to = -1;
+    std::vector<Place> places;  // per token of Code (entries from `count` on are stale)
     std::vector<Open> open;     // the building pass's stack of open brackets
     std::vector<int> openParens;  // and of open parentheses
     int ownerAt = -1;           // the "(" or "[" whose owner is kept below (during a walk)
@@ -660,17 +693,17 @@ class Translator {
     const std::vector<Item_>* ownerArgs = nullptr;  // a function's parameter list
   };
   BracketTable argPlaces;
-  // Counts the tokens a scan of argumentPlace or callArgumentCount went over during a walk,
-  // and builds the table when the scans of the walk have grown long.
-  void scanned(int tokens);
+  // The scans that argumentPlace and callArgumentCount do without the table.
+  void scanArgumentPlace(int k, int& opener, int& argument);
+  int scanArgumentCount(int i);
   void application(Walk& w);
   void vectorElement(Walk& w);
   void operand(Walk& w);
   // Operand forms; each moves the index past what it consumed.
-  void operandString(Walk& w, const std::string& expected);
-  void operandAddress(Walk& w, const std::string& expected);
-  void operandVariable(Walk& w, const std::string& expected);
-  void operandPointerRead(Walk& w, const std::string& expected);
+  void operandString(Walk& w, std::string_view expected);
+  void operandAddress(Walk& w, std::string_view expected);
+  void operandVariable(Walk& w, std::string_view expected);
+  void operandPointerRead(Walk& w, std::string_view expected);
   // The call of a declared function whose name stands at index i.
   void callstep(int i);
   // A register pseudo-variable: its operand is a machine register.

@@ -71,12 +71,15 @@ void Translator::equal() {
   const std::string& t0 = Codeat(0);
   const bool t0var = isvar(t0);
   Target kind;
-  std::string name;
+  // The name of the target: token 0 itself, the pointer's name for a store through one, or a
+  // fixed text for a return (no copy of token 0).
+  static const std::string kReturnName = "! return";
+  std::string pointerName;
+  const std::string* name = &t0;
   std::string ttype;
   std::string to;  // the operand of a plain target
   if (t0var && codeIs(1, "=")) {
     kind = Target::Plain;
-    name = t0;
     ttype = getvartype(t0);
     to = getvaroperat(t0);
     // There is no instruction that loads cs.
@@ -86,11 +89,10 @@ void Translator::equal() {
     }
   } else if (textIs(t0, "return") && textIs(CodeLast(0), ";")) {
     kind = Target::Return;
-    name = "! return";
+    name = &kReturnName;
     ttype = getfuncreturn(in_func);
   } else if (t0var && codeIs(1, "[")) {
     kind = Target::Vector;
-    name = t0;
     ttype = getvartype(t0);
     if (isregister(t0)) {
       SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
@@ -98,14 +100,15 @@ void Translator::equal() {
     }
   } else if (t0.find('.') != std::string::npos) {
     kind = Target::Pointer;
-    name = t0.substr(0, t0.find('.'));
+    pointerName = t0.substr(0, t0.find('.'));
+    name = &pointerName;
     ttype = t0.substr(t0.find('.') + 1);
-    if (!isvar(name)) {
-      SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
+    if (!isvar(pointerName)) {
+      SetError(msg::kUnknownSymbol + quoted(pointerName), kErrUnknownSymbol);
       return;
     }
-    if (!textIs(getvartype(name), "point")) {
-      SetError(msg::kSymbol + quoted(name) + msg::kIsNotPointer, kErrNotPointer);
+    if (!textIs(getvartype(pointerName), "point")) {
+      SetError(msg::kSymbol + quoted(pointerName) + msg::kIsNotPointer, kErrNotPointer);
       return;
     }
   } else {
@@ -137,13 +140,17 @@ void Translator::equal() {
       emit(load1, load2);
     }
   };
-  std::string vtype;
+  // The type of the value: a fixed text, the target's own type, or the text of a query kept
+  // in vtypeText (no copy where the value has the target's type by construction).
+  std::string vtypeText;
+  std::string_view vtype;
   const bool vvar = isvar(v);
   if (vvar && !isdeclasdefine(v) && !flag_vect) {
     if (textIs(next, ";")) {
       // VARIABLE
-      vtype = getvartype(v);
-      if (!loadvar(vtype, getvaroperat(v))) {
+      vtypeText = getvartype(v);
+      vtype = vtypeText;
+      if (!loadvar(vtypeText, getvaroperat(v))) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
@@ -169,11 +176,13 @@ void Translator::equal() {
   } else if (const bool vfunc = isfunc_eo(v); vfunc || flag_vect) {
     if (flag_func && vfunc) {
       // CALL or OPERATION: the type the name yields, a variable's type first.
-      vtype = vvar ? getvartype(v) : getfuncreturn(v);
+      vtypeText = vvar ? getvartype(v) : getfuncreturn(v);
+      vtype = vtypeText;
       caller(r, CodeIndex - 2);
     } else if (flag_vect && vvar) {
       // VECTOR [ INDEX ]
-      vtype = getvartype(v);
+      vtypeText = getvartype(v);
+      vtype = vtypeText;
       caller(r, CodeIndex - 2);
     } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
       // FUNCTION &
@@ -251,8 +260,8 @@ void Translator::equal() {
   }
 
   // The checks.
-  if (isdeclasdefine(name)) {
-    SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
+  if (isdeclasdefine(*name)) {
+    SetError(quoted(*name) + msg::kIsDeclaredWithConst, kErrIsConst);
     return;
   }
   if (vtype != ttype) {
@@ -263,9 +272,9 @@ void Translator::equal() {
     if (kind == Target::Plain) {
       storeplain(ttype, to);
     } else if (kind == Target::Vector) {
-      storevector(ttype, name);
+      storevector(ttype, *name);
     } else if (kind == Target::Pointer) {
-      storepointer(ttype, name);
+      storepointer(ttype, *name);
     }
     if (Error()) return;
   }

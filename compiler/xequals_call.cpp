@@ -7,6 +7,20 @@
 
 namespace zuv {
 
+namespace {
+
+// TEXT between double quotes, made in one buffer.
+std::string inQuotes(std::string_view text) {
+  std::string q;
+  q.reserve(text.size() + 2);
+  q += '"';
+  q += text;
+  q += '"';
+  return q;
+}
+
+}  // namespace
+
 // NAME ( ARGUMENTS )   at the name, the arguments pushed
 void Translator::callstep(int i) {
   const std::string& name = Codeat(i);
@@ -34,15 +48,16 @@ bool Translator::checkfuncall(int i) {
 }
 
 // " TEXT "   at the closing quote
-void Translator::operandString(Walk& w, const std::string& expected) {
-  const std::string text = Codeat(w.i - 1);
-  if (textIs(expected, "char") && text.size() == 1) {
-    pushop("\"" + text + "\"", 2);
-  } else if (textIs(expected, "point")) {
+void Translator::operandString(Walk& w, std::string_view expected) {
+  // The walk does not change the statement: the text is read in place.
+  const std::string& text = Codeat(w.i - 1);
+  if (expected == "char" && text.size() == 1) {
+    pushop(inQuotes(text), 2);
+  } else if (expected == "point") {
     // Every literal gets its own constant, also when the text repeats.
     std::string label = "_s" + getnewlabel();
     label.pop_back();
-    FloatList.push_back(FloatItem_{label, "db", "\"" + formatstringz(text) + "\""});
+    FloatList.push_back(FloatItem_{label, "db", inQuotes(formatstringz(text))});
     pushop("ds", 2);
     pushop("offset ", label, 2);
   } else {
@@ -71,7 +86,7 @@ std::int64_t Translator::pushstring(const std::string& text) {
   for (std::int64_t k = count - 2; k >= 0; k -= 2) {
     pushop("word ptr " + label + "+" + std::to_string(k), 2);
   }
-  FloatList.push_back(FloatItem_{label, "db", "\"" + formatstring(data) + "\""});
+  FloatList.push_back(FloatItem_{label, "db", inQuotes(formatstring(data))});
   return count;
 }
 

@@ -114,6 +114,12 @@ bool contains(const std::string& s, char c) {
   return s.find(c) != std::string::npos;
 }
 
+// textIs for a type text given as a view.
+template <std::size_t N>
+bool typeIs(std::string_view s, const char (&lit)[N]) {
+  return s.size() == N - 1 && std::memcmp(s.data(), lit, N - 1) == 0;
+}
+
 }  // namespace
 
 // ----- sizes and writers -------------------------------------------------------------
@@ -345,71 +351,97 @@ bool Translator::checkvectorref(int i) {
 
 // ----- the bracket table -----------------------------------------------------------------
 
-void Translator::indexBrackets() {
+void Translator::indexBrackets() { indexBrackets(0, static_cast<int>(Code.size()) - 1); }
+
+void Translator::indexBrackets(int from, int to) {
   // One pass with a stack of the open brackets. "(" and "[" are one kind here, as for the
   // backward scan; a closer with nothing open hides every comma before it from the scans of
   // later tokens, so the commas of the outermost level start again after it. The innermost
   // open bracket and open parenthesis are kept in locals, the outer ones on the stacks.
+  // String text is found on the way as stringTextMask finds it: quote, text, quote, the
+  // triples taken from the left (before `from` only the quotes are looked at). The pass runs
+  // at the start of every walk: it works on plain arrays (the stacks never hold more
+  // entries than the statement has tokens).
+  //
+  // From `from` on the pass cannot tell what was open before: a token whose argument belongs
+  // to no bracket opened in the range, and a parenthesis not closed in it, are left to the
+  // scans (outer level kOutside, count -1). The scan of any other token stops at a bracket
+  // opened in the range, and the pass gives its answer.
   BracketTable& b = argPlaces;
   const int n = static_cast<int>(Code.size());
-  b.opener.resize(n);
-  b.argument.resize(n);
-  b.commas.resize(n);
-  b.open.clear();
-  b.openParens.clear();
-  BracketTable::Open inner{-1, 0};  // the innermost open bracket; -1: none (the outer level)
-  int paren = -1;                   // the innermost open parenthesis; -1: none
-  std::vector<bool> text;           // string text is no bracket or comma (built when needed)
-  for (int j = 0; j < n; ++j) {
-    const std::string& t = Code[j]._Item;
-    b.commas[j] = -1;
-    if (t.size() == 1 && isseparator(t[0]) && !stringTextAt(j, text)) {
+  from = std::max(from, 0);
+  to = std::min(to, n - 1);
+  if (static_cast<int>(b.places.size()) < n) b.places.resize(n);
+  if (static_cast<int>(b.open.size()) < n) b.open.resize(n);
+  if (static_cast<int>(b.openParens.size()) < n) b.openParens.resize(n);
+  const Item_* code = Code.data();
+  BracketTable::Place* places = b.places.data();
+  BracketTable::Open* open = b.open.data();
+  int* openParens = b.openParens.data();
+  int textAt = -1;     // the token of string text met last
+  int tripleFrom = 0;  // the first token that may open a string literal
+  for (int j = 0; j < from; ++j) {
+    if (j >= tripleFrom && textIs(code[j]._Item, "\"") && j + 2 < n &&
+        textIs(code[j + 2]._Item, "\"")) {
+      textAt = j + 1;
+      tripleFrom = j + 3;
+    }
+  }
+  // The outer level: none before any bracket of the whole statement, unknown in a range.
+  const int outer = from == 0 ? -1 : BracketTable::kOutside;
+  int opens = 0;                       // entries on the stack of open brackets
+  int parens = 0;                      // entries on the stack of open parentheses
+  BracketTable::Open inner{outer, 0};  // the innermost open bracket; `outer`: none
+  int paren = -1;                      // the innermost open parenthesis; -1: none
+  for (int j = from; j <= to; ++j) {
+    const std::string& t = code[j]._Item;
+    int commas = -1;
+    if (t.size() == 1) {
       const char c = t[0];
-      if (c == '(' || c == '[') {
-        b.open.push_back(inner);
-        inner = {j, 0};
-        if (c == '(') {
-          b.openParens.push_back(paren);
-          paren = j;
-          b.commas[j] = 0;
+      if (c == '"') {
+        if (j >= tripleFrom && j + 2 < n && textIs(code[j + 2]._Item, "\"")) {
+          textAt = j + 1;
+          tripleFrom = j + 3;
         }
-      } else if (c == ',') {
-        ++inner.commas;
-        if (paren >= 0) ++b.commas[paren];
-      } else {
-        if (inner.at < 0) {
-          inner.commas = 0;
+      } else if (isseparator(c) && j != textAt) {
+        if (c == '(' || c == '[') {
+          open[opens++] = inner;
+          inner = {j, 0};
+          if (c == '(') {
+            openParens[parens++] = paren;
+            paren = j;
+            commas = 0;
+          }
+        } else if (c == ',') {
+          ++inner.commas;
+          if (paren >= 0) ++places[paren].commas;
         } else {
-          inner = b.open.back();
-          b.open.pop_back();
-        }
-        if (c == ')' && paren >= 0) {
-          paren = b.openParens.back();
-          b.openParens.pop_back();
+          if (inner.at < 0) {
+            inner.commas = 0;
+          } else {
+            inner = open[--opens];
+          }
+          if (c == ')' && paren >= 0) paren = openParens[--parens];
         }
       }
     }
-    b.opener[j] = inner.at;
-    b.argument[j] = inner.commas;
+    places[j] = {inner.at, inner.commas, commas};
   }
+  // A parenthesis still open may be closed after the range, or not at all: only the scan of
+  // the whole statement counts its arguments (the pass of the whole statement did count).
+  if (to < n - 1) {
+    if (paren >= 0) places[paren].commas = -1;
+    for (int p = 0; p < parens; ++p) {
+      if (openParens[p] >= 0) places[openParens[p]].commas = -1;
+    }
+  }
+  b.from = from;
+  b.to = to;
+  b.count = n;
   b.valid = true;
 }
 
-void Translator::scanned(int tokens) {
-  // Short statements are answered by the scans; once the scans of one walk have gone over
-  // more tokens than four times the statement's, the table is built and answers the rest.
-  BracketTable& b = argPlaces;
-  if (!b.walk) return;
-  b.scanned += tokens;
-  if (b.scanned > 4 * static_cast<int>(Code.size()) + 64) indexBrackets();
-}
-
-void Translator::argumentPlace(int k, int& opener, int& argument) {
-  if (argPlaces.valid && k >= 0 && k < static_cast<int>(argPlaces.opener.size())) {
-    opener = argPlaces.opener[k];
-    argument = argPlaces.argument[k];
-    return;
-  }
+void Translator::scanArgumentPlace(int k, int& opener, int& argument) {
   // The backward scan: to the first "(" or "[" not closed on the way.
   opener = -1;
   argument = 0;
@@ -434,15 +466,10 @@ void Translator::argumentPlace(int k, int& opener, int& argument) {
       --nest;
     }
   }
-  scanned(k - j + 1);
 }
 
-int Translator::callArgumentCount(int i) {
+int Translator::scanArgumentCount(int i) {
   if (codeIs(i + 2, ")")) return 0;
-  if (argPlaces.valid && CodeIndex == static_cast<int>(argPlaces.commas.size()) && i + 1 >= 0 &&
-      i + 1 < CodeIndex && argPlaces.commas[i + 1] >= 0) {
-    return argPlaces.commas[i + 1] + 1;
-  }
   // The forward scan: the commas directly inside the parentheses from i + 1 on.
   int level = 1;
   int commas = 0;
@@ -462,11 +489,10 @@ int Translator::callArgumentCount(int i) {
       ++commas;
     }
   }
-  scanned(j - i);
   return commas + 1;
 }
 
-std::string Translator::getfuncargtype(int k) {
+std::string_view Translator::getfuncargtype(int k) {
   int opener = -1;
   int argument = 0;
   argumentPlace(k, opener, argument);
@@ -507,7 +533,7 @@ std::string Translator::getfuncargtype(int k) {
     case OwnerKind::Conversion:
       return convarg;
     case OwnerKind::Operation:
-      return std::string(b.ownerType);
+      return b.ownerType;
     case OwnerKind::Index:
       return "int";
     case OwnerKind::Function:
@@ -518,7 +544,7 @@ std::string Translator::getfuncargtype(int k) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
   }
-  const std::string& item = (*args)[argument]._Item;
+  const std::string_view item = (*args)[argument]._Item;
   return item.substr(0, item.find(' '));
 }
 
@@ -597,8 +623,9 @@ void Translator::writecond(const std::string& name) {
 
 void Translator::caller(int first, int last) {
   if (Error()) return;
-  // The walk reads the statement without changing it: a bracket table made during the walk
-  // holds until its end, and so does the owner getfuncargtype last resolved.
+  // The walk reads the statement without changing it: the bracket table built at its start
+  // answers every argument place and count it asks for (one pass over the statement instead
+  // of a scan per question), and the owner getfuncargtype last resolved holds until its end.
   struct WalkScope {
     BracketTable& table;
     const bool walk;
@@ -609,23 +636,24 @@ void Translator::caller(int first, int last) {
     }
   } scope{argPlaces, argPlaces.walk, argPlaces.valid};
   argPlaces.walk = true;
-  argPlaces.valid = false;
-  argPlaces.scanned = 0;
   argPlaces.ownerAt = -1;
+  indexBrackets(first, last);
   Walk w;
   w.first = first;
   w.i = last;
   while (w.i >= first) {
+    // Brackets and commas are one character: the token is told by its character.
     const std::string& t = Codeat(w.i);
-    if (textIs(t, ")") || textIs(t, "]")) {
+    const char c = t.size() == 1 ? t[0] : '\0';
+    if (c == ')' || c == ']') {
       if (w.valueSeen) {
         SetError(msg::kSemicolonExpected, kErrSemicolonExpected);
         return;
       }
-      ++(textIs(t, ")") ? w.paren : w.bracket);
+      ++(c == ')' ? w.paren : w.bracket);
       --w.i;
       w.argPending = true;
-    } else if (textIs(t, ",")) {
+    } else if (c == ',') {
       w.valueSeen = false;
       if (w.argPending) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -633,7 +661,7 @@ void Translator::caller(int first, int last) {
       }
       --w.i;
       w.argPending = true;
-    } else if (textIs(t, "(")) {
+    } else if (c == '(') {
       w.valueSeen = true;
       if (w.argPending && !textIs(Codeat(w.i + 1), ")")) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -648,7 +676,7 @@ void Translator::caller(int first, int last) {
         return;
       }
       application(w);
-    } else if (textIs(t, "[")) {
+    } else if (c == '[') {
       vectorElement(w);
     } else {
       // An operand right before a value of the same argument: two values side by side,
@@ -698,7 +726,7 @@ void Translator::application(Walk& w) {
     // The result is an argument of an enclosing application.
     const std::string r = getfuncreturn(name);
     convarg = r;
-    const std::string expected = getfuncargtype(w.i);
+    const std::string_view expected = getfuncargtype(w.i);
     if (Error()) return;
     if (expected != r) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -756,7 +784,7 @@ void Translator::vectorElement(Walk& w) {
     }
     if (conv) convret(type, enclosing);
   } else {
-    const std::string expected = getfuncargtype(w.i);
+    const std::string_view expected = getfuncargtype(w.i);
     if (Error()) return;
     if (expected != type) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -783,34 +811,35 @@ void Translator::operand(Walk& w) {
     if (Error()) return;
     w.i -= 3;
     if (w.paren > 0 || w.bracket > 0) {
-      const std::string expected = getfuncargtype(w.i);
+      const std::string_view expected = getfuncargtype(w.i);
       if (Error()) return;
       if (expected != type) SetError(msg::kArgumentMismatch, kErrArgMismatch);
     }
     return;
   }
-  const std::string expected = getfuncargtype(w.i);
+  // The expected type may be `convarg` itself, which no operand form assigns.
+  const std::string_view expected = getfuncargtype(w.i);
   if (Error()) return;
   if (textIs(t, "\"") && textIs(before2, "\"")) {
     operandString(w, expected);
   } else if (textIs(t, "&")) {
     operandAddress(w, expected);
-  } else if (isnum(t)) {
+  } else if (maybeLiteral(t) && isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
-    if (textIs(expected, "int")) {
+    if (typeIs(expected, "int")) {
       pushop("0", t, 2);
-    } else if (textIs(expected, "lint")) {
+    } else if (typeIs(expected, "lint")) {
       pushop("large 0", t, 4);
     } else {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
     --w.i;
-  } else if (isfloat(t)) {
+  } else if (maybeLiteral(t) && isfloat(t)) {
     // FLOATING NUMBER: from the constant pool.
-    const std::string dir = textIs(expected, "float")    ? "dd"
-                            : textIs(expected, "dfloat") ? "dq"
-                            : textIs(expected, "lfloat") ? "dt"
+    const std::string dir = typeIs(expected, "float")    ? "dd"
+                            : typeIs(expected, "dfloat") ? "dq"
+                            : typeIs(expected, "lfloat") ? "dt"
                                                          : "";
     if (dir.empty()) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -838,7 +867,7 @@ void Translator::operand(Walk& w) {
       SetError(msg::kUnknownSymbol + quoted(t), kErrUnknownSymbol);
       return;
     }
-    if (!textIs(expected, "point")) {
+    if (!typeIs(expected, "point")) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
@@ -852,8 +881,8 @@ void Translator::operand(Walk& w) {
 }
 
 // NAME&
-void Translator::operandAddress(Walk& w, const std::string& expected) {
-  if (!textIs(expected, "point")) {
+void Translator::operandAddress(Walk& w, std::string_view expected) {
+  if (!typeIs(expected, "point")) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
@@ -888,7 +917,7 @@ void Translator::operandAddress(Walk& w, const std::string& expected) {
 }
 
 // VARIABLE
-void Translator::operandVariable(Walk& w, const std::string& expected) {
+void Translator::operandVariable(Walk& w, std::string_view expected) {
   const std::string& name = Codeat(w.i);
   const std::string type = getvartype(name);
   if (type != expected) {
@@ -928,7 +957,7 @@ void Translator::operandVariable(Walk& w, const std::string& expected) {
 }
 
 // POINTER.TYPE   a read through a far pointer
-void Translator::operandPointerRead(Walk& w, const std::string& expected) {
+void Translator::operandPointerRead(Walk& w, std::string_view expected) {
   const std::string& t = Codeat(w.i);
   const std::string name = t.substr(0, t.find('.'));
   const std::string type = t.substr(t.find('.') + 1);

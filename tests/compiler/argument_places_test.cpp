@@ -1,6 +1,6 @@
 // Where an operand stands as an argument (the "(" or "[" it belongs to and the argument's
 // number) and how many arguments an application has: answered by scans of the statement, or
-// by the bracket table a walk builds once its scans grow long. These tests hold both against
+// by the bracket table every walk builds at its start. These tests hold both against
 // the plain scans (kept here as the reference) on hand-made cases, on every statement of the
 // golden sources as the rewriting leaves it, and on random token sequences.
 #include <gtest/gtest.h>
@@ -81,7 +81,8 @@ int refCount(const Translator& t, int i) {
 }
 
 // The translator's answers at every position of the statement now in Code (and a little
-// outside it), from its scans and then from its table, against the reference.
+// outside it), from its scans, from its table of the whole statement and from tables of
+// parts of it (as a walk builds them for its range), against the reference.
 ::testing::AssertionResult sameAnswers(Translator& t) {
   const int n = static_cast<int>(t.Code.size());
   std::vector<Place> want;
@@ -90,9 +91,13 @@ int refCount(const Translator& t, int i) {
     want.push_back(refPlace(t, k));
     wantCount.push_back(refCount(t, k));
   }
-  for (const bool table : {false, true}) {
+  // No table, the whole statement, then ranges cut at both ends, at one, and in the middle.
+  const std::vector<std::array<int, 2>> ranges{
+      {-1, -1}, {0, n - 1}, {1, n - 2}, {2, n - 1}, {0, n - 3}, {n / 3, 2 * n / 3}, {3, 3}};
+  for (const auto& [from, to] : ranges) {
+    const bool table = from >= 0;
     if (table) {
-      t.indexBrackets();
+      t.indexBrackets(from, to);
     } else {
       t.dropBrackets();
     }
@@ -105,7 +110,8 @@ int refCount(const Translator& t, int i) {
       for (const Item_& i : t.Code) statement += i._Item + " ";
       t.dropBrackets();
       return ::testing::AssertionFailure()
-             << (table ? "table" : "scan") << " at " << k << " of: " << statement << "\nplace "
+             << (table ? "table of " + std::to_string(from) + ".." + std::to_string(to) : "scan")
+             << " at " << k << " of: " << statement << "\nplace "
              << got << ", want " << want[k + 2] << "; count " << count << ", want "
              << wantCount[k + 2];
     }
@@ -191,12 +197,12 @@ TEST(ArgumentPlaces, ArgumentTypesFromTheTableAreThoseOfTheScans) {
     std::vector<std::string> want;
     for (int k = 0; k < n; ++k) {
       s.err.clear();
-      want.push_back(s.t.getfuncargtype(k) + (s.err.Error ? " error" : ""));
+      want.push_back(std::string(s.t.getfuncargtype(k)) + (s.err.Error ? " error" : ""));
     }
     s.t.indexBrackets();
     for (int k = 0; k < n; ++k) {
       s.err.clear();
-      EXPECT_EQ(s.t.getfuncargtype(k) + (s.err.Error ? " error" : ""), want[k])
+      EXPECT_EQ(std::string(s.t.getfuncargtype(k)) + (s.err.Error ? " error" : ""), want[k])
           << statement << " at " << k;
     }
     s.t.dropBrackets();

@@ -822,5 +822,49 @@ TEST(OperationNames, OperandTypeIsThatOfTheSymbolQueries) {
   EXPECT_EQ(Translator::operationtype("%f"), "");
 }
 
+// The walk tries the number and floating forms of an operand only where maybeLiteral lets
+// it: no token it refuses is a number or a floating literal. Hand-made tokens, then every
+// token of up to four characters from an alphabet of the characters the two tests look at.
+TEST(OperandForms, TokensRefusedByTheLiteralPrecheckAreNoLiterals) {
+  struct Case {
+    const char* token;
+    bool maybe;
+  };
+  static const Case kCases[] = {
+      {"5", true},      {"-3", true},  {"0FFh", true},  {"101b", true}, {"-101b", true},
+      {".5", true},     {"1.5", true}, {"-1.5E3", true}, {"", true},    {"FFh", false},
+      {"b", false},     {"E1.5", false}, {"h", false},  {"a1", false},  {"gi7", false},
+      {"conv@int", false},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(Translator::maybeLiteral(c.token), c.maybe) << c.token;
+    if (!c.maybe) {
+      EXPECT_FALSE(Translator::isnum(c.token)) << c.token;
+      EXPECT_FALSE(Translator::isfloat(c.token)) << c.token;
+    }
+  }
+  EXPECT_TRUE(Translator::isnum("0FFh"));  // a token the precheck lets through is one
+  EXPECT_TRUE(Translator::isfloat(".5"));
+  static const std::string kAlphabet = "01a9-.EFhbx:";
+  int literals = 0;
+  std::string token;
+  for (int length = 1; length <= 4; ++length) {
+    std::vector<size_t> digit(length, 0);
+    for (;;) {
+      token.clear();
+      for (size_t d : digit) token += kAlphabet[d];
+      const bool literal = Translator::isnum(token) || Translator::isfloat(token);
+      literals += literal;
+      if (literal) {
+        EXPECT_TRUE(Translator::maybeLiteral(token)) << token;
+      }
+      int k = 0;
+      while (k < length && ++digit[k] == kAlphabet.size()) digit[k++] = 0;
+      if (k == length) break;
+    }
+  }
+  EXPECT_GT(literals, 1000);
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -383,7 +383,10 @@ class VarTable : public AppendOnlyList<Var> {
     return visible_.keep(name, scope, lookUpVisible(name, scope));
   }
   const Var* lookUpVisible(const std::string& name, const std::string& scope) const {
-    const Name* n = find(name);
+    // Hashed here rather than through find: a name asked about in a scope is seldom asked
+    // about in any scope next, so keeping its record would not pay for the call.
+    const std::int64_t id = findName(symtab_detail::textHash(name), name);
+    const Name* n = id < 0 ? nullptr : &names_[static_cast<size_t>(id)];
     if (!n) return nullptr;
     std::uint32_t at = n->firstGlobal;
     // A local entry only wins when it stands before the first global one.

@@ -394,8 +394,8 @@ class VarTable : public AppendOnlyList<Var> {
       if (symtab_detail::sameString(this->entry(n->firstLocal)._func, scope)) {
         at = n->firstLocal;  // the first local entry is the first of its function
       } else if (n->manyFuncs) {
-        const auto id = static_cast<std::uint32_t>(n - names_.data());
-        const std::int64_t f = findInFunc(pairHash(id, scope), id, scope);
+        const auto id32 = static_cast<std::uint32_t>(id);
+        const std::int64_t f = findInFunc(pairHash(id32, scope), id32, scope);
         if (f >= 0 && static_cast<std::uint32_t>(f) < at) at = static_cast<std::uint32_t>(f);
       }
     }

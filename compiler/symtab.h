@@ -226,6 +226,32 @@ struct LastAnswer {
   const T* hit = nullptr;
 };
 
+// A text from a small set that many entries share (a type name, a size, a kind), held as
+// the address of one stored copy: an entry carries eight bytes instead of a string. The
+// stored copies live as long as the program.
+class SharedText {
+ public:
+  SharedText() : text_(&store("")) {}
+  explicit SharedText(const std::string& text) : text_(&store(text)) {}
+  const std::string& str() const { return *text_; }
+  operator const std::string&() const { return *text_; }
+  bool empty() const { return text_->empty(); }
+  size_t size() const { return text_->size(); }
+  const char* data() const { return text_->data(); }
+  friend bool operator==(const SharedText& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const SharedText& a, const char* b) { return a.str() == b; }
+  friend bool operator==(const SharedText& a, const SharedText& b) { return a.str() == b.str(); }
+  template <class Out>
+  friend Out& operator<<(Out& out, const SharedText& t) {
+    out << t.str();
+    return out;
+  }
+
+ private:
+  static const std::string& store(const std::string& text);
+  const std::string* text_;
+};
+
 template <class T>
 class AppendOnlyList {
  public:

@@ -288,5 +288,34 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
   }
 }
 
+
+// Entries hold their type, kind and size as shared texts: every text reads back as given,
+// equal texts share one stored copy whether common or not, and different texts stay apart.
+TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
+  const std::vector<std::string> texts = {"",      "1",      "2",     "10",    "400",
+                                          "int",   "lint",   "lfloat", "const", "label",
+                                          "_import", "struct", "i",     "In"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const SharedText a(text);
+    const SharedText b(std::string(text.begin(), text.end()));
+    EXPECT_EQ(a.str(), text);
+    EXPECT_EQ(&a.str(), &b.str());
+    EXPECT_TRUE(a == text);
+    EXPECT_EQ(a.empty(), text.empty());
+    for (const std::string& other : texts) {
+      if (other != text) {
+        EXPECT_FALSE(a == SharedText(other)) << other;
+      }
+    }
+  }
+  // An entry gives back every field it was made with.
+  const Var v("label", "dfloat", "n", "_n", "f", "8");
+  EXPECT_EQ(v._decltype, "label");
+  EXPECT_EQ(v._type, "dfloat");
+  EXPECT_EQ(v._bytes, "8");
+  EXPECT_FALSE(v._used);
+}
+
 }  // namespace
 }  // namespace zuv

@@ -127,6 +127,24 @@ class Slots {
   size_t count_ = 0;
 };
 
+// The first characters of a table's names, as a set: a token whose first character no name
+// starts with (an operator, a digit, a quote) is no name of the table, told without hashing.
+// An empty text counts by its terminating NUL, so it is never turned away wrongly either.
+class FirstChars {
+ public:
+  void add(const std::string& name) { set(first(name)); }
+  bool mayName(const std::string& token) const {
+    const unsigned c = first(token);
+    return (bits_[c >> 6] >> (c & 63)) & 1;
+  }
+  void clear() { bits_[0] = bits_[1] = bits_[2] = bits_[3] = 0; }
+
+ private:
+  static unsigned first(const std::string& s) { return static_cast<unsigned char>(s.c_str()[0]); }
+  void set(unsigned c) { bits_[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  std::uint64_t bits_[4] = {0, 0, 0, 0};
+};
+
 // The two strings hold the same text.
 inline bool sameString(const std::string& a, const std::string& b) {
   return a.size() == b.size() && sameText(a.data(), b.data(), a.size());
@@ -208,6 +226,32 @@ struct LastAnswer {
   const T* hit = nullptr;
 };
 
+// A text from a small set that many entries share (a type name, a size, a kind), held as
+// the address of one stored copy: an entry carries eight bytes instead of a string. The
+// stored copies live as long as the program.
+class SharedText {
+ public:
+  SharedText() : text_(&store("")) {}
+  explicit SharedText(const std::string& text) : text_(&store(text)) {}
+  const std::string& str() const { return *text_; }
+  operator const std::string&() const { return *text_; }
+  bool empty() const { return text_->empty(); }
+  size_t size() const { return text_->size(); }
+  const char* data() const { return text_->data(); }
+  friend bool operator==(const SharedText& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const SharedText& a, const char* b) { return a.str() == b; }
+  friend bool operator==(const SharedText& a, const SharedText& b) { return a.str() == b.str(); }
+  template <class Out>
+  friend Out& operator<<(Out& out, const SharedText& t) {
+    out << t.str();
+    return out;
+  }
+
+ private:
+  static const std::string& store(const std::string& text);
+  const std::string* text_;
+};
+
 template <class T>
 class AppendOnlyList {
  public:
@@ -267,6 +311,7 @@ class VarTable : public AppendOnlyList<Var> {
   const Var* firstVisible(const std::string& name, const std::string& scope) const {
     // An operand is asked about several times in a row (declared? type? operand?): the last
     // answer is kept until the next insertion.
+    if (!firsts_.mayName(name)) return nullptr;
     if (visible_.holds(name, scope)) return visible_.hit;
     return lookUpAndKeep(name, scope);
   }
@@ -339,6 +384,7 @@ class VarTable : public AppendOnlyList<Var> {
       }
       if (findInFunc(pairHash(id32, v._func), id32, v._func) < 0) addInFunc(id32, at32);
     }
+    firsts_.add(v._name);
     if (symtab_detail::isText(v._decltype, "const")) n.isConst = true;
     if (symtab_detail::isText(v._decltype, "label")) n.isLabel = true;
     forget();
@@ -363,7 +409,10 @@ class VarTable : public AppendOnlyList<Var> {
     return visible_.keep(name, scope, lookUpVisible(name, scope));
   }
   const Var* lookUpVisible(const std::string& name, const std::string& scope) const {
-    const Name* n = find(name);
+    // Hashed here rather than through find: a name asked about in a scope is seldom asked
+    // about in any scope next, so keeping its record would not pay for the call.
+    const std::int64_t id = findName(symtab_detail::textHash(name), name);
+    const Name* n = id < 0 ? nullptr : &names_[static_cast<size_t>(id)];
     if (!n) return nullptr;
     std::uint32_t at = n->firstGlobal;
     // A local entry only wins when it stands before the first global one.
@@ -371,14 +420,15 @@ class VarTable : public AppendOnlyList<Var> {
       if (symtab_detail::sameString(this->entry(n->firstLocal)._func, scope)) {
         at = n->firstLocal;  // the first local entry is the first of its function
       } else if (n->manyFuncs) {
-        const auto id = static_cast<std::uint32_t>(n - names_.data());
-        const std::int64_t f = findInFunc(pairHash(id, scope), id, scope);
+        const auto id32 = static_cast<std::uint32_t>(id);
+        const std::int64_t f = findInFunc(pairHash(id32, scope), id32, scope);
         if (f >= 0 && static_cast<std::uint32_t>(f) < at) at = static_cast<std::uint32_t>(f);
       }
     }
     return at == kNone ? nullptr : &this->entry(at);
   }
   const Name* find(const std::string& name) const {
+    if (!firsts_.mayName(name)) return nullptr;
     if (found_.holds(name)) return found_.hit;
     return findAndKeep(name);
   }
@@ -397,6 +447,7 @@ class VarTable : public AppendOnlyList<Var> {
   std::vector<InFunc> inFunc_;  // (name, function) pairs of names in several functions
   symtab_detail::Slots nameSlots_;
   symtab_detail::Slots funcSlots_;
+  symtab_detail::FirstChars firsts_;  // of the entries' names
   // The last answers of find and firstVisible; insertions clear them, copies start empty.
   mutable LastAnswer<Name> found_;
   mutable LastAnswer<Var> visible_;
@@ -418,6 +469,7 @@ class FuncTable : public AppendOnlyList<Func> {
   const Func* firstNamed(const std::string& name) const {
     // A call asks several questions about the same name in a row: the last answer is kept
     // until the next insertion.
+    if (!firsts_.mayName(name)) return nullptr;
     if (named_.holds(name)) return named_.hit;
     return findAndKeep(name);
   }
@@ -457,6 +509,7 @@ class FuncTable : public AppendOnlyList<Func> {
     const auto at32 = static_cast<std::uint32_t>(at);
     next_.push_back(kNone);
     last_.push_back(at32);
+    firsts_.add(f._name);
     const std::uint64_t h = symtab_detail::textHash(f._name);
     const std::int64_t k = findName(h, f._name);
     if (k < 0) {
@@ -476,6 +529,7 @@ class FuncTable : public AppendOnlyList<Func> {
   std::vector<std::uint32_t> last_;  // per first function of a name: the last one
   symtab_detail::Slots nameSlots_;
   symtab_detail::Slots labelSlots_;
+  symtab_detail::FirstChars firsts_;  // of the functions' names
   // The last answer of firstNamed (deque elements do not move when appended to); copies
   // start empty.
   mutable LastAnswer<Func> named_;

@@ -259,14 +259,14 @@ class Translator {
               std::string func, std::string bytes);
     // The fields the queries read come first (fewer cache lines per lookup).
     std::string _name;      // the name as written in source
-    std::string _type;      // type name; empty for labels and constants
+    SharedText _type;       // type name; empty for labels and constants
     std::string _func;      // owning function; empty at program level
-    std::string _decltype;  // "", "const", "label" (or "_import" for an imported global)
+    SharedText _decltype;   // "", "const", "label" (or "_import" for an imported global)
     std::string _operator;  // the operand text in the output (a bare depth for a local)
     // For a bare depth, the memory operand getvaroperat gives ("KEYWORD ptr [bp-N]"), made
     // once here; empty for every other entry.
     std::string _frameOperand;
-    std::string _bytes;     // size in bytes as decimal text (not consulted by the queries)
+    SharedText _bytes;      // size in bytes as decimal text (not consulted by the queries)
     bool _used;             // true exactly for constants
   };
   // One function, declared by a prototype or by the definition of START.

@@ -298,7 +298,9 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
 void Translator::pushEpilogue(const std::string& name, bool resetSp) {
   const bool interrupt = isfuncinterrupt(name);
   const bool keepAx = getisr_push_ax(name) != 1;
-  Hake_List.inserthaketext("@@_" + name + "$ret:");
+  std::string retLabel;
+  retLabel.reserve(name.size() + 8);
+  Hake_List.inserthaketext(std::move(retLabel.append("@@_").append(name).append("$ret:")));
   if (interrupt) {
     if (resetSp) Hake_List.inserthaketext(indent("lea sp,[bp-" + std::to_string(isr_saved) + "]"));
     for (auto r = kIsrRegisters.rbegin(); r != kIsrRegisters.rend(); ++r) {
@@ -308,7 +310,13 @@ void Translator::pushEpilogue(const std::string& name, bool resetSp) {
   }
   Hake_List.inserthaketext(indent("leave"));
   Hake_List.inserthaketext(indent(interrupt ? "iret" : "ret"));
-  Hake_List.inserthaketext(getfuncoperat(name) + " endp");
+  // The procedure's label read in place, with its suffix appended once.
+  std::string endp;
+  if (const definefunc* f = FuncList.firstNamed(name)) {
+    endp.reserve(f->_operator.size() + 5);
+    endp.append(f->_operator);
+  }
+  Hake_List.inserthaketext(std::move(endp.append(" endp")));
   Hake_List.inserthaketext(kMarkFuncEnd);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <unordered_set>
 
 #include "compiler/translator.h"
 
@@ -166,17 +167,30 @@ constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">
 
 }  // namespace
 
+const std::string& SharedText::store(const std::string& text) {
+  // The texts nearly every entry has are found by length and first character; any other is
+  // stored once in a node set (its nodes never move).
+  static const std::array<std::string, 16> common{
+      "", "1", "2", "4", "8", "10", "char", "int", "lint", "float", "dfloat", "lfloat", "point",
+      "const", "label", "_import"};
+  for (const std::string& c : common) {
+    if (c.size() == text.size() && (text.empty() || c[0] == text[0]) && c == text) return c;
+  }
+  static std::unordered_set<std::string> others;
+  return *others.insert(text).first;
+}
+
 Translator::definetype::definetype(std::string name, std::string bytes)
     : _name(std::move(name)), _bytes(std::move(bytes)) {}
 
 Translator::definevar::definevar(std::string decltype_, std::string type, std::string name,
                                  std::string operat, std::string func, std::string bytes)
     : _name(std::move(name)),
-      _type(std::move(type)),
+      _type(type),
       _func(std::move(func)),
-      _decltype(std::move(decltype_)),
+      _decltype(decltype_),
       _operator(std::move(operat)),
-      _bytes(std::move(bytes)),
+      _bytes(bytes),
       _used(textIs(_decltype, "const")) {
   // Only a local's operand is a bare depth below the frame pointer.
   if (isdec(_operator)) {

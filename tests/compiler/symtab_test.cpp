@@ -246,5 +246,76 @@ TEST(SymbolIndex, KeptAnswersTellApartNamesOfOneLength) {
   }
 }
 
+
+// Tokens are turned away by their first character when no name of the table starts with it:
+// operators, digits, quotes, an empty text, bytes above 127. Each is asked before and after an
+// entry whose name starts with that character is added, so both answers must be the walk's.
+TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
+  const std::vector<std::string> tokens = {"+i",  "*xf", "0",  "12", "\"", "",  "-",
+                                           "(",   ";",   "~a", "\xE9t", "\x7f", "a", "k1"};
+  const std::vector<Item_> args = {Item_{"_none"}};
+  VarTable<Var> vars;
+  FuncTable<Func> fns;
+  vars.emplace_back("", "int", "a", "_a", "", "2");
+  fns.emplace_back("a", "_a", 1, "", "int", args);
+  auto check = [&](const std::string& token) {
+    SCOPED_TRACE(token);
+    for (const std::string& scope : {std::string(), std::string("f")}) {
+      EXPECT_EQ(vars.firstVisible(token, scope), walkVisible(vars, token, scope));
+    }
+    EXPECT_EQ(vars.anyNamed(token), walkAny(vars, [&](const Var& v) { return v._name == token; }));
+    EXPECT_EQ(vars.anyConst(token), walkAny(vars, [&](const Var& v) {
+                return v._name == token && v._decltype == "const";
+              }));
+    const Func* walked = nullptr;
+    for (const Func& f : fns) {
+      if (!walked && f._name == token) walked = &f;
+    }
+    EXPECT_EQ(fns.firstNamed(token), walked);
+  };
+  for (const std::string& token : tokens) {
+    check(token);
+    // An entry of exactly that name (a local and a constant) and a function of it.
+    vars.emplace_back("", "int", token, "4", "f", "2");
+    vars.emplace_back("const", "int", token, "7", "", "2");
+    fns.emplace_back(token, "_" + token, 1, "", "int", args);
+    check(token);
+    EXPECT_NE(vars.firstVisible(token, "f"), nullptr);
+    EXPECT_NE(fns.firstNamed(token), nullptr);
+    // A copy carries the characters with its entries.
+    const VarTable<Var> copy = vars;
+    EXPECT_EQ(copy.firstVisible(token, "f"), walkVisible(copy, token, "f"));
+  }
+}
+
+
+// Entries hold their type, kind and size as shared texts: every text reads back as given,
+// equal texts share one stored copy whether common or not, and different texts stay apart.
+TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
+  const std::vector<std::string> texts = {"",      "1",      "2",     "10",    "400",
+                                          "int",   "lint",   "lfloat", "const", "label",
+                                          "_import", "struct", "i",     "In"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const SharedText a(text);
+    const SharedText b(std::string(text.begin(), text.end()));
+    EXPECT_EQ(a.str(), text);
+    EXPECT_EQ(&a.str(), &b.str());
+    EXPECT_TRUE(a == text);
+    EXPECT_EQ(a.empty(), text.empty());
+    for (const std::string& other : texts) {
+      if (other != text) {
+        EXPECT_FALSE(a == SharedText(other)) << other;
+      }
+    }
+  }
+  // An entry gives back every field it was made with.
+  const Var v("label", "dfloat", "n", "_n", "f", "8");
+  EXPECT_EQ(v._decltype, "label");
+  EXPECT_EQ(v._type, "dfloat");
+  EXPECT_EQ(v._bytes, "8");
+  EXPECT_FALSE(v._used);
+}
+
 }  // namespace
 }  // namespace zuv

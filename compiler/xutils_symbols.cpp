@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
 #include <unordered_set>
 
 #include "compiler/translator.h"
@@ -176,7 +177,10 @@ const std::string& SharedText::store(const std::string& text) {
   for (const std::string& c : common) {
     if (c.size() == text.size() && (text.empty() || c[0] == text[0]) && c == text) return c;
   }
+  // Shared by every compile of the process: two compiles on two threads must not meet here.
+  static std::mutex guard;
   static std::unordered_set<std::string> others;
+  const std::lock_guard<std::mutex> lock(guard);
   return *others.insert(text).first;
 }
 

@@ -123,7 +123,7 @@ class StatementReader {
       if (!building) {
         building = true;
         if (n == 1) {  // made with its character at once
-          code.emplace_back(std::string(1, *s));
+          code.push_back(Item_{std::string(1, *s)});
           return;
         }
         code.emplace_back();
@@ -138,7 +138,7 @@ class StatementReader {
       }
     };
     auto pushChar = [&](char c) {
-      code.emplace_back(std::string(1, c));
+      code.push_back(Item_{std::string(1, c)});
     };
     // After a run of string or comment text that started at s: its last byte other than a
     // blank, if it has one, is the previous character.

@@ -104,7 +104,11 @@ void Translator::checkexpression() {
   if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
 }
 
-void Translator::SetCodeFlags() {
+void Translator::SetCodeFlags() { rewriteStatement(false); }
+
+void Translator::CheckAndSetCodeFlags() { rewriteStatement(true); }
+
+void Translator::rewriteStatement(bool checkBrackets) {
   if (textIs(Codeat(0), "asm")) return;
 
   // One look at the one-character tokens tells which steps have anything to do; most
@@ -119,6 +123,11 @@ void Translator::SetCodeFlags() {
   bool operators = false;  // an arithmetic operator
   // The flags as the statement stands, right when no step runs and there is no string text.
   bool equal = false, vect = false, func = false;
+  // The bracket depths as checkexpression counts them: the text of a string literal (found
+  // as stringTextMask finds it, from the left) is no bracket.
+  int parens = 0;
+  int brackets = 0;
+  const Item_* textEnd = nullptr;  // the token after the last string literal found
   // The positions of the angle brackets and operators, for the arithmetic rewriting.
   std::vector<int>& spots = rewriteSpots;
   spots.clear();
@@ -127,8 +136,22 @@ void Translator::SetCodeFlags() {
   for (const Item_* p = base; p < end; ++p) {
     const std::string& t = p->_Item;
     if (t.size() != 1) continue;
-    switch (t[0]) {
-      case '"': strings = true; break;
+    const unsigned char c = static_cast<unsigned char>(t[0]);
+    parens += kParenStep[c];
+    brackets += kBracketStep[c];
+    switch (c) {
+      case '"':
+        strings = true;
+        if (p >= textEnd && end - p > 2 && isQuote(p[2]._Item)) {
+          // The text is counted when the scan reaches it: its steps are taken back here.
+          textEnd = p + 3;
+          const std::string& s = p[1]._Item;
+          if (s.size() == 1) {
+            parens -= kParenStep[static_cast<unsigned char>(s[0])];
+            brackets -= kBracketStep[static_cast<unsigned char>(s[0])];
+          }
+        }
+        break;
       case '=': equal = true; break;
       case '[': vect = vect || equal; break;
       case '<':
@@ -153,6 +176,14 @@ void Translator::SetCodeFlags() {
         break;
       default: break;
     }
+  }
+  if (checkBrackets) {
+    // The errors as checkexpression sets them (the first one is kept), before any rewriting.
+    if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
+    if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
+    if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
+    if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+    if (Error()) return;
   }
 
   // The string-text mask of Code as it stands, made before each step that reads it. A

@@ -48,6 +48,35 @@ constexpr std::array<signed char, 256> bracketSteps(char open, char close) {
 constexpr std::array<signed char, 256> kParenStep = bracketSteps('(', ')');
 constexpr std::array<signed char, 256> kBracketStep = bracketSteps('[', ']');
 
+// What the first scan of the rewriting pass looks for in a one-character token; most such
+// tokens ("," ";" ")" "]", names, digits) are none of these.
+enum TokenKind : unsigned char {
+  kOtherToken,
+  kQuoteToken,     // '"'
+  kEqualToken,     // "="
+  kSquareToken,    // "["
+  kAngleToken,     // "<" ">"
+  kAddToken,       // "+" "-": an operator, also one a following "=" merges with
+  kMultiplyToken,  // "*" "/" "%"
+  kParenToken,     // "("
+};
+
+constexpr std::array<TokenKind, 256> makeTokenKinds() {
+  std::array<TokenKind, 256> kinds{};
+  auto set = [&](const char* chars, TokenKind kind) {
+    for (const char* c = chars; *c; ++c) kinds[static_cast<unsigned char>(*c)] = kind;
+  };
+  set("\"", kQuoteToken);
+  set("=", kEqualToken);
+  set("[", kSquareToken);
+  set("<>", kAngleToken);
+  set("+-", kAddToken);
+  set("*/%", kMultiplyToken);
+  set("(", kParenToken);
+  return kinds;
+}
+constexpr std::array<TokenKind, 256> kTokenKinds = makeTokenKinds();
+
 }  // namespace
 
 std::vector<bool> Translator::stringTextMask() const {
@@ -139,8 +168,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
     const unsigned char c = static_cast<unsigned char>(t[0]);
     parens += kParenStep[c];
     brackets += kBracketStep[c];
-    switch (c) {
-      case '"':
+    const TokenKind kind = kTokenKinds[c];
+    if (kind == kOtherToken) continue;
+    switch (kind) {
+      case kQuoteToken:
         strings = true;
         if (p >= textEnd && end - p > 2 && isQuote(p[2]._Item)) {
           // The text is counted when the scan reaches it: its steps are taken back here.
@@ -152,29 +183,25 @@ void Translator::rewriteStatement(bool checkBrackets) {
           }
         }
         break;
-      case '=': equal = true; break;
-      case '[': vect = vect || equal; break;
-      case '<':
-      case '>': spots.push_back(static_cast<int>(p - base)); break;
-      case '+':
-      case '-':
+      case kEqualToken: equal = true; break;
+      case kSquareToken: vect = vect || equal; break;
+      case kAngleToken: spots.push_back(static_cast<int>(p - base)); break;
+      case kAddToken:
         operators = true;
         spots.push_back(static_cast<int>(p - base));
         if (end - p > 1 && textIs(p[1]._Item, "=")) merges = true;
         break;
-      case '*':
-      case '/':
-      case '%':
+      case kMultiplyToken:
         operators = true;
         spots.push_back(static_cast<int>(p - base));
         break;
-      case '(':
+      case kParenToken:
         func = true;
         if (end - p > 2 && textIs(p[2]._Item, ")") && castAt(static_cast<int>(p - base))) {
           casts = true;
         }
         break;
-      default: break;
+      case kOtherToken: break;
     }
   }
   if (checkBrackets) {

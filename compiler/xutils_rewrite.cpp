@@ -49,16 +49,18 @@ constexpr std::array<signed char, 256> kParenStep = bracketSteps('(', ')');
 constexpr std::array<signed char, 256> kBracketStep = bracketSteps('[', ']');
 
 // What the first scan of the rewriting pass looks for in a one-character token; most such
-// tokens ("," ";" ")" "]", names, digits) are none of these.
+// tokens ("," ";", names, digits) are none of these.
 enum TokenKind : unsigned char {
   kOtherToken,
-  kQuoteToken,     // '"'
-  kEqualToken,     // "="
-  kSquareToken,    // "["
-  kAngleToken,     // "<" ">"
-  kAddToken,       // "+" "-": an operator, also one a following "=" merges with
-  kMultiplyToken,  // "*" "/" "%"
-  kParenToken,     // "("
+  kQuoteToken,        // '"'
+  kEqualToken,        // "="
+  kSquareToken,       // "["
+  kAngleToken,        // "<" ">"
+  kAddToken,          // "+" "-": an operator, also one a following "=" merges with
+  kMultiplyToken,     // "*" "/" "%"
+  kParenToken,        // "("
+  kCloseParenToken,   // ")"
+  kCloseSquareToken,  // "]"
 };
 
 constexpr std::array<TokenKind, 256> makeTokenKinds() {
@@ -73,6 +75,8 @@ constexpr std::array<TokenKind, 256> makeTokenKinds() {
   set("+-", kAddToken);
   set("*/%", kMultiplyToken);
   set("(", kParenToken);
+  set(")", kCloseParenToken);
+  set("]", kCloseSquareToken);
   return kinds;
 }
 constexpr std::array<TokenKind, 256> kTokenKinds = makeTokenKinds();
@@ -165,10 +169,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
   for (const Item_* p = base; p < end; ++p) {
     const std::string& t = p->_Item;
     if (t.size() != 1) continue;
-    const unsigned char c = static_cast<unsigned char>(t[0]);
-    parens += kParenStep[c];
-    brackets += kBracketStep[c];
-    const TokenKind kind = kTokenKinds[c];
+    const TokenKind kind = kTokenKinds[static_cast<unsigned char>(t[0])];
     if (kind == kOtherToken) continue;
     switch (kind) {
       case kQuoteToken:
@@ -184,7 +185,12 @@ void Translator::rewriteStatement(bool checkBrackets) {
         }
         break;
       case kEqualToken: equal = true; break;
-      case kSquareToken: vect = vect || equal; break;
+      case kSquareToken:
+        ++brackets;
+        vect = vect || equal;
+        break;
+      case kCloseSquareToken: --brackets; break;
+      case kCloseParenToken: --parens; break;
       case kAngleToken: spots.push_back(static_cast<int>(p - base)); break;
       case kAddToken:
         operators = true;
@@ -196,6 +202,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
         spots.push_back(static_cast<int>(p - base));
         break;
       case kParenToken:
+        ++parens;
         func = true;
         if (end - p > 2 && textIs(p[2]._Item, ")") && castAt(static_cast<int>(p - base))) {
           casts = true;

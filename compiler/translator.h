@@ -125,6 +125,8 @@ class Translator {
   void checkexpression();
   // The rewriting pass: "+" "=" and "-" "=" merged, casts, arithmetic, then the four flags.
   void SetCodeFlags();
+  // checkexpression, then SetCodeFlags when it found nothing, in one scan of the statement.
+  void CheckAndSetCodeFlags();
   // Rewrites `< left c right >` around the operator at p into `cT ( left , right )`.
   void rewriteoperation(int p, char c);
   // Rewrites every cast `( type ) operand` into `conv@type ( operand )`.
@@ -163,6 +165,8 @@ class Translator {
   // a rewrite ended on an error (the pass stops there). rewriteSpots holds the positions of
   // every angle bracket and operator outside string text, in order.
   bool rewriteArithmetic(const std::vector<char>& text);
+  // SetCodeFlags; with checkBrackets, checkexpression first, from the same scan.
+  void rewriteStatement(bool checkBrackets);
   // stringTextMask into `mask` (1 for string text), reusing its room.
   void markStringText(std::vector<char>& mask) const;
 

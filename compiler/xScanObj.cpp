@@ -61,6 +61,12 @@ constexpr ByteTables makeTables() {
 
 constexpr ByteTables kBytes = makeTables();
 
+// The byte after the buffered text ends every run the scan takes at once (word, blank,
+// string text, comment text): the runs test for the end of the buffer only where they stop.
+constexpr unsigned char kStop = static_cast<unsigned char>(platform::TextReader::kStopByte);
+static_assert(kBytes.plain[kStop] != kWordByte && kStop != ' ' && kBytes.stopsString[kStop] &&
+              kBytes.stopsComment[kStop]);
+
 inline unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
 
 // Reads one statement of a source file into the token buffer. It scans the reader's buffer
@@ -154,9 +160,9 @@ class StatementReader {
     // ends are mostly followed by blanks: taking them right there saves a round of the
     // loop below.
     auto skipBlanks = [&]() {
-      if (p == end || *p != ' ') return;
+      if (*p != ' ') return;
       building = false;
-      while (++p != end && *p == ' ') {
+      while (*++p == ' ') {
       }
     };
     // Ends the scan; the flags say whether it stopped inside a string or a comment.
@@ -174,7 +180,7 @@ class StatementReader {
       const ByteClass k = kBytes.plain[c];
       if (k == kWordByte) {
         const char* s = p;
-        while (++p != end && kBytes.plain[byteAt(p)] == kWordByte) {
+        while (kBytes.plain[byteAt(++p)] == kWordByte) {
         }
         append(s, static_cast<size_t>(p - s));
         previous = byteAt(p - 1);
@@ -183,7 +189,7 @@ class StatementReader {
       }
       if (k == kBlankByte) {  // a blank is never the previous character
         building = false;
-        while (++p != end && *p == ' ') {
+        while (*++p == ' ') {
         }
         continue;
       }
@@ -228,7 +234,7 @@ class StatementReader {
             const unsigned char d = byteAt(p);
             if (!kBytes.stopsString[d]) {
               const char* s = p;
-              while (++p != end && !kBytes.stopsString[byteAt(p)]) {
+              while (!kBytes.stopsString[byteAt(++p)]) {
               }
               append(s, static_cast<size_t>(p - s));
               lastNonBlank(s);
@@ -268,7 +274,7 @@ class StatementReader {
             const unsigned char d = byteAt(p);
             if (!kBytes.stopsComment[d]) {
               const char* s = p;
-              while (++p != end && !kBytes.stopsComment[byteAt(p)]) {
+              while (!kBytes.stopsComment[byteAt(++p)]) {
               }
               lastNonBlank(s);
             } else if (d == '\'') {
@@ -366,9 +372,7 @@ void Translator::_Translate_() {
   // rewriting never changes them: skipped statements are not checked, so code that needs
   // declarations of its own region (debug-only code) does not fail the compile.
   if (if_def != 1) {
-    checkexpression();
-    if (Error()) return;
-    SetCodeFlags();
+    CheckAndSetCodeFlags();
     if (Error()) return;
   }
   MainLeader();

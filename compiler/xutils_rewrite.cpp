@@ -48,6 +48,39 @@ constexpr std::array<signed char, 256> bracketSteps(char open, char close) {
 constexpr std::array<signed char, 256> kParenStep = bracketSteps('(', ')');
 constexpr std::array<signed char, 256> kBracketStep = bracketSteps('[', ']');
 
+// What the first scan of the rewriting pass looks for in a one-character token; most such
+// tokens ("," ";", names, digits) are none of these.
+enum TokenKind : unsigned char {
+  kOtherToken,
+  kQuoteToken,        // '"'
+  kEqualToken,        // "="
+  kSquareToken,       // "["
+  kAngleToken,        // "<" ">"
+  kAddToken,          // "+" "-": an operator, also one a following "=" merges with
+  kMultiplyToken,     // "*" "/" "%"
+  kParenToken,        // "("
+  kCloseParenToken,   // ")"
+  kCloseSquareToken,  // "]"
+};
+
+constexpr std::array<TokenKind, 256> makeTokenKinds() {
+  std::array<TokenKind, 256> kinds{};
+  auto set = [&](const char* chars, TokenKind kind) {
+    for (const char* c = chars; *c; ++c) kinds[static_cast<unsigned char>(*c)] = kind;
+  };
+  set("\"", kQuoteToken);
+  set("=", kEqualToken);
+  set("[", kSquareToken);
+  set("<>", kAngleToken);
+  set("+-", kAddToken);
+  set("*/%", kMultiplyToken);
+  set("(", kParenToken);
+  set(")", kCloseParenToken);
+  set("]", kCloseSquareToken);
+  return kinds;
+}
+constexpr std::array<TokenKind, 256> kTokenKinds = makeTokenKinds();
+
 }  // namespace
 
 std::vector<bool> Translator::stringTextMask() const {
@@ -104,7 +137,11 @@ void Translator::checkexpression() {
   if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
 }
 
-void Translator::SetCodeFlags() {
+void Translator::SetCodeFlags() { rewriteStatement(false); }
+
+void Translator::CheckAndSetCodeFlags() { rewriteStatement(true); }
+
+void Translator::rewriteStatement(bool checkBrackets) {
   if (textIs(Codeat(0), "asm")) return;
 
   // One look at the one-character tokens tells which steps have anything to do; most
@@ -119,6 +156,11 @@ void Translator::SetCodeFlags() {
   bool operators = false;  // an arithmetic operator
   // The flags as the statement stands, right when no step runs and there is no string text.
   bool equal = false, vect = false, func = false;
+  // The bracket depths as checkexpression counts them: the text of a string literal (found
+  // as stringTextMask finds it, from the left) is no bracket.
+  int parens = 0;
+  int brackets = 0;
+  const Item_* textEnd = nullptr;  // the token after the last string literal found
   // The positions of the angle brackets and operators, for the arithmetic rewriting.
   std::vector<int>& spots = rewriteSpots;
   spots.clear();
@@ -127,32 +169,55 @@ void Translator::SetCodeFlags() {
   for (const Item_* p = base; p < end; ++p) {
     const std::string& t = p->_Item;
     if (t.size() != 1) continue;
-    switch (t[0]) {
-      case '"': strings = true; break;
-      case '=': equal = true; break;
-      case '[': vect = vect || equal; break;
-      case '<':
-      case '>': spots.push_back(static_cast<int>(p - base)); break;
-      case '+':
-      case '-':
+    const TokenKind kind = kTokenKinds[static_cast<unsigned char>(t[0])];
+    if (kind == kOtherToken) continue;
+    switch (kind) {
+      case kQuoteToken:
+        strings = true;
+        if (p >= textEnd && end - p > 2 && isQuote(p[2]._Item)) {
+          // The text is counted when the scan reaches it: its steps are taken back here.
+          textEnd = p + 3;
+          const std::string& s = p[1]._Item;
+          if (s.size() == 1) {
+            parens -= kParenStep[static_cast<unsigned char>(s[0])];
+            brackets -= kBracketStep[static_cast<unsigned char>(s[0])];
+          }
+        }
+        break;
+      case kEqualToken: equal = true; break;
+      case kSquareToken:
+        ++brackets;
+        vect = vect || equal;
+        break;
+      case kCloseSquareToken: --brackets; break;
+      case kCloseParenToken: --parens; break;
+      case kAngleToken: spots.push_back(static_cast<int>(p - base)); break;
+      case kAddToken:
         operators = true;
         spots.push_back(static_cast<int>(p - base));
         if (end - p > 1 && textIs(p[1]._Item, "=")) merges = true;
         break;
-      case '*':
-      case '/':
-      case '%':
+      case kMultiplyToken:
         operators = true;
         spots.push_back(static_cast<int>(p - base));
         break;
-      case '(':
+      case kParenToken:
+        ++parens;
         func = true;
         if (end - p > 2 && textIs(p[2]._Item, ")") && castAt(static_cast<int>(p - base))) {
           casts = true;
         }
         break;
-      default: break;
+      case kOtherToken: break;
     }
+  }
+  if (checkBrackets) {
+    // The errors as checkexpression sets them (the first one is kept), before any rewriting.
+    if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
+    if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
+    if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
+    if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+    if (Error()) return;
   }
 
   // The string-text mask of Code as it stands, made before each step that reads it. A

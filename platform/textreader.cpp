@@ -16,8 +16,9 @@ bool TextReader::open(const std::string& path) {
   if (!isReadableFile(path)) return false;
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) return false;
-  if (!buf_) buf_ = new char[kBufSize];
+  if (!buf_) buf_ = new char[kBufSize + 1];
   pos_ = len_ = 0;
+  buf_[0] = kStopByte;
   eof_ = failed_ = false;
   return true;
 }
@@ -26,16 +27,19 @@ void TextReader::close() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
   pos_ = len_ = 0;
+  if (buf_) buf_[0] = kStopByte;
   eof_ = true;
 }
 
-// Keeps the unread tail and appends more of the file behind it.
+// Keeps the unread tail and appends more of the file behind it; the stop byte follows
+// whatever is buffered afterwards.
 bool TextReader::fill() {
   if (eof_ || !file_) return false;
   if (pos_ > 0) {
     std::memmove(buf_, buf_ + pos_, len_ - pos_);
     len_ -= pos_;
     pos_ = 0;
+    buf_[len_] = kStopByte;
   }
   const size_t got = std::fread(buf_ + len_, 1, kBufSize - len_, file_);
   if (got == 0) {
@@ -44,6 +48,7 @@ bool TextReader::fill() {
     return false;
   }
   len_ += got;
+  buf_[len_] = kStopByte;
   return true;
 }
 

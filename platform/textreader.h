@@ -47,7 +47,10 @@ class TextReader {
   bool failed() const { return failed_; }
 
   // Direct access for a reader that scans many bytes at once (the tokenizer): the unread
-  // bytes buffered now, from bufferedBegin() to bufferedEnd().
+  // bytes buffered now, from bufferedBegin() to bufferedEnd(). While a file is open,
+  // *bufferedEnd() is kStopByte (not part of the text): a scan for a run of bytes that
+  // kStopByte ends needs no test for the end inside the run, only where the run stops.
+  static constexpr char kStopByte = '\n';
   const char* bufferedBegin() const { return buf_ + pos_; }
   const char* bufferedEnd() const { return buf_ + len_; }
   // Takes the buffered bytes before p (p lies between bufferedBegin() and bufferedEnd()).
@@ -71,7 +74,7 @@ class TextReader {
 
   std::FILE* file_ = nullptr;
   static constexpr size_t kBufSize = 1 << 16;
-  char* buf_ = nullptr;
+  char* buf_ = nullptr;  // kBufSize bytes of text and room for the stop byte after them
   size_t pos_ = 0;  // next unread byte in buf_
   size_t len_ = 0;  // bytes valid in buf_
   bool eof_ = false;

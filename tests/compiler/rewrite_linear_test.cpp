@@ -321,6 +321,64 @@ TEST(OneSweepRewriting, BracketCheckSkipsTheStringTextOfTheMask) {
   EXPECT_GT(balanced, 300);
 }
 
+// The bracket check made in the rewriting pass's own scan: on random statements full of
+// brackets, quotes (lone ones, and strings whose text is a bracket or a quote), operators,
+// merges and casts, it leaves the tokens, the flags and the error exactly as the check followed
+// by the pass (only when the check found nothing) leaves them.
+TEST(OneSweepRewriting, BracketCheckInThePassAgreesWithTheCheckBeforeIt) {
+  TranslatorSession s;
+  for (const char* decl : {"int a ;", "float f ;", "int g ( int x ) ;"}) {
+    s.translate(decl);
+    ASSERT_FALSE(s.err.Error) << decl << ": " << s.err.ErrorMsg;
+  }
+  static const std::array<const char*, 22> kAlphabet{
+      "(", ")", "[", "]", "(", ")", "\"", "\"", "\"", "<", ">", "+", "-", "=",
+      "*", "a", "f", "int", "g", "1", ",", "asm"};
+  static const std::array<const char*, 5> kStarts{"a", "asm", "int", "\"", "("};
+  std::uint64_t state = 0x2545f4914f6cdd1du;
+  auto next = [&](std::uint64_t bound) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state % bound;
+  };
+  std::array<int, 4> seen{};  // how often each of the four check errors came up
+  int passErrors = 0, clean = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string statement = kStarts[next(kStarts.size())];
+    const int length = 1 + static_cast<int>(next(14));
+    for (int k = 0; k < length; ++k) statement += std::string(" ") + kAlphabet[next(kAlphabet.size())];
+    statement += " ;";
+    // The same state for both: flags a step does not set stay as they were.
+    auto start = [&] {
+      s.load(statement);
+      s.err.clear();
+      s.t.flag_define = s.t.flag_equal = s.t.flag_vect = s.t.flag_func = true;
+    };
+    start();
+    s.t.checkexpression();
+    const int checkError = s.err.ErrorCode;
+    if (!s.err.Error) s.t.SetCodeFlags();
+    const std::string want = outcome(s.t, s.err);
+
+    start();
+    s.t.CheckAndSetCodeFlags();
+    ASSERT_EQ(outcome(s.t, s.err), want) << statement;
+
+    if (checkError >= kErrParenExpected && checkError <= kErrOpenBracketExpected) {
+      ++seen[checkError - kErrParenExpected];
+    } else if (s.err.Error) {
+      ++passErrors;
+    } else {
+      ++clean;
+    }
+  }
+  // Every check error, errors of the pass and clean statements all come up often.
+  for (const int n : seen) EXPECT_GT(n, 200);
+  EXPECT_GT(passErrors, 200);
+  EXPECT_GT(clean, 1000);
+}
+
 // Random well-formed nestings, where most rewrites succeed and the typing sees operations
 // rewritten before it.
 TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomNestings) {

@@ -106,6 +106,14 @@ TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
       {"string cut to 255 characters", "\"" + longText + "\";",
        {"\"·" + std::string(255, 'w') + "·\"·;"}},
       {"lone CR then CR LF", "a\r\r\nb;", {"a\rb·;"}},
+      {"NUL bytes inside a word", std::string("a\0\0\0\0\0\0\0\0\0\0b c;", 15),
+       {std::string("a\0\0\0\0\0\0\0\0\0\0b", 12) + "·c·;"}},
+      {"NUL bytes end the text inside a word", std::string("x ; y = 1\0\0\0", 12),
+       {"x·;", "y·="}},
+      {"a run of blanks", "a            =           b;", {"a·=·b·;"}},
+      {"blanks end the text", "a ;          ", {"a·;"}},
+      {"comment text", "a'  x  y  z  'b;", {"ab·;"}},
+      {"string text with blanks", "\"a   b   c\";", {"\"·a   b   c·\"·;"}},
   };
   constexpr size_t kBlock = 1 << 16;
   for (const auto& c : cases) {

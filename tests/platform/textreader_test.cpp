@@ -54,6 +54,7 @@ TEST(TextReader, LongTextCrossesBufferBoundaries) {
 
 // A reader that takes the buffered bytes directly gets the whole file in order, also when it
 // leaves some of them unread before asking for more (they are kept in front of the new ones).
+// The stop byte stands after the buffered bytes every time (the text holds no line feed).
 TEST(TextReader, BufferedBytesTakenDirectlyGiveTheWholeFile) {
   std::string text;
   for (int i = 0; i < 200000; ++i) text += static_cast<char>('a' + i % 7 + (i % 1000 == 0));
@@ -66,11 +67,13 @@ TEST(TextReader, BufferedBytesTakenDirectlyGiveTheWholeFile) {
     for (;;) {
       const char* begin = r.bufferedBegin();
       const char* end = r.bufferedEnd();
+      ASSERT_EQ(*end, TextReader::kStopByte) << "after " << got.size() << " bytes";
       const size_t take = static_cast<size_t>(end - begin) > keep ? end - begin - keep : 0;
       got.append(begin, take);
       r.consumeTo(begin + take);
       if (!r.readMore()) break;
     }
+    ASSERT_EQ(*r.bufferedEnd(), TextReader::kStopByte) << "at the end";
     got.append(r.bufferedBegin(), r.bufferedEnd());
     r.consumeTo(r.bufferedEnd());
     EXPECT_TRUE(got == text);

@@ -69,7 +69,8 @@ void Translator::equal() {
   // The target. The statement is not changed while it is translated: its tokens are read in
   // place, and each name is looked up once.
   const std::string& t0 = Codeat(0);
-  const bool t0var = isvar(t0);
+  const definevar* const t0entry = visiblevar(t0);
+  const bool t0var = isvar(t0, t0entry);
   Target kind;
   // The name of the target: token 0 itself, the pointer's name for a store through one, or a
   // fixed text for a return (no copy of token 0).
@@ -80,8 +81,8 @@ void Translator::equal() {
   std::string to;  // the operand of a plain target
   if (t0var && codeIs(1, "=")) {
     kind = Target::Plain;
-    ttype = getvartype(t0);
-    to = getvaroperat(t0);
+    ttype = vartypeOf(t0entry);
+    to = varoperatOf(t0entry);
     // There is no instruction that loads cs.
     if (textIs(to, "cs")) {
       SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
@@ -93,7 +94,7 @@ void Translator::equal() {
     ttype = getfuncreturn(in_func);
   } else if (t0var && codeIs(1, "[")) {
     kind = Target::Vector;
-    ttype = getvartype(t0);
+    ttype = vartypeOf(t0entry);
     if (isregister(t0)) {
       SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
       return;
@@ -144,19 +145,20 @@ void Translator::equal() {
   // in vtypeText (no copy where the value has the target's type by construction).
   std::string vtypeText;
   std::string_view vtype;
-  const bool vvar = isvar(v);
+  const definevar* const ventry = visiblevar(v);
+  const bool vvar = isvar(v, ventry);
   if (vvar && !isdeclasdefine(v) && !flag_vect) {
     if (textIs(next, ";")) {
       // VARIABLE
-      vtypeText = getvartype(v);
+      vtypeText = vartypeOf(ventry);
       vtype = vtypeText;
-      if (!loadvar(vtypeText, getvaroperat(v))) {
+      if (!loadvar(vtypeText, varoperatOf(ventry))) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
     } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
       // VARIABLE &
-      const std::string o = getvaroperat(v);
+      const std::string o = varoperatOf(ventry);
       if (isregisteroperand(o)) {
         SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
         return;
@@ -176,12 +178,12 @@ void Translator::equal() {
   } else if (const bool vfunc = isfunc_eo(v); vfunc || flag_vect) {
     if (flag_func && vfunc) {
       // CALL or OPERATION: the type the name yields, a variable's type first.
-      vtypeText = vvar ? getvartype(v) : getfuncreturn(v);
+      vtypeText = vvar ? vartypeOf(ventry) : getfuncreturn(v);
       vtype = vtypeText;
       caller(r, CodeIndex - 2);
     } else if (flag_vect && vvar) {
       // VECTOR [ INDEX ]
-      vtypeText = getvartype(v);
+      vtypeText = vartypeOf(ventry);
       vtype = vtypeText;
       caller(r, CodeIndex - 2);
     } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
@@ -254,7 +256,7 @@ void Translator::equal() {
       SetError(quoted(v) + msg::kIsDeclaredWithConst, kErrIsConst);
       return;
     }
-    const std::string o = getvaroperat(v);
+    const std::string o = varoperatOf(ventry);
     put(o, "", "mov ax,", o);
     vtype = "int";
   }

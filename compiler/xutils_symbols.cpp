@@ -288,18 +288,21 @@ bool Translator::isvar(const std::string& name) const {
 }
 
 const std::string& Translator::getvartype(const std::string& name) const {
-  const definevar* v = VarList.firstVisible(name, in_func);
+  return vartypeOf(VarList.firstVisible(name, in_func));
+}
+
+const std::string& Translator::vartypeOf(const definevar* v) {
   if (!v) return kNoText;
   if (textIs(v->_decltype, "const")) return kIntType;
   return v->_type;
 }
 
 const std::string& Translator::getvaroperat(const std::string& name) const {
-  const definevar* v = VarList.firstVisible(name, in_func);
-  if (!v) return kNoText;
   // A local's depth was made into its memory operand when the entry was made.
-  return v->_frameOperand.empty() ? v->_operator : v->_frameOperand;
+  return varoperatOf(VarList.firstVisible(name, in_func));
 }
+
+const std::string& Translator::noVarText() { return kNoText; }
 
 std::string Translator::sizekeyword(const std::string& type) {
   return std::string(sizeKeywordOf(type));

@@ -213,6 +213,55 @@ TEST_F(Symbols, FirstVisibleEntryWins) {
   EXPECT_EQ(t.getvaroperat("x"), "_x");
 }
 
+// One lookup of the visible entry answers what isvar, getvartype and getvaroperat answer one
+// by one, in every scope and for every kind of entry.
+TEST_F(Symbols, VisibleEntryAnswersAsTheSingleQueries) {
+  t.VarList.emplace_back("", "int", "g", "_g", "", "2");             // a global
+  t.VarList.emplace_back("const", "", "K", "_K@M1", "", "");         // a constant
+  t.VarList.emplace_back("", "lint", "s", "4", "f", "4");            // f's local, then...
+  t.VarList.emplace_back("", "char", "s", "_s", "", "1");            // ...a global of its name
+  t.VarList.emplace_back("", "int", "g", "2", "f", "2");             // f's local after a global
+  t.VarList.emplace_back("", "point", "arg", "dword ptr [bp+6]", "f", "4");  // a parameter
+  t.VarList.emplace_back("", "dfloat", "only", "8", "h", "8");      // h's local alone
+  struct Case {
+    const char* scope;
+    const char* name;
+    bool var;
+    const char* type;
+    const char* operand;
+  };
+  const Case cases[] = {
+      {"", "g", true, "int", "_g"},
+      {"", "K", true, "int", "_K@M1"},
+      {"", "s", true, "char", "_s"},
+      {"", "arg", true, "", ""},  // a parameter counts at program level, but is not visible
+      {"", "only", true, "", ""},
+      {"", "_AX", true, "int", "ax"},
+      {"", "none", false, "", ""},
+      {"f", "g", true, "int", "_g"},  // the global stands first
+      {"f", "K", true, "int", "_K@M1"},
+      {"f", "s", true, "lint", "dword ptr [bp-4]"},  // the local stands first
+      {"f", "arg", true, "point", "dword ptr [bp+6]"},
+      {"f", "only", false, "", ""},
+      {"f", "_pESI", true, "point", "esi"},
+      {"f", "none", false, "", ""},
+      {"h", "only", true, "dfloat", "qword ptr [bp-8]"},
+      {"h", "s", true, "char", "_s"},
+      {"h", "arg", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scope) + " " + c.name);
+    t.in_func = c.scope;
+    const Translator::definevar* entry = t.visiblevar(c.name);
+    EXPECT_EQ(t.isvar(c.name, entry), c.var);
+    EXPECT_EQ(Translator::vartypeOf(entry), c.type);
+    EXPECT_EQ(Translator::varoperatOf(entry), c.operand);
+    EXPECT_EQ(t.isvar(c.name), c.var);
+    EXPECT_EQ(t.getvartype(c.name), c.type);
+    EXPECT_EQ(t.getvaroperat(c.name), c.operand);
+  }
+}
+
 class Functions : public TranslatorTest {
  protected:
   void declare(const std::string& prototype) {

@@ -480,7 +480,14 @@ class FuncTable : public AppendOnlyList<Func> {
   // Calls fn on every function with the name, in insertion order (for the flags).
   template <class Fn>
   void forEachNamed(const std::string& name, Fn fn) {
-    const std::int64_t k = findName(symtab_detail::textHash(name), name);
+    // The name was mostly just asked about: firstNamed's kept answer tells its first entry.
+    std::int64_t k;
+    if (named_.holds(name)) {
+      if (!named_.hit) return;
+      k = namedAt_;
+    } else {
+      k = findName(symtab_detail::textHash(name), name);
+    }
     if (k < 0) return;
     for (auto at = static_cast<std::uint32_t>(k); at != kNone; at = next_[at]) {
       fn(this->entry(at));
@@ -497,6 +504,8 @@ class FuncTable : public AppendOnlyList<Func> {
   }
   [[gnu::noinline]] const Func* findAndKeep(const std::string& name) const {
     const std::int64_t k = findName(symtab_detail::textHash(name), name);
+    // Only a kept key may change the number: a longer name leaves the kept answer as it was.
+    if (name.size() <= ShortKey::kMax) namedAt_ = k;
     return named_.keep(name, k < 0 ? nullptr : &this->entry(static_cast<size_t>(k)));
   }
   std::int64_t findLabel(std::uint64_t h, const std::string& label) const {
@@ -533,6 +542,7 @@ class FuncTable : public AppendOnlyList<Func> {
   // The last answer of firstNamed (deque elements do not move when appended to); copies
   // start empty.
   mutable LastAnswer<Func> named_;
+  mutable std::int64_t namedAt_ = -1;  // the number of named_.hit
 };
 
 }  // namespace zuv

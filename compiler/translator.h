@@ -349,6 +349,8 @@ class Translator {
   int getfuncnumofargs(const std::string& name) const;
   // "0" for a conversion; else the sum of the parameters' gettypebyte, as decimal text.
   std::string getfuncargbytes(const std::string& name) const;
+  // getfuncargbytes as a number.
+  long funcargbytes(const std::string& name) const;
   // Marks every function of the name defined.
   void setfuncdefined(const std::string& name);
   // Marks every function of the name used (called).

@@ -28,10 +28,14 @@ void Translator::callstep(int i) {
     SetError(msg::kInterruptCall + quoted(name), kErrInterruptCall);
     return;
   }
-  emit("call ", isfunc_near_or_far(name), " ptr ", getfuncoperat(name));
+  // The distance and the label as isfunc_near_or_far and getfuncoperat give them, read from
+  // the function's entry in place.
+  const definefunc* f = FuncList.firstNamed(name);
+  emit("call ", f && f->_dist == 1 ? "near" : "far", " ptr ",
+       f ? std::string_view(f->_operator) : std::string_view());
   setfuncused(name);
-  const std::string bytes = getfuncargbytes(name);
-  if (!textIs(bytes, "0")) addsp(std::stoi(bytes));
+  const long bytes = funcargbytes(name);
+  if (bytes != 0) addsp(static_cast<int>(bytes));
 }
 
 bool Translator::checkfuncall(int i) {

@@ -424,9 +424,13 @@ int Translator::getfuncnumofargs(const std::string& name) const {
 }
 
 std::string Translator::getfuncargbytes(const std::string& name) const {
-  if (isconv(name)) return "0";
+  return std::to_string(funcargbytes(name));
+}
+
+long Translator::funcargbytes(const std::string& name) const {
+  if (isconv(name)) return 0;
   const definefunc* f = FuncList.firstNamed(name);
-  if (!f) return "0";
+  if (!f) return 0;
   // The sizes as gettypebyte gives them, of the type before each item's blank (a view: no
   // copies).
   long total = 0;
@@ -436,7 +440,7 @@ std::string Translator::getfuncargbytes(const std::string& name) const {
     if (!t) continue;
     total += !in_func.empty() && textIs(t->_bytes, "1") ? 2 : std::stol(t->_bytes);
   }
-  return std::to_string(total);
+  return total;
 }
 
 void Translator::setfuncdefined(const std::string& name) {

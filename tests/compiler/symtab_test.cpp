@@ -92,6 +92,37 @@ TEST(SymbolIndex, FunctionLookupsGiveTheWalksFirstMatch) {
   }
 }
 
+// The walk over the functions of a name starts from the kept answer of firstNamed when that
+// answer is about the same name: after a question about the same name, about another one,
+// about a missing one, about a name too long to be kept, and after an insertion, it visits
+// what the walk over all entries visits.
+TEST(SymbolIndex, FunctionsOfANameVisitedAfterAnyKeptAnswer) {
+  std::mt19937 rng(9001);
+  const std::vector<std::string> names = {"f", "g", "missing", "a_function_name_past_the_kept_length"};
+  const std::vector<Item_> args = {Item_{"_none"}};
+  for (int round = 0; round < 30; ++round) {
+    FuncTable<Func> t;
+    for (int step = 0; step < 40; ++step) {
+      if (rng() % 3 == 0) {
+        // "missing" is never entered.
+        t.emplace_back(names[rng() % 2 == 0 ? 0 : (rng() % 2 == 0 ? 1 : 3)], "_x", 1, "", "int",
+                       args);
+        if (rng() % 2 == 0) continue;  // a walk right after an insertion
+      } else {
+        t.firstNamed(names[rng() % names.size()]);
+      }
+      const std::string& name = names[rng() % names.size()];
+      std::vector<const Func*> walked;
+      for (const Func& f : t) {
+        if (f._name == name) walked.push_back(&f);
+      }
+      std::vector<const Func*> visited;
+      t.forEachNamed(name, [&](Func& f) { visited.push_back(&f); });
+      EXPECT_EQ(visited, walked) << name;
+    }
+  }
+}
+
 // The tables keep their last answer: queries repeated between insertions, an insertion that
 // changes the answer (a name that was missing, a nearer entry) and a copied table must all
 // still give the walk's answer, the copy's from its own entries.

@@ -226,6 +226,53 @@ struct LastAnswer {
   const T* hit = nullptr;
 };
 
+// The last few answers of a lookup in one scope, with their keys: the passes over a
+// statement ask about its names in turn, so a name is asked about again after the others.
+// Keys longer than ShortKey holds are not kept; answers in another scope replace them all.
+// Copies start empty: a cached pointer points into the table it was taken from.
+template <class T, size_t N>
+struct RecentAnswers {
+  RecentAnswers() = default;
+  RecentAnswers(const RecentAnswers&) {}
+  RecentAnswers& operator=(const RecentAnswers&) {
+    forget();
+    return *this;
+  }
+  // The kept answer for the key in the scope, when there is one.
+  bool holds(const std::string& k, const std::string& scope, const T*& answer) const {
+    if (!scopeKey.is(scope)) return false;
+    for (size_t i = 0; i < N; ++i) {
+      if (keys[i].is(k)) {
+        answer = hits[i];
+        return true;
+      }
+    }
+    return false;
+  }
+  const T* keep(const std::string& k, const std::string& scope, const T* answer) {
+    // The kept answers stay right for their own scope when one cannot be kept.
+    if (k.size() > ShortKey::kMax || scope.size() > ShortKey::kMax) return answer;
+    if (!scopeKey.is(scope)) {
+      forget();
+      scopeKey.set(scope);
+    }
+    keys[next].set(k);
+    hits[next] = answer;
+    next = (next + 1) % N;
+    return answer;
+  }
+  void forget() {
+    scopeKey.size = kNoEntry;
+    for (ShortKey& key : keys) key.size = kNoEntry;
+    next = 0;
+  }
+
+  ShortKey scopeKey;
+  ShortKey keys[N];
+  const T* hits[N] = {};
+  size_t next = 0;  // the slot the next answer takes
+};
+
 // A text from a small set that many entries share (a type name, a size, a kind), held as
 // the address of one stored copy: an entry carries eight bytes instead of a string. The
 // stored copies live as long as the program.
@@ -309,10 +356,11 @@ class VarTable : public AppendOnlyList<Var> {
 
   // The first entry with the name visible in the scope, or none.
   const Var* firstVisible(const std::string& name, const std::string& scope) const {
-    // An operand is asked about several times in a row (declared? type? operand?): the last
-    // answer is kept until the next insertion.
+    // An operand is asked about several times (declared? type? operand?), by several passes
+    // over the statement: the last answers are kept until the next insertion.
     if (!firsts_.mayName(name)) return nullptr;
-    if (visible_.holds(name, scope)) return visible_.hit;
+    const Var* kept;
+    if (visible_.holds(name, scope, kept)) return kept;
     return lookUpAndKeep(name, scope);
   }
   // Some entry has the name, in any scope.
@@ -450,7 +498,7 @@ class VarTable : public AppendOnlyList<Var> {
   symtab_detail::FirstChars firsts_;  // of the entries' names
   // The last answers of find and firstVisible; insertions clear them, copies start empty.
   mutable LastAnswer<Name> found_;
-  mutable LastAnswer<Var> visible_;
+  mutable RecentAnswers<Var, 4> visible_;
 };
 
 // Functions, by name and by assembler label. The slot tables hold entry numbers: the first

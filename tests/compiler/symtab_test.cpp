@@ -92,6 +92,32 @@ TEST(SymbolIndex, FunctionLookupsGiveTheWalksFirstMatch) {
   }
 }
 
+// A scoped lookup keeps its last few answers: names asked about in turn, more of them than
+// are kept, in scopes that change (one too long to be kept among them), with names too long
+// to be kept and insertions in between, all get the walk's answer.
+TEST(SymbolIndex, RecentScopedAnswersGiveTheWalksFirstMatch) {
+  std::mt19937 rng(31337);
+  const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f1", "f2",
+                                          "a_variable_name_past_the_kept_length", "absent"};
+  const std::vector<std::string> funcs = {"", "f", "g", "a_function_name_past_the_kept_length"};
+  auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+  for (int round = 0; round < 20; ++round) {
+    VarTable<Var> t;
+    for (int step = 0; step < 300; ++step) {
+      if (rng() % 10 == 0) {
+        std::string name = pick(names);
+        if (name == "absent") name = "a";
+        t.emplace_back("", "int", name, std::to_string(step), pick(funcs), "2");
+      }
+      // A scope is kept for a while, as a function body keeps it.
+      const std::string& scope = funcs[(step / 25 + round) % funcs.size()];
+      const std::string& name = pick(names);
+      EXPECT_EQ(t.firstVisible(name, scope), walkVisible(t, name, scope))
+          << name << " in " << scope;
+    }
+  }
+}
+
 // The walk over the functions of a name starts from the kept answer of firstNamed when that
 // answer is about the same name: after a question about the same name, about another one,
 // about a missing one, about a name too long to be kept, and after an insertion, it visits

@@ -342,6 +342,15 @@ class Translator {
   std::string getfuncoperat(const std::string& name) const;
   // The function's own parameter list (not a copy); nullptr when unknown.
   const std::vector<Item_>* getfuncargs(const std::string& name) const;
+  // The queries above on the function's entry (FuncList.firstNamed; nullptr for an unknown
+  // name) found once, for a caller asking several of them about one function.
+  static bool isfuncdefined(const definefunc* f);
+  static bool isfuncimport(const definefunc* f);
+  static bool isfuncinterrupt(const definefunc* f);
+  static int getisr_push_ax(const definefunc* f);
+  static std::string_view isfunc_near_or_far(const definefunc* f);
+  static std::string_view getfuncoperat(const definefunc* f);
+  static const std::vector<Item_>* getfuncargs(const definefunc* f);
   // The type a name yields: variable type, return type, built-in type, or "# #". The text
   // lives as long as the translator.
   const std::string& getfuncreturn(const std::string& name) const;

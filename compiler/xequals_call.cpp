@@ -24,15 +24,13 @@ std::string inQuotes(std::string_view text) {
 // NAME ( ARGUMENTS )   at the name, the arguments pushed
 void Translator::callstep(int i) {
   const std::string& name = Codeat(i);
-  if (isfuncinterrupt(name)) {
+  // The function's entry, looked up once; its label is read in place.
+  const definefunc* const f = FuncList.firstNamed(name);
+  if (isfuncinterrupt(f)) {
     SetError(msg::kInterruptCall + quoted(name), kErrInterruptCall);
     return;
   }
-  // The distance and the label as isfunc_near_or_far and getfuncoperat give them, read from
-  // the function's entry in place.
-  const definefunc* f = FuncList.firstNamed(name);
-  emit("call ", f && f->_dist == 1 ? "near" : "far", " ptr ",
-       f ? std::string_view(f->_operator) : std::string_view());
+  emit("call ", isfunc_near_or_far(f), " ptr ", getfuncoperat(f));
   setfuncused(name);
   const long bytes = funcargbytes(name);
   if (bytes != 0) addsp(static_cast<int>(bytes));

@@ -376,37 +376,54 @@ bool Translator::isfunc_eo(const std::string& name) const {
 }
 
 bool Translator::isfuncdefined(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && f->_defined;
+  return isfuncdefined(FuncList.firstNamed(name));
 }
 
 bool Translator::isfuncimport(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && contains(f->_decltype, "import");
+  return isfuncimport(FuncList.firstNamed(name));
 }
 
 bool Translator::isfuncinterrupt(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && contains(f->_decltype, "interrupt");
+  return isfuncinterrupt(FuncList.firstNamed(name));
 }
 
 int Translator::getisr_push_ax(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
+  return getisr_push_ax(FuncList.firstNamed(name));
 }
 
 std::string Translator::isfunc_near_or_far(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && f->_dist == 1 ? "near" : "far";
+  return std::string(isfunc_near_or_far(FuncList.firstNamed(name)));
 }
 
 std::string Translator::getfuncoperat(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f ? f->_operator : "";
+  return std::string(getfuncoperat(FuncList.firstNamed(name)));
 }
 
 const std::vector<Item_>* Translator::getfuncargs(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
+  return getfuncargs(FuncList.firstNamed(name));
+}
+
+bool Translator::isfuncdefined(const definefunc* f) { return f && f->_defined; }
+
+bool Translator::isfuncimport(const definefunc* f) { return f && contains(f->_decltype, "import"); }
+
+bool Translator::isfuncinterrupt(const definefunc* f) {
+  return f && contains(f->_decltype, "interrupt");
+}
+
+int Translator::getisr_push_ax(const definefunc* f) {
+  return f && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
+}
+
+std::string_view Translator::isfunc_near_or_far(const definefunc* f) {
+  return f && f->_dist == 1 ? "near" : "far";
+}
+
+std::string_view Translator::getfuncoperat(const definefunc* f) {
+  return f ? std::string_view(f->_operator) : std::string_view();
+}
+
+const std::vector<Item_>* Translator::getfuncargs(const definefunc* f) {
   return f ? &f->_Args : nullptr;
 }
 

@@ -352,6 +352,48 @@ TEST_F(Functions, QualifiersAsTheQueriesSeeThem) {
   EXPECT_TRUE(t.FuncList.back()._used);
 }
 
+// The function's entry, found once, answers as the queries by name do.
+TEST_F(Functions, EntryAnswersAsTheQueriesByName) {
+  declare("_far _interrupt int isr ( ) ;");
+  declare("_interrupt float fisr ( ) ;");
+  declare("_import _near lint ext ( lint a ) ;");
+  declare("none plain ( int x , char c ) ;");
+  struct Case {
+    const char* name;
+    bool defined, import, interrupt;
+    int pushAx;
+    const char* distance;
+    const char* label;
+    size_t args;  // 0: no list (an unknown name)
+  };
+  const Case cases[] = {
+      {"isr", false, false, true, 1, "far", "_isr", 1},
+      {"fisr", false, false, true, 0, "near", "_fisr", 1},
+      {"ext", true, true, false, 0, "near", "_ext", 1},
+      {"plain", false, false, false, 0, "near", "_plain", 2},
+      {"nothing", false, false, false, 0, "far", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Translator::definefunc* f = t.FuncList.firstNamed(c.name);
+    EXPECT_EQ(Translator::isfuncdefined(f), c.defined);
+    EXPECT_EQ(t.isfuncdefined(c.name), c.defined);
+    EXPECT_EQ(Translator::isfuncimport(f), c.import);
+    EXPECT_EQ(t.isfuncimport(c.name), c.import);
+    EXPECT_EQ(Translator::isfuncinterrupt(f), c.interrupt);
+    EXPECT_EQ(t.isfuncinterrupt(c.name), c.interrupt);
+    EXPECT_EQ(Translator::getisr_push_ax(f), c.pushAx);
+    EXPECT_EQ(t.getisr_push_ax(c.name), c.pushAx);
+    EXPECT_EQ(Translator::isfunc_near_or_far(f), c.distance);
+    EXPECT_EQ(t.isfunc_near_or_far(c.name), c.distance);
+    EXPECT_EQ(Translator::getfuncoperat(f), c.label);
+    EXPECT_EQ(t.getfuncoperat(c.name), c.label);
+    const std::vector<Item_>* args = Translator::getfuncargs(f);
+    EXPECT_EQ(args, t.getfuncargs(c.name));
+    EXPECT_EQ(args ? args->size() : 0, c.args);
+  }
+}
+
 TEST_F(Symbols, NameRule) {
   const struct {
     const char* name;

@@ -428,7 +428,7 @@ const std::vector<Item_>* Translator::getfuncargs(const definefunc* f) {
 }
 
 const std::string& Translator::getfuncreturn(const std::string& name) const {
-  if (isvar(name)) return getvartype(name);
+  if (const definevar* const v = visiblevar(name); isvar(name, v)) return vartypeOf(v);
   if (const definefunc* f = FuncList.firstNamed(name)) return f->_return;
   const std::string& type = builtintype(name);
   return type.empty() ? kNoType : type;

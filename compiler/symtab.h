@@ -366,11 +366,15 @@ class VarTable : public AppendOnlyList<Var> {
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
   // Some entry of the name is a constant / a label, in any scope.
+  // Few names are constants or labels: a name whose first character none of theirs has is
+  // told without hashing.
   bool anyConst(const std::string& name) const {
+    if (!constFirsts_.mayName(name)) return false;
     const Name* n = find(name);
     return n && n->isConst;
   }
   bool anyLabel(const std::string& name) const {
+    if (!labelFirsts_.mayName(name)) return false;
     const Name* n = find(name);
     return n && n->isLabel;
   }
@@ -433,8 +437,14 @@ class VarTable : public AppendOnlyList<Var> {
       if (findInFunc(pairHash(id32, v._func), id32, v._func) < 0) addInFunc(id32, at32);
     }
     firsts_.add(v._name);
-    if (symtab_detail::isText(v._decltype, "const")) n.isConst = true;
-    if (symtab_detail::isText(v._decltype, "label")) n.isLabel = true;
+    if (symtab_detail::isText(v._decltype, "const")) {
+      n.isConst = true;
+      constFirsts_.add(v._name);
+    }
+    if (symtab_detail::isText(v._decltype, "label")) {
+      n.isLabel = true;
+      labelFirsts_.add(v._name);
+    }
     forget();
   }
   void addInFunc(std::uint32_t name, std::uint32_t at) {
@@ -496,6 +506,8 @@ class VarTable : public AppendOnlyList<Var> {
   symtab_detail::Slots nameSlots_;
   symtab_detail::Slots funcSlots_;
   symtab_detail::FirstChars firsts_;  // of the entries' names
+  symtab_detail::FirstChars constFirsts_;  // of the constants' names
+  symtab_detail::FirstChars labelFirsts_;  // of the labels' names
   // The last answers of find and firstVisible; insertions clear them, copies start empty.
   mutable LastAnswer<Name> found_;
   mutable RecentAnswers<Var, 4> visible_;

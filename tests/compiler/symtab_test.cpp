@@ -324,17 +324,23 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
     EXPECT_EQ(vars.anyConst(token), walkAny(vars, [&](const Var& v) {
                 return v._name == token && v._decltype == "const";
               }));
+    EXPECT_EQ(vars.anyLabel(token), walkAny(vars, [&](const Var& v) {
+                return v._name == token && v._decltype == "label";
+              }));
     const Func* walked = nullptr;
     for (const Func& f : fns) {
       if (!walked && f._name == token) walked = &f;
     }
     EXPECT_EQ(fns.firstNamed(token), walked);
   };
+  bool label = false;
   for (const std::string& token : tokens) {
     check(token);
-    // An entry of exactly that name (a local and a constant) and a function of it.
+    // An entry of exactly that name (a local and a constant, or a label every other time)
+    // and a function of it.
     vars.emplace_back("", "int", token, "4", "f", "2");
-    vars.emplace_back("const", "int", token, "7", "", "2");
+    vars.emplace_back(label ? "label" : "const", "", token, "7", "", "");
+    label = !label;
     fns.emplace_back(token, "_" + token, 1, "", "int", args);
     check(token);
     EXPECT_NE(vars.firstVisible(token, "f"), nullptr);
@@ -342,7 +348,12 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
     // A copy carries the characters with its entries.
     const VarTable<Var> copy = vars;
     EXPECT_EQ(copy.firstVisible(token, "f"), walkVisible(copy, token, "f"));
+    EXPECT_EQ(copy.anyConst(token), vars.anyConst(token));
+    EXPECT_EQ(copy.anyLabel(token), vars.anyLabel(token));
   }
+  // Names that share a first character with a constant or a label but are neither.
+  for (const std::string& token : tokens) check(token);
+  for (const char* token : {"a2", "k", "~", "0x", "(("}) check(token);
 }
 
 

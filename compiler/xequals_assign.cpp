@@ -78,13 +78,15 @@ void Translator::equal() {
   std::string pointerName;
   const std::string* name = &t0;
   std::string ttype;
-  std::string to;  // the operand of a plain target
+  // The operand of a plain target, read in place (an entry's text lives as long as the
+  // translator).
+  const std::string* to = &noVarText();
   if (t0var && codeIs(1, "=")) {
     kind = Target::Plain;
     ttype = vartypeOf(t0entry);
-    to = varoperatOf(t0entry);
+    to = &varoperatOf(t0entry);
     // There is no instruction that loads cs.
-    if (textIs(to, "cs")) {
+    if (textIs(*to, "cs")) {
       SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
       return;
     }
@@ -124,7 +126,7 @@ void Translator::equal() {
   // The value.
   const std::string& v = Codeat(r);
   const std::string& next = Codeat(r + 1);
-  const bool direct = kind == Target::Plain && !isSegmentRegister(to);
+  const bool direct = kind == Target::Plain && !isSegmentRegister(*to);
   bool stored = false;
   // A literal or constant goes straight into a plain variable ("mov TARGET,SOURCE"), else
   // into the register ("LOAD" "VALUE" as one line).
@@ -132,7 +134,7 @@ void Translator::equal() {
                  std::string_view load2) {
     if (direct) {
       asmwritetab("mov ");
-      asmwrite(to);
+      asmwrite(*to);
       asmwrite(",");
       asmwrite(source1);
       asmwriteln(source2);
@@ -272,7 +274,7 @@ void Translator::equal() {
   }
   if (!stored) {
     if (kind == Target::Plain) {
-      storeplain(ttype, to);
+      storeplain(ttype, *to);
     } else if (kind == Target::Vector) {
       storevector(ttype, *name);
     } else if (kind == Target::Pointer) {

@@ -160,7 +160,7 @@ void Translator::equal() {
       }
     } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
       // VARIABLE &
-      const std::string o = varoperatOf(ventry);
+      const std::string& o = varoperatOf(ventry);
       if (isregisteroperand(o)) {
         SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
         return;
@@ -258,7 +258,7 @@ void Translator::equal() {
       SetError(quoted(v) + msg::kIsDeclaredWithConst, kErrIsConst);
       return;
     }
-    const std::string o = varoperatOf(ventry);
+    const std::string& o = varoperatOf(ventry);
     put(o, "", "mov ax,", o);
     vtype = "int";
   }
@@ -326,7 +326,7 @@ void Translator::storevector(const std::string& type, const std::string& name) {
   emit("mov ax," + std::to_string(elementbytes(type)));
   emit("mul bx");
   emit("mov di,ax");
-  const std::string o = getvaroperat(name);
+  const std::string& o = getvaroperat(name);
   const std::string bare = withoutSize(o);
   if (textIs(type, "char")) {
     popop("ax", 2);

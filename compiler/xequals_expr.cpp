@@ -724,7 +724,7 @@ void Translator::application(Walk& w) {
     convret(getfuncreturn(name), enclosing);
   } else if (w.paren > 0 || w.bracket > 0) {
     // The result is an argument of an enclosing application.
-    const std::string r = getfuncreturn(name);
+    const std::string& r = getfuncreturn(name);
     convarg = r;
     const std::string_view expected = getfuncargtype(w.i);
     if (Error()) return;
@@ -753,13 +753,13 @@ void Translator::vectorElement(Walk& w) {
     return;
   }
   // The name is looked up once: its operand tells a register and a BP-addressed variable.
-  const std::string o = varoperatOf(entry);
+  const std::string& o = varoperatOf(entry);
   // A register has no elements: "ax+di" is no memory operand.
   if (!checkvectorref(w.i) || isregisteroperand(o)) {
     SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
     return;
   }
-  const std::string type = vartypeOf(entry);
+  const std::string& type = vartypeOf(entry);
   popop("bx", 2);
   emit("mov ax,", Decimal(elementbytes(type)).view());
   emit("mul bx");
@@ -894,7 +894,7 @@ void Translator::operandAddress(Walk& w, std::string_view expected) {
       SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
       return;
     }
-    const std::string o = varoperatOf(entry);
+    const std::string& o = varoperatOf(entry);
     // A register has no address.
     if (isregisteroperand(o)) {
       SetError(msg::kInvalidVarRef, kErrInvalidVarRef);

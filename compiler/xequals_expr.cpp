@@ -515,7 +515,8 @@ std::string_view Translator::getfuncargtype(int k) {
     } else if (const std::string_view type = operationtype(owner); !type.empty()) {
       kind = OwnerKind::Operation;
       b.ownerType = type;
-    } else if (!isfunc_eo(owner)) {
+    } else if (const definefunc* const f = FuncList.firstNamed(owner);
+               !f && !isfunc_eo(owner)) {
       if (!isvar(owner)) {
         SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);
         return "_";
@@ -524,7 +525,7 @@ std::string_view Translator::getfuncargtype(int k) {
     } else {
       kind = OwnerKind::Function;
       // The function's own list, read in place: no copy per operand.
-      b.ownerArgs = getfuncargs(owner);
+      b.ownerArgs = getfuncargs(f);
     }
     b.ownerKind = kind;
     b.ownerAt = b.walk ? opener : -1;

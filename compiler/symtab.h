@@ -226,6 +226,53 @@ struct LastAnswer {
   const T* hit = nullptr;
 };
 
+// The last few answers of a lookup in one scope, with their keys: the passes over a
+// statement ask about its names in turn, so a name is asked about again after the others.
+// Keys longer than ShortKey holds are not kept; answers in another scope replace them all.
+// Copies start empty: a cached pointer points into the table it was taken from.
+template <class T, size_t N>
+struct RecentAnswers {
+  RecentAnswers() = default;
+  RecentAnswers(const RecentAnswers&) {}
+  RecentAnswers& operator=(const RecentAnswers&) {
+    forget();
+    return *this;
+  }
+  // The kept answer for the key in the scope, when there is one.
+  bool holds(const std::string& k, const std::string& scope, const T*& answer) const {
+    if (!scopeKey.is(scope)) return false;
+    for (size_t i = 0; i < N; ++i) {
+      if (keys[i].is(k)) {
+        answer = hits[i];
+        return true;
+      }
+    }
+    return false;
+  }
+  const T* keep(const std::string& k, const std::string& scope, const T* answer) {
+    // The kept answers stay right for their own scope when one cannot be kept.
+    if (k.size() > ShortKey::kMax || scope.size() > ShortKey::kMax) return answer;
+    if (!scopeKey.is(scope)) {
+      forget();
+      scopeKey.set(scope);
+    }
+    keys[next].set(k);
+    hits[next] = answer;
+    next = (next + 1) % N;
+    return answer;
+  }
+  void forget() {
+    scopeKey.size = kNoEntry;
+    for (ShortKey& key : keys) key.size = kNoEntry;
+    next = 0;
+  }
+
+  ShortKey scopeKey;
+  ShortKey keys[N];
+  const T* hits[N] = {};
+  size_t next = 0;  // the slot the next answer takes
+};
+
 // A text from a small set that many entries share (a type name, a size, a kind), held as
 // the address of one stored copy: an entry carries eight bytes instead of a string. The
 // stored copies live as long as the program.
@@ -309,20 +356,25 @@ class VarTable : public AppendOnlyList<Var> {
 
   // The first entry with the name visible in the scope, or none.
   const Var* firstVisible(const std::string& name, const std::string& scope) const {
-    // An operand is asked about several times in a row (declared? type? operand?): the last
-    // answer is kept until the next insertion.
+    // An operand is asked about several times (declared? type? operand?), by several passes
+    // over the statement: the last answers are kept until the next insertion.
     if (!firsts_.mayName(name)) return nullptr;
-    if (visible_.holds(name, scope)) return visible_.hit;
+    const Var* kept;
+    if (visible_.holds(name, scope, kept)) return kept;
     return lookUpAndKeep(name, scope);
   }
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
   // Some entry of the name is a constant / a label, in any scope.
+  // Few names are constants or labels: a name whose first character none of theirs has is
+  // told without hashing.
   bool anyConst(const std::string& name) const {
+    if (!constFirsts_.mayName(name)) return false;
     const Name* n = find(name);
     return n && n->isConst;
   }
   bool anyLabel(const std::string& name) const {
+    if (!labelFirsts_.mayName(name)) return false;
     const Name* n = find(name);
     return n && n->isLabel;
   }
@@ -385,8 +437,14 @@ class VarTable : public AppendOnlyList<Var> {
       if (findInFunc(pairHash(id32, v._func), id32, v._func) < 0) addInFunc(id32, at32);
     }
     firsts_.add(v._name);
-    if (symtab_detail::isText(v._decltype, "const")) n.isConst = true;
-    if (symtab_detail::isText(v._decltype, "label")) n.isLabel = true;
+    if (symtab_detail::isText(v._decltype, "const")) {
+      n.isConst = true;
+      constFirsts_.add(v._name);
+    }
+    if (symtab_detail::isText(v._decltype, "label")) {
+      n.isLabel = true;
+      labelFirsts_.add(v._name);
+    }
     forget();
   }
   void addInFunc(std::uint32_t name, std::uint32_t at) {
@@ -448,9 +506,11 @@ class VarTable : public AppendOnlyList<Var> {
   symtab_detail::Slots nameSlots_;
   symtab_detail::Slots funcSlots_;
   symtab_detail::FirstChars firsts_;  // of the entries' names
+  symtab_detail::FirstChars constFirsts_;  // of the constants' names
+  symtab_detail::FirstChars labelFirsts_;  // of the labels' names
   // The last answers of find and firstVisible; insertions clear them, copies start empty.
   mutable LastAnswer<Name> found_;
-  mutable LastAnswer<Var> visible_;
+  mutable RecentAnswers<Var, 4> visible_;
 };
 
 // Functions, by name and by assembler label. The slot tables hold entry numbers: the first
@@ -480,7 +540,14 @@ class FuncTable : public AppendOnlyList<Func> {
   // Calls fn on every function with the name, in insertion order (for the flags).
   template <class Fn>
   void forEachNamed(const std::string& name, Fn fn) {
-    const std::int64_t k = findName(symtab_detail::textHash(name), name);
+    // The name was mostly just asked about: firstNamed's kept answer tells its first entry.
+    std::int64_t k;
+    if (named_.holds(name)) {
+      if (!named_.hit) return;
+      k = namedAt_;
+    } else {
+      k = findName(symtab_detail::textHash(name), name);
+    }
     if (k < 0) return;
     for (auto at = static_cast<std::uint32_t>(k); at != kNone; at = next_[at]) {
       fn(this->entry(at));
@@ -497,6 +564,8 @@ class FuncTable : public AppendOnlyList<Func> {
   }
   [[gnu::noinline]] const Func* findAndKeep(const std::string& name) const {
     const std::int64_t k = findName(symtab_detail::textHash(name), name);
+    // Only a kept key may change the number: a longer name leaves the kept answer as it was.
+    if (name.size() <= ShortKey::kMax) namedAt_ = k;
     return named_.keep(name, k < 0 ? nullptr : &this->entry(static_cast<size_t>(k)));
   }
   std::int64_t findLabel(std::uint64_t h, const std::string& label) const {
@@ -533,6 +602,7 @@ class FuncTable : public AppendOnlyList<Func> {
   // The last answer of firstNamed (deque elements do not move when appended to); copies
   // start empty.
   mutable LastAnswer<Func> named_;
+  mutable std::int64_t namedAt_ = -1;  // the number of named_.hit
 };
 
 }  // namespace zuv

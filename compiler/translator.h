@@ -307,6 +307,25 @@ class Translator {
   const std::string& getvaroperat(const std::string& name) const;
   // Some entry of the name is a constant (scope ignored).
   bool isdeclasdefine(const std::string& name) const;
+  // The visible entry of the name, the one getvartype and getvaroperat read; nullptr when
+  // none. A caller asking several of those questions about one name looks it up once:
+  // isvar(name, entry), vartypeOf(entry) and varoperatOf(entry) give what isvar, getvartype
+  // and getvaroperat give.
+  const definevar* visiblevar(const std::string& name) const {
+    return VarList.firstVisible(name, in_func);
+  }
+  // isvar of the name whose visible entry is `visible`: at program level an entry of any
+  // scope counts, so only there a missing visible entry asks again.
+  bool isvar(const std::string& name, const definevar* visible) const {
+    return visible != nullptr || (in_func.empty() && VarList.anyNamed(name));
+  }
+  // getvartype's answer from the visible entry (or from none).
+  static const std::string& vartypeOf(const definevar* visible);
+  // getvaroperat's answer from the visible entry (or from none).
+  static const std::string& varoperatOf(const definevar* visible) {
+    if (!visible) return noVarText();
+    return visible->_frameOperand.empty() ? visible->_operator : visible->_frameOperand;
+  }
   // Some entry of the name is a label (scope ignored).
   bool islabel(const std::string& name) const;
   // Some function has the name or the label, or the name is a built-in operation.
@@ -327,6 +346,15 @@ class Translator {
   std::string getfuncoperat(const std::string& name) const;
   // The function's own parameter list (not a copy); nullptr when unknown.
   const std::vector<Item_>* getfuncargs(const std::string& name) const;
+  // The queries above on the function's entry (FuncList.firstNamed; nullptr for an unknown
+  // name) found once, for a caller asking several of them about one function.
+  static bool isfuncdefined(const definefunc* f);
+  static bool isfuncimport(const definefunc* f);
+  static bool isfuncinterrupt(const definefunc* f);
+  static int getisr_push_ax(const definefunc* f);
+  static std::string_view isfunc_near_or_far(const definefunc* f);
+  static std::string_view getfuncoperat(const definefunc* f);
+  static const std::vector<Item_>* getfuncargs(const definefunc* f);
   // The type a name yields: variable type, return type, built-in type, or "# #". The text
   // lives as long as the translator.
   const std::string& getfuncreturn(const std::string& name) const;
@@ -334,6 +362,8 @@ class Translator {
   int getfuncnumofargs(const std::string& name) const;
   // "0" for a conversion; else the sum of the parameters' gettypebyte, as decimal text.
   std::string getfuncargbytes(const std::string& name) const;
+  // getfuncargbytes as a number.
+  long funcargbytes(const std::string& name) const;
   // Marks every function of the name defined.
   void setfuncdefined(const std::string& name);
   // Marks every function of the name used (called).
@@ -353,6 +383,8 @@ class Translator {
   // The size keyword of a memory operand of the type: word, dword, qword or tbyte (a char
   // takes a word on the stack).
   static std::string sizekeyword(const std::string& type);
+  // The empty text the variable queries give for a name without a visible entry.
+  static const std::string& noVarText();
 
   std::deque<definetype> TypeList;  // the seven types
   VarTable<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
@@ -706,7 +738,7 @@ class Translator {
   // Operand forms; each moves the index past what it consumed.
   void operandString(Walk& w, std::string_view expected);
   void operandAddress(Walk& w, std::string_view expected);
-  void operandVariable(Walk& w, std::string_view expected);
+  void operandVariable(Walk& w, std::string_view expected, const definevar* entry);
   void operandPointerRead(Walk& w, std::string_view expected);
   // The call of a declared function whose name stands at index i.
   void callstep(int i);

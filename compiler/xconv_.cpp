@@ -43,9 +43,9 @@ void Translator::converttype(const std::string& type, int i, int nest) {
   std::string from;
   std::string o;
   bool loaded = false;
-  if (isvar(tok)) {
-    from = getvartype(tok);
-    o = getvaroperat(tok);
+  if (const definevar* const entry = visiblevar(tok); isvar(tok, entry)) {
+    from = vartypeOf(entry);
+    o = varoperatOf(entry);
   } else if (isfunc_eo(tok)) {
     from = getfuncreturn(tok);
     loaded = true;

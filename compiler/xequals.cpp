@@ -512,18 +512,19 @@ bool Translator::incrementStatement() {
   }
   if (!form) return false;
   const std::string& name = Codeat(1);
-  if (!isvar(name)) {
+  const definevar* const entry = visiblevar(name);
+  if (!isvar(name, entry)) {
     SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
   } else if (isVisibleConst(name)) {
     // A constant reads as "int" but is an equate, and "inc" of an equate is no instruction.
     SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
-  } else if (!isIncrementType(getvartype(name))) {
+  } else if (!isIncrementType(vartypeOf(entry))) {
     SetError(msg::kTypeMismatch, kErrTypeMismatch);
   } else if (!codeIs(2, ";")) {
     SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
   } else {
     asmwrite(form->instruction);
-    asmwriteln(getvaroperat(name));
+    asmwriteln(varoperatOf(entry));
     ready = true;
   }
   return true;

@@ -69,7 +69,8 @@ void Translator::equal() {
   // The target. The statement is not changed while it is translated: its tokens are read in
   // place, and each name is looked up once.
   const std::string& t0 = Codeat(0);
-  const bool t0var = isvar(t0);
+  const definevar* const t0entry = visiblevar(t0);
+  const bool t0var = isvar(t0, t0entry);
   Target kind;
   // The name of the target: token 0 itself, the pointer's name for a store through one, or a
   // fixed text for a return (no copy of token 0).
@@ -77,13 +78,15 @@ void Translator::equal() {
   std::string pointerName;
   const std::string* name = &t0;
   std::string ttype;
-  std::string to;  // the operand of a plain target
+  // The operand of a plain target, read in place (an entry's text lives as long as the
+  // translator).
+  const std::string* to = &noVarText();
   if (t0var && codeIs(1, "=")) {
     kind = Target::Plain;
-    ttype = getvartype(t0);
-    to = getvaroperat(t0);
+    ttype = vartypeOf(t0entry);
+    to = &varoperatOf(t0entry);
     // There is no instruction that loads cs.
-    if (textIs(to, "cs")) {
+    if (textIs(*to, "cs")) {
       SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
       return;
     }
@@ -93,7 +96,7 @@ void Translator::equal() {
     ttype = getfuncreturn(in_func);
   } else if (t0var && codeIs(1, "[")) {
     kind = Target::Vector;
-    ttype = getvartype(t0);
+    ttype = vartypeOf(t0entry);
     if (isregister(t0)) {
       SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
       return;
@@ -123,7 +126,7 @@ void Translator::equal() {
   // The value.
   const std::string& v = Codeat(r);
   const std::string& next = Codeat(r + 1);
-  const bool direct = kind == Target::Plain && !isSegmentRegister(to);
+  const bool direct = kind == Target::Plain && !isSegmentRegister(*to);
   bool stored = false;
   // A literal or constant goes straight into a plain variable ("mov TARGET,SOURCE"), else
   // into the register ("LOAD" "VALUE" as one line).
@@ -131,7 +134,7 @@ void Translator::equal() {
                  std::string_view load2) {
     if (direct) {
       asmwritetab("mov ");
-      asmwrite(to);
+      asmwrite(*to);
       asmwrite(",");
       asmwrite(source1);
       asmwriteln(source2);
@@ -144,19 +147,20 @@ void Translator::equal() {
   // in vtypeText (no copy where the value has the target's type by construction).
   std::string vtypeText;
   std::string_view vtype;
-  const bool vvar = isvar(v);
+  const definevar* const ventry = visiblevar(v);
+  const bool vvar = isvar(v, ventry);
   if (vvar && !isdeclasdefine(v) && !flag_vect) {
     if (textIs(next, ";")) {
       // VARIABLE
-      vtypeText = getvartype(v);
+      vtypeText = vartypeOf(ventry);
       vtype = vtypeText;
-      if (!loadvar(vtypeText, getvaroperat(v))) {
+      if (!loadvar(vtypeText, varoperatOf(ventry))) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
     } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
       // VARIABLE &
-      const std::string o = getvaroperat(v);
+      const std::string& o = varoperatOf(ventry);
       if (isregisteroperand(o)) {
         SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
         return;
@@ -176,12 +180,12 @@ void Translator::equal() {
   } else if (const bool vfunc = isfunc_eo(v); vfunc || flag_vect) {
     if (flag_func && vfunc) {
       // CALL or OPERATION: the type the name yields, a variable's type first.
-      vtypeText = vvar ? getvartype(v) : getfuncreturn(v);
+      vtypeText = vvar ? vartypeOf(ventry) : getfuncreturn(v);
       vtype = vtypeText;
       caller(r, CodeIndex - 2);
     } else if (flag_vect && vvar) {
       // VECTOR [ INDEX ]
-      vtypeText = getvartype(v);
+      vtypeText = vartypeOf(ventry);
       vtype = vtypeText;
       caller(r, CodeIndex - 2);
     } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
@@ -254,7 +258,7 @@ void Translator::equal() {
       SetError(quoted(v) + msg::kIsDeclaredWithConst, kErrIsConst);
       return;
     }
-    const std::string o = getvaroperat(v);
+    const std::string& o = varoperatOf(ventry);
     put(o, "", "mov ax,", o);
     vtype = "int";
   }
@@ -270,7 +274,7 @@ void Translator::equal() {
   }
   if (!stored) {
     if (kind == Target::Plain) {
-      storeplain(ttype, to);
+      storeplain(ttype, *to);
     } else if (kind == Target::Vector) {
       storevector(ttype, *name);
     } else if (kind == Target::Pointer) {
@@ -322,7 +326,7 @@ void Translator::storevector(const std::string& type, const std::string& name) {
   emit("mov ax," + std::to_string(elementbytes(type)));
   emit("mul bx");
   emit("mov di,ax");
-  const std::string o = getvaroperat(name);
+  const std::string& o = getvaroperat(name);
   const std::string bare = withoutSize(o);
   if (textIs(type, "char")) {
     popop("ax", 2);

@@ -24,14 +24,16 @@ std::string inQuotes(std::string_view text) {
 // NAME ( ARGUMENTS )   at the name, the arguments pushed
 void Translator::callstep(int i) {
   const std::string& name = Codeat(i);
-  if (isfuncinterrupt(name)) {
+  // The function's entry, looked up once; its label is read in place.
+  const definefunc* const f = FuncList.firstNamed(name);
+  if (isfuncinterrupt(f)) {
     SetError(msg::kInterruptCall + quoted(name), kErrInterruptCall);
     return;
   }
-  emit("call ", isfunc_near_or_far(name), " ptr ", getfuncoperat(name));
+  emit("call ", isfunc_near_or_far(f), " ptr ", getfuncoperat(f));
   setfuncused(name);
-  const std::string bytes = getfuncargbytes(name);
-  if (!textIs(bytes, "0")) addsp(std::stoi(bytes));
+  const long bytes = funcargbytes(name);
+  if (bytes != 0) addsp(static_cast<int>(bytes));
 }
 
 bool Translator::checkfuncall(int i) {

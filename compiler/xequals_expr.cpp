@@ -515,7 +515,8 @@ std::string_view Translator::getfuncargtype(int k) {
     } else if (const std::string_view type = operationtype(owner); !type.empty()) {
       kind = OwnerKind::Operation;
       b.ownerType = type;
-    } else if (!isfunc_eo(owner)) {
+    } else if (const definefunc* const f = FuncList.firstNamed(owner);
+               !f && !isfunc_eo(owner)) {
       if (!isvar(owner)) {
         SetError(msg::kUnknownFunction + quoted(owner), kErrUnknownFunc);
         return "_";
@@ -524,7 +525,7 @@ std::string_view Translator::getfuncargtype(int k) {
     } else {
       kind = OwnerKind::Function;
       // The function's own list, read in place: no copy per operand.
-      b.ownerArgs = getfuncargs(owner);
+      b.ownerArgs = getfuncargs(f);
     }
     b.ownerKind = kind;
     b.ownerAt = b.walk ? opener : -1;
@@ -724,7 +725,7 @@ void Translator::application(Walk& w) {
     convret(getfuncreturn(name), enclosing);
   } else if (w.paren > 0 || w.bracket > 0) {
     // The result is an argument of an enclosing application.
-    const std::string r = getfuncreturn(name);
+    const std::string& r = getfuncreturn(name);
     convarg = r;
     const std::string_view expected = getfuncargtype(w.i);
     if (Error()) return;
@@ -747,18 +748,19 @@ void Translator::vectorElement(Walk& w) {
   --w.i;
   --w.bracket;
   const std::string& v = Codeat(w.i);
-  if (!isvar(v)) {
+  const definevar* const entry = visiblevar(v);
+  if (!isvar(v, entry)) {
     SetError(msg::kUnknownSymbol + quoted(v), kErrUnknownSymbol);
     return;
   }
   // The name is looked up once: its operand tells a register and a BP-addressed variable.
-  const std::string o = getvaroperat(v);
+  const std::string& o = varoperatOf(entry);
   // A register has no elements: "ax+di" is no memory operand.
   if (!checkvectorref(w.i) || isregisteroperand(o)) {
     SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
     return;
   }
-  const std::string type = getvartype(v);
+  const std::string& type = vartypeOf(entry);
   popop("bx", 2);
   emit("mov ax,", Decimal(elementbytes(type)).view());
   emit("mul bx");
@@ -857,8 +859,8 @@ void Translator::operand(Walk& w) {
       emitslot("fstp tbyte ptr ", sp);
     }
     --w.i;
-  } else if (isvar(t)) {
-    operandVariable(w, expected);
+  } else if (const definevar* const entry = visiblevar(t); isvar(t, entry)) {
+    operandVariable(w, expected, entry);
   } else if (contains(t, ':')) {
     // SEGMENT:OFFSET
     std::string hex = t;
@@ -887,12 +889,13 @@ void Translator::operandAddress(Walk& w, std::string_view expected) {
     return;
   }
   const std::string& name = Codeat(w.i - 1);
-  if (isvar(name)) {
+  const definevar* const entry = visiblevar(name);
+  if (isvar(name, entry)) {
     if (isdeclasdefine(name)) {
       SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
       return;
     }
-    const std::string o = getvaroperat(name);
+    const std::string& o = varoperatOf(entry);
     // A register has no address.
     if (isregisteroperand(o)) {
       SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
@@ -916,16 +919,16 @@ void Translator::operandAddress(Walk& w, std::string_view expected) {
   w.i -= 2;
 }
 
-// VARIABLE
-void Translator::operandVariable(Walk& w, std::string_view expected) {
-  const std::string& name = Codeat(w.i);
-  const std::string type = getvartype(name);
+// VARIABLE   `entry` is the name's visible entry (none for a name of another scope)
+void Translator::operandVariable(Walk& w, std::string_view expected, const definevar* entry) {
+  // The entry's texts live as long as the translator: read in place.
+  const std::string& type = vartypeOf(entry);
   if (type != expected) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
-  // The operand, looked up once, also tells a register and a BP-addressed variable.
-  const std::string o = getvaroperat(name);
+  // The operand also tells a register and a BP-addressed variable.
+  const std::string& o = varoperatOf(entry);
   if (textIs(type, "char")) {
     if (isregisteroperand(o)) {
       // A byte register is pushed through its word register; a high byte is then moved

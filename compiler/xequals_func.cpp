@@ -234,11 +234,13 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
     FuncList.emplace_back("START", "_START", 2, "", ret, args);
     main_decl = true;
   }
-  const bool interrupt = isfuncinterrupt(name);
-  const bool keepAx = getisr_push_ax(name) != 1;
-  const std::string distance = isfunc_near_or_far(name);
+  // The function's entry, looked up once for the questions below (START's is entered above).
+  const definefunc* const f = FuncList.firstNamed(name);
+  const bool interrupt = isfuncinterrupt(f);
+  const bool keepAx = getisr_push_ax(f) != 1;
+  const std::string_view distance = isfunc_near_or_far(f);
   if (!start) {
-    if (isfuncimport(name)) {
+    if (isfuncimport(f)) {
       SetError(functionMessage(name, msg::kIsDefinedAsImported), kErrFuncImported);
       return;
     }
@@ -251,14 +253,14 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
       return;
     }
   }
-  if (isfuncdefined(name)) {
+  if (isfuncdefined(f)) {
     SetError(functionMessage(name, msg::kIsAllreadyDefined), kErrFuncAlreadyDefined);
     return;
   }
   if (!start) {
     parseargs(3, args, 'b');
     if (Error()) return;
-    const std::vector<Item_>* prototype = getfuncargs(name);
+    const std::vector<Item_>* prototype = getfuncargs(f);
     if (!prototype || !comparecollection(args, *prototype)) {
       SetError(functionMessage(name, msg::kDoesNotMach), kErrFuncMismatch);
       return;
@@ -268,7 +270,7 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
   in_func = name;
   sp = 0;
 
-  const std::string label = getfuncoperat(name);
+  const std::string_view label = getfuncoperat(f);
   asmwrite("public ");
   asmwriteln(label);
   asmwrite(label);
@@ -296,8 +298,9 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
 // of an interrupt function, the frame's end, the procedure's end and the marker that ends the
 // function. `resetSp` first puts SP just below the saved registers, above any locals.
 void Translator::pushEpilogue(const std::string& name, bool resetSp) {
-  const bool interrupt = isfuncinterrupt(name);
-  const bool keepAx = getisr_push_ax(name) != 1;
+  const definefunc* const f = FuncList.firstNamed(name);
+  const bool interrupt = isfuncinterrupt(f);
+  const bool keepAx = getisr_push_ax(f) != 1;
   std::string retLabel;
   retLabel.reserve(name.size() + 8);
   Hake_List.inserthaketext(std::move(retLabel.append("@@_").append(name).append("$ret:")));
@@ -312,7 +315,7 @@ void Translator::pushEpilogue(const std::string& name, bool resetSp) {
   Hake_List.inserthaketext(indent(interrupt ? "iret" : "ret"));
   // The procedure's label read in place, with its suffix appended once.
   std::string endp;
-  if (const definefunc* f = FuncList.firstNamed(name)) {
+  if (f) {
     endp.reserve(f->_operator.size() + 5);
     endp.append(f->_operator);
   }

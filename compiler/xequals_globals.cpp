@@ -59,9 +59,10 @@ std::int64_t Translator::arrayCount(int n) {
   // A constant's value is its operand's text after the last "@" (a name may contain one),
   // "M" standing for "-".
   std::string text = count;
-  const bool constant = isvar(count) && isdeclasdefine(count);
+  const definevar* const entry = visiblevar(count);
+  const bool constant = isvar(count, entry) && isdeclasdefine(count);
   if (constant) {
-    text = getvaroperat(count);
+    text = varoperatOf(entry);
     text.erase(0, text.rfind('@') + 1);
     if (!text.empty() && text[0] == 'M') text[0] = '-';
   }
@@ -171,15 +172,16 @@ bool Translator::integerInitialiser(const std::string& value, std::string& text)
     text += value;
     return true;
   }
-  if (!isvar(value) || !isdeclasdefine(value)) {
+  const definevar* const entry = visiblevar(value);
+  if (!isvar(value, entry) || !isdeclasdefine(value)) {
     SetError(msg::kGeneral, kErrGeneral);
     return false;
   }
-  if (getvartype(value) != Codeat(0)) {
+  if (vartypeOf(entry) != Codeat(0)) {
     SetError(msg::kTypeMismatch, kErrTypeMismatch);
     return false;
   }
-  text += getvaroperat(value);
+  text += varoperatOf(entry);
   return true;
 }
 

@@ -151,12 +151,12 @@ void Translator::localArrayInit(const std::string& size) {
     if (textIs(type, "int") || textIs(type, "lint")) {
       if (isnum(t)) {
         pushop(textIs(type, "int") ? "0" : "large 0", t, bytes);
-      } else if (isvar(t)) {
-        if (getvartype(t) != type) {
+      } else if (const definevar* const entry = visiblevar(t); isvar(t, entry)) {
+        if (vartypeOf(entry) != type) {
           SetError(msg::kTypeMismatch, kErrTypeMismatch);
           return;
         }
-        pushop(getvaroperat(t), bytes);
+        pushop(varoperatOf(entry), bytes);
       } else {
         SetError(msg::kGeneral, kErrGeneral);
         return;

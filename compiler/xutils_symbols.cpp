@@ -288,18 +288,21 @@ bool Translator::isvar(const std::string& name) const {
 }
 
 const std::string& Translator::getvartype(const std::string& name) const {
-  const definevar* v = VarList.firstVisible(name, in_func);
+  return vartypeOf(VarList.firstVisible(name, in_func));
+}
+
+const std::string& Translator::vartypeOf(const definevar* v) {
   if (!v) return kNoText;
   if (textIs(v->_decltype, "const")) return kIntType;
   return v->_type;
 }
 
 const std::string& Translator::getvaroperat(const std::string& name) const {
-  const definevar* v = VarList.firstVisible(name, in_func);
-  if (!v) return kNoText;
   // A local's depth was made into its memory operand when the entry was made.
-  return v->_frameOperand.empty() ? v->_operator : v->_frameOperand;
+  return varoperatOf(VarList.firstVisible(name, in_func));
 }
+
+const std::string& Translator::noVarText() { return kNoText; }
 
 std::string Translator::sizekeyword(const std::string& type) {
   return std::string(sizeKeywordOf(type));
@@ -373,42 +376,59 @@ bool Translator::isfunc_eo(const std::string& name) const {
 }
 
 bool Translator::isfuncdefined(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && f->_defined;
+  return isfuncdefined(FuncList.firstNamed(name));
 }
 
 bool Translator::isfuncimport(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && contains(f->_decltype, "import");
+  return isfuncimport(FuncList.firstNamed(name));
 }
 
 bool Translator::isfuncinterrupt(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && contains(f->_decltype, "interrupt");
+  return isfuncinterrupt(FuncList.firstNamed(name));
 }
 
 int Translator::getisr_push_ax(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
+  return getisr_push_ax(FuncList.firstNamed(name));
 }
 
 std::string Translator::isfunc_near_or_far(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f && f->_dist == 1 ? "near" : "far";
+  return std::string(isfunc_near_or_far(FuncList.firstNamed(name)));
 }
 
 std::string Translator::getfuncoperat(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
-  return f ? f->_operator : "";
+  return std::string(getfuncoperat(FuncList.firstNamed(name)));
 }
 
 const std::vector<Item_>* Translator::getfuncargs(const std::string& name) const {
-  const definefunc* f = FuncList.firstNamed(name);
+  return getfuncargs(FuncList.firstNamed(name));
+}
+
+bool Translator::isfuncdefined(const definefunc* f) { return f && f->_defined; }
+
+bool Translator::isfuncimport(const definefunc* f) { return f && contains(f->_decltype, "import"); }
+
+bool Translator::isfuncinterrupt(const definefunc* f) {
+  return f && contains(f->_decltype, "interrupt");
+}
+
+int Translator::getisr_push_ax(const definefunc* f) {
+  return f && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
+}
+
+std::string_view Translator::isfunc_near_or_far(const definefunc* f) {
+  return f && f->_dist == 1 ? "near" : "far";
+}
+
+std::string_view Translator::getfuncoperat(const definefunc* f) {
+  return f ? std::string_view(f->_operator) : std::string_view();
+}
+
+const std::vector<Item_>* Translator::getfuncargs(const definefunc* f) {
   return f ? &f->_Args : nullptr;
 }
 
 const std::string& Translator::getfuncreturn(const std::string& name) const {
-  if (isvar(name)) return getvartype(name);
+  if (const definevar* const v = visiblevar(name); isvar(name, v)) return vartypeOf(v);
   if (const definefunc* f = FuncList.firstNamed(name)) return f->_return;
   const std::string& type = builtintype(name);
   return type.empty() ? kNoType : type;
@@ -421,9 +441,13 @@ int Translator::getfuncnumofargs(const std::string& name) const {
 }
 
 std::string Translator::getfuncargbytes(const std::string& name) const {
-  if (isconv(name)) return "0";
+  return std::to_string(funcargbytes(name));
+}
+
+long Translator::funcargbytes(const std::string& name) const {
+  if (isconv(name)) return 0;
   const definefunc* f = FuncList.firstNamed(name);
-  if (!f) return "0";
+  if (!f) return 0;
   // The sizes as gettypebyte gives them, of the type before each item's blank (a view: no
   // copies).
   long total = 0;
@@ -433,7 +457,7 @@ std::string Translator::getfuncargbytes(const std::string& name) const {
     if (!t) continue;
     total += !in_func.empty() && textIs(t->_bytes, "1") ? 2 : std::stol(t->_bytes);
   }
-  return std::to_string(total);
+  return total;
 }
 
 void Translator::setfuncdefined(const std::string& name) {

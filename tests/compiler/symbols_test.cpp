@@ -213,6 +213,55 @@ TEST_F(Symbols, FirstVisibleEntryWins) {
   EXPECT_EQ(t.getvaroperat("x"), "_x");
 }
 
+// One lookup of the visible entry answers what isvar, getvartype and getvaroperat answer one
+// by one, in every scope and for every kind of entry.
+TEST_F(Symbols, VisibleEntryAnswersAsTheSingleQueries) {
+  t.VarList.emplace_back("", "int", "g", "_g", "", "2");             // a global
+  t.VarList.emplace_back("const", "", "K", "_K@M1", "", "");         // a constant
+  t.VarList.emplace_back("", "lint", "s", "4", "f", "4");            // f's local, then...
+  t.VarList.emplace_back("", "char", "s", "_s", "", "1");            // ...a global of its name
+  t.VarList.emplace_back("", "int", "g", "2", "f", "2");             // f's local after a global
+  t.VarList.emplace_back("", "point", "arg", "dword ptr [bp+6]", "f", "4");  // a parameter
+  t.VarList.emplace_back("", "dfloat", "only", "8", "h", "8");      // h's local alone
+  struct Case {
+    const char* scope;
+    const char* name;
+    bool var;
+    const char* type;
+    const char* operand;
+  };
+  const Case cases[] = {
+      {"", "g", true, "int", "_g"},
+      {"", "K", true, "int", "_K@M1"},
+      {"", "s", true, "char", "_s"},
+      {"", "arg", true, "", ""},  // a parameter counts at program level, but is not visible
+      {"", "only", true, "", ""},
+      {"", "_AX", true, "int", "ax"},
+      {"", "none", false, "", ""},
+      {"f", "g", true, "int", "_g"},  // the global stands first
+      {"f", "K", true, "int", "_K@M1"},
+      {"f", "s", true, "lint", "dword ptr [bp-4]"},  // the local stands first
+      {"f", "arg", true, "point", "dword ptr [bp+6]"},
+      {"f", "only", false, "", ""},
+      {"f", "_pESI", true, "point", "esi"},
+      {"f", "none", false, "", ""},
+      {"h", "only", true, "dfloat", "qword ptr [bp-8]"},
+      {"h", "s", true, "char", "_s"},
+      {"h", "arg", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scope) + " " + c.name);
+    t.in_func = c.scope;
+    const Translator::definevar* entry = t.visiblevar(c.name);
+    EXPECT_EQ(t.isvar(c.name, entry), c.var);
+    EXPECT_EQ(Translator::vartypeOf(entry), c.type);
+    EXPECT_EQ(Translator::varoperatOf(entry), c.operand);
+    EXPECT_EQ(t.isvar(c.name), c.var);
+    EXPECT_EQ(t.getvartype(c.name), c.type);
+    EXPECT_EQ(t.getvaroperat(c.name), c.operand);
+  }
+}
+
 class Functions : public TranslatorTest {
  protected:
   void declare(const std::string& prototype) {
@@ -301,6 +350,48 @@ TEST_F(Functions, QualifiersAsTheQueriesSeeThem) {
   EXPECT_FALSE(t.FuncList.back()._used);
   t.setfuncused("plain");
   EXPECT_TRUE(t.FuncList.back()._used);
+}
+
+// The function's entry, found once, answers as the queries by name do.
+TEST_F(Functions, EntryAnswersAsTheQueriesByName) {
+  declare("_far _interrupt int isr ( ) ;");
+  declare("_interrupt float fisr ( ) ;");
+  declare("_import _near lint ext ( lint a ) ;");
+  declare("none plain ( int x , char c ) ;");
+  struct Case {
+    const char* name;
+    bool defined, import, interrupt;
+    int pushAx;
+    const char* distance;
+    const char* label;
+    size_t args;  // 0: no list (an unknown name)
+  };
+  const Case cases[] = {
+      {"isr", false, false, true, 1, "far", "_isr", 1},
+      {"fisr", false, false, true, 0, "near", "_fisr", 1},
+      {"ext", true, true, false, 0, "near", "_ext", 1},
+      {"plain", false, false, false, 0, "near", "_plain", 2},
+      {"nothing", false, false, false, 0, "far", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Translator::definefunc* f = t.FuncList.firstNamed(c.name);
+    EXPECT_EQ(Translator::isfuncdefined(f), c.defined);
+    EXPECT_EQ(t.isfuncdefined(c.name), c.defined);
+    EXPECT_EQ(Translator::isfuncimport(f), c.import);
+    EXPECT_EQ(t.isfuncimport(c.name), c.import);
+    EXPECT_EQ(Translator::isfuncinterrupt(f), c.interrupt);
+    EXPECT_EQ(t.isfuncinterrupt(c.name), c.interrupt);
+    EXPECT_EQ(Translator::getisr_push_ax(f), c.pushAx);
+    EXPECT_EQ(t.getisr_push_ax(c.name), c.pushAx);
+    EXPECT_EQ(Translator::isfunc_near_or_far(f), c.distance);
+    EXPECT_EQ(t.isfunc_near_or_far(c.name), c.distance);
+    EXPECT_EQ(Translator::getfuncoperat(f), c.label);
+    EXPECT_EQ(t.getfuncoperat(c.name), c.label);
+    const std::vector<Item_>* args = Translator::getfuncargs(f);
+    EXPECT_EQ(args, t.getfuncargs(c.name));
+    EXPECT_EQ(args ? args->size() : 0, c.args);
+  }
 }
 
 TEST_F(Symbols, NameRule) {

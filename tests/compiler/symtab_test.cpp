@@ -92,6 +92,63 @@ TEST(SymbolIndex, FunctionLookupsGiveTheWalksFirstMatch) {
   }
 }
 
+// A scoped lookup keeps its last few answers: names asked about in turn, more of them than
+// are kept, in scopes that change (one too long to be kept among them), with names too long
+// to be kept and insertions in between, all get the walk's answer.
+TEST(SymbolIndex, RecentScopedAnswersGiveTheWalksFirstMatch) {
+  std::mt19937 rng(31337);
+  const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f1", "f2",
+                                          "a_variable_name_past_the_kept_length", "absent"};
+  const std::vector<std::string> funcs = {"", "f", "g", "a_function_name_past_the_kept_length"};
+  auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+  for (int round = 0; round < 20; ++round) {
+    VarTable<Var> t;
+    for (int step = 0; step < 300; ++step) {
+      if (rng() % 10 == 0) {
+        std::string name = pick(names);
+        if (name == "absent") name = "a";
+        t.emplace_back("", "int", name, std::to_string(step), pick(funcs), "2");
+      }
+      // A scope is kept for a while, as a function body keeps it.
+      const std::string& scope = funcs[(step / 25 + round) % funcs.size()];
+      const std::string& name = pick(names);
+      EXPECT_EQ(t.firstVisible(name, scope), walkVisible(t, name, scope))
+          << name << " in " << scope;
+    }
+  }
+}
+
+// The walk over the functions of a name starts from the kept answer of firstNamed when that
+// answer is about the same name: after a question about the same name, about another one,
+// about a missing one, about a name too long to be kept, and after an insertion, it visits
+// what the walk over all entries visits.
+TEST(SymbolIndex, FunctionsOfANameVisitedAfterAnyKeptAnswer) {
+  std::mt19937 rng(9001);
+  const std::vector<std::string> names = {"f", "g", "missing", "a_function_name_past_the_kept_length"};
+  const std::vector<Item_> args = {Item_{"_none"}};
+  for (int round = 0; round < 30; ++round) {
+    FuncTable<Func> t;
+    for (int step = 0; step < 40; ++step) {
+      if (rng() % 3 == 0) {
+        // "missing" is never entered.
+        t.emplace_back(names[rng() % 2 == 0 ? 0 : (rng() % 2 == 0 ? 1 : 3)], "_x", 1, "", "int",
+                       args);
+        if (rng() % 2 == 0) continue;  // a walk right after an insertion
+      } else {
+        t.firstNamed(names[rng() % names.size()]);
+      }
+      const std::string& name = names[rng() % names.size()];
+      std::vector<const Func*> walked;
+      for (const Func& f : t) {
+        if (f._name == name) walked.push_back(&f);
+      }
+      std::vector<const Func*> visited;
+      t.forEachNamed(name, [&](Func& f) { visited.push_back(&f); });
+      EXPECT_EQ(visited, walked) << name;
+    }
+  }
+}
+
 // The tables keep their last answer: queries repeated between insertions, an insertion that
 // changes the answer (a name that was missing, a nearer entry) and a copied table must all
 // still give the walk's answer, the copy's from its own entries.
@@ -267,17 +324,23 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
     EXPECT_EQ(vars.anyConst(token), walkAny(vars, [&](const Var& v) {
                 return v._name == token && v._decltype == "const";
               }));
+    EXPECT_EQ(vars.anyLabel(token), walkAny(vars, [&](const Var& v) {
+                return v._name == token && v._decltype == "label";
+              }));
     const Func* walked = nullptr;
     for (const Func& f : fns) {
       if (!walked && f._name == token) walked = &f;
     }
     EXPECT_EQ(fns.firstNamed(token), walked);
   };
+  bool label = false;
   for (const std::string& token : tokens) {
     check(token);
-    // An entry of exactly that name (a local and a constant) and a function of it.
+    // An entry of exactly that name (a local and a constant, or a label every other time)
+    // and a function of it.
     vars.emplace_back("", "int", token, "4", "f", "2");
-    vars.emplace_back("const", "int", token, "7", "", "2");
+    vars.emplace_back(label ? "label" : "const", "", token, "7", "", "");
+    label = !label;
     fns.emplace_back(token, "_" + token, 1, "", "int", args);
     check(token);
     EXPECT_NE(vars.firstVisible(token, "f"), nullptr);
@@ -285,7 +348,12 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
     // A copy carries the characters with its entries.
     const VarTable<Var> copy = vars;
     EXPECT_EQ(copy.firstVisible(token, "f"), walkVisible(copy, token, "f"));
+    EXPECT_EQ(copy.anyConst(token), vars.anyConst(token));
+    EXPECT_EQ(copy.anyLabel(token), vars.anyLabel(token));
   }
+  // Names that share a first character with a constant or a label but are neither.
+  for (const std::string& token : tokens) check(token);
+  for (const char* token : {"a2", "k", "~", "0x", "(("}) check(token);
 }
 
 

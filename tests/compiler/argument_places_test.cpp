@@ -210,46 +210,17 @@ TEST(ArgumentPlaces, ArgumentTypesFromTheTableAreThoseOfTheScans) {
   }
 }
 
-// Translates the file as the translation loop does; every statement is also rewritten on a
-// copy and the answers compared there. The number of statements compared.
+// Every statement of the file is also prepared on a copy and the answers compared there. The
+// number of statements compared.
 int compareOverFile(const fs::path& file) {
-  ErrorState err;
-  FakeProgress progress;
-  File_List files(err, file.string());
-  files.OpenNewFile(kEditorName);
-  AsmWriter out;
-  out.openString();
-  Settings settings;
-  settings.Incdir = (file.parent_path() / "inc").string() + "/";
-  settings.Libdir = (file.parent_path() / "lib").string() + "/";
-  Translator t(settings, err, progress, files, out, "CASE");
-  int statements = 0;
-  while (t.CurrentFile() && t.CurrentFile()->_isopen && !err.Error) {
-    t.xScanCode();
-    t.CodeIndex = static_cast<int>(t.Code.size());
-    if (err.Error) break;
-    if (t.if_def != 1) {
-      const std::vector<Item_> code = t.Code;
-      const int count = t.CodeIndex;
-      const std::array<bool, 4> flags{t.flag_define, t.flag_equal, t.flag_vect, t.flag_func};
-      t.checkexpression();
-      if (!err.Error) t.SetCodeFlags();
-      if (!err.Error) {
-        ++statements;
-        EXPECT_TRUE(sameAnswers(t)) << "in " << file;
-      }
-      t.Code = code;
-      t.CodeIndex = count;
-      t.flag_define = flags[0];
-      t.flag_equal = flags[1];
-      t.flag_vect = flags[2];
-      t.flag_func = flags[3];
-      err.clear();
-    }
-    t._Translate_();
-  }
-  files.done();
-  return statements;
+  SCOPED_TRACE(file.string());
+  return replayStatements(file, [](Translator& t, ErrorState& err) {
+    t.checkexpression();
+    if (!err.Error) t.SetCodeFlags();
+    if (err.Error) return false;
+    EXPECT_TRUE(sameAnswers(t));
+    return true;
+  });
 }
 
 TEST(ArgumentPlaces, TableAndScansAgreeOnEveryGoldenStatement) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,6 +85,42 @@ std::vector<std::string> headLines() { return {".386P", "smart", "jumps", "local
 
 std::vector<std::string> emptyTailLines() {
   return {"", "_DATA   segment word public use16 'DATA'", "_DATA   ends", "end"};
+}
+
+int replayStatements(const std::filesystem::path& file,
+                     const std::function<bool(Translator&, ErrorState&)>& check) {
+  ErrorState err;
+  FakeProgress progress;
+  File_List files(err, file.string());
+  files.OpenNewFile(kEditorName);
+  AsmWriter out;
+  out.openString();
+  Settings settings;
+  settings.Incdir = (file.parent_path() / "inc").string() + "/";
+  settings.Libdir = (file.parent_path() / "lib").string() + "/";
+  Translator t(settings, err, progress, files, out, "CASE");
+  int statements = 0;
+  while (t.CurrentFile() && t.CurrentFile()->_isopen && !err.Error) {
+    t.xScanCode();
+    t.CodeIndex = static_cast<int>(t.Code.size());
+    if (err.Error) break;
+    if (t.if_def != 1) {
+      const std::vector<Item_> code = t.Code;
+      const int count = t.CodeIndex;
+      const std::array<bool, 4> flags{t.flag_define, t.flag_equal, t.flag_vect, t.flag_func};
+      if (check(t, err)) ++statements;
+      t.Code = code;
+      t.CodeIndex = count;
+      t.flag_define = flags[0];
+      t.flag_equal = flags[1];
+      t.flag_vect = flags[2];
+      t.flag_func = flags[3];
+      err.clear();
+    }
+    t._Translate_();
+  }
+  files.done();
+  return statements;
 }
 
 }  // namespace zuv::test

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "compiler/compile.h"
+#include "compiler/translator.h"
 
 namespace zuv::test {
 
@@ -64,5 +67,13 @@ std::vector<std::string> splitLines(const std::string& text);
 // The head every output starts with and the empty pool block with the tail it ends with.
 std::vector<std::string> headLines();
 std::vector<std::string> emptyTailLines();
+
+// Translates the source file as the translation loop does, with the file's folder's inc/ and
+// lib/ as the directories. Before each statement outside a skipped region `check` is called on
+// the translator; what it changes in the statement buffer, the four flags and the error state
+// is undone before the statement is translated. Gives the number of statements for which
+// `check` returned true.
+int replayStatements(const std::filesystem::path& file,
+                     const std::function<bool(Translator&, ErrorState&)>& check);
 
 }  // namespace zuv::test

@@ -241,13 +241,7 @@ TEST(ArgumentPlaces, TableAndScansAgreeOnRandomStatements) {
   TranslatorSession s;
   static const std::array<const char*, 12> kAlphabet{"(", "(", ")",  ")", "[", "]",
                                                      ",", ",", "\"", "a", "f", "+i"};
-  std::uint64_t state = 0x2545f4914f6cdd1du;
-  auto next = [&](std::uint64_t bound) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state % bound;
-  };
+  TestRandom next(0x2545f4914f6cdd1du);
   int deep = 0;
   for (int round = 0; round < 5000; ++round) {
     std::string statement;
@@ -269,13 +263,7 @@ TEST(ArgumentPlaces, TableAndScansAgreeOnRandomStatements) {
 // Well-formed applications nested at random, as the rewriting leaves operations and calls.
 TEST(ArgumentPlaces, TableAndScansAgreeOnRandomNestings) {
   TranslatorSession s;
-  std::uint64_t state = 88172645463325252u;
-  auto next = [&](std::uint64_t bound) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state % bound;
-  };
+  TestRandom next(88172645463325252u);
   auto operand = [&](auto& self, int depth) -> std::string {
     const std::uint64_t form = depth == 0 ? 0 : next(4);
     if (form == 0) return next(2) ? "a" : "\" , \"";

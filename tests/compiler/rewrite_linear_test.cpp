@@ -195,13 +195,7 @@ TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomStatements) {
       "<", "<", "<", ">", ">", ">", "+", "-", "*", "/", "%", "=", "(", ")", "[", "]",
       "\"", ",", "a", "a", "b", "f", "d", "e", "c", "1", "2.5", "int", "g", "x"};
   static const std::array<const char*, 6> kStarts{"a", "x", "for", "int", "<", "\""};
-  std::uint64_t state = 0x9e3779b97f4a7c15u;
-  auto next = [&](std::uint64_t bound) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state % bound;
-  };
+  TestRandom next(0x9e3779b97f4a7c15u);
   int errors = 0, clean = 0;
   for (int round = 0; round < 20000; ++round) {
     std::string statement = kStarts[next(kStarts.size())];
@@ -223,13 +217,7 @@ TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomStatements) {
 TEST(OneSweepRewriting, StringTextAskedTokenByTokenIsTheMask) {
   TranslatorSession s;
   static const std::array<const char*, 4> kAlphabet{"\"", "\"", "(", "x"};
-  std::uint64_t state = 2463534242u;
-  auto next = [&](std::uint64_t bound) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state % bound;
-  };
+  TestRandom next(2463534242u);
   int texts = 0;
   for (int round = 0; round < 2000; ++round) {
     std::string statement;
@@ -252,13 +240,7 @@ TEST(OneSweepRewriting, StringTextAskedTokenByTokenIsTheMask) {
 TEST(OneSweepRewriting, BracketCheckSkipsTheStringTextOfTheMask) {
   TranslatorSession s;
   static const std::array<const char*, 7> kAlphabet{"\"", "\"", "(", ")", "[", "]", "x"};
-  std::uint64_t state = 1181783497276652981u;
-  auto next = [&](std::uint64_t bound) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state % bound;
-  };
+  TestRandom next(1181783497276652981u);
   int balanced = 0, skipped = 0;
   for (int round = 0; round < 3000; ++round) {
     std::string statement = "f";
@@ -305,13 +287,7 @@ TEST(OneSweepRewriting, BracketCheckInThePassAgreesWithTheCheckBeforeIt) {
       "(", ")", "[", "]", "(", ")", "\"", "\"", "\"", "<", ">", "+", "-", "=",
       "*", "a", "f", "int", "g", "1", ",", "asm"};
   static const std::array<const char*, 5> kStarts{"a", "asm", "int", "\"", "("};
-  std::uint64_t state = 0x2545f4914f6cdd1du;
-  auto next = [&](std::uint64_t bound) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state % bound;
-  };
+  TestRandom next(0x2545f4914f6cdd1du);
   std::array<int, 4> seen{};  // how often each of the four check errors came up
   int passErrors = 0, clean = 0;
   for (int round = 0; round < 20000; ++round) {
@@ -354,13 +330,7 @@ TEST(OneSweepRewriting, BracketCheckInThePassAgreesWithTheCheckBeforeIt) {
 TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomNestings) {
   TranslatorSession s;
   for (const char* decl : {"int a ;", "float f ;"}) s.translate(decl);
-  std::uint64_t state = 88172645463325252u;
-  auto next = [&](std::uint64_t bound) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state % bound;
-  };
+  TestRandom next(88172645463325252u);
   auto operand = [&](auto& self, int depth) -> std::string {
     if (depth == 0 || next(3) == 0) return next(2) ? "a" : "1";
     static const char kOps[] = "+-*/%";

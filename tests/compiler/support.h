@@ -76,4 +76,21 @@ std::vector<std::string> emptyTailLines();
 int replayStatements(const std::filesystem::path& file,
                      const std::function<bool(Translator&, ErrorState&)>& check);
 
+// A small deterministic source of numbers for generated test inputs (xorshift), so that a
+// failing input can be made again from its seed.
+class TestRandom {
+ public:
+  explicit TestRandom(std::uint64_t seed) : state_(seed) {}
+  // A number below bound.
+  std::uint64_t operator()(std::uint64_t bound) {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return state_ % bound;
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
 }  // namespace zuv::test

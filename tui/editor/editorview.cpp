@@ -240,6 +240,15 @@ void TEditor::setState(std::uint16_t aState, bool enable) {
 
 // ---- the model's questions ----
 
+// The model's dialog codes travel to the framework's hook as numbers: the two lists must agree.
+static_assert(int{text::edOutOfMemory} == edOutOfMemory && int{text::edReadError} == edReadError &&
+              int{text::edWriteError} == edWriteError &&
+              int{text::edCreateError} == edCreateError &&
+              int{text::edSaveModify} == edSaveModify &&
+              int{text::edSaveUntitled} == edSaveUntitled && int{text::edSaveAs} == edSaveAs &&
+              int{text::edFind} == edFind && int{text::edSearchFailed} == edSearchFailed &&
+              int{text::edReplace} == edReplace && int{text::edReplacePrompt} == edReplacePrompt);
+
 text::EditorReply TEditor::askFramework(text::EditorDialogCode code, text::EditorDialogData& data) {
   switch (code) {
     case text::edReadError:

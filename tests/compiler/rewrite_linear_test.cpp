@@ -117,21 +117,14 @@ std::string outcome(const Translator& t, const ErrorState& err) {
 // Runs the reference and the translator's own pass on the statement now in t.Code, from the
 // same state, and tells whether they agree (the translator's result stays in t).
 ::testing::AssertionResult sameRewriting(Translator& t, ErrorState& err) {
-  const std::vector<Item_> code = t.Code;
-  const int count = t.CodeIndex;
-  const std::array<bool, 4> flags{t.flag_define, t.flag_equal, t.flag_vect, t.flag_func};
+  const SavedStatement saved(t);
   const ErrorState before = err;
   std::string statement;
-  for (const Item_& i : code) statement += i._Item + " ";
+  for (const Item_& i : saved.code) statement += i._Item + " ";
 
   refSetCodeFlags(t);
   const std::string want = outcome(t, err);
-  t.Code = code;
-  t.CodeIndex = count;
-  t.flag_define = flags[0];
-  t.flag_equal = flags[1];
-  t.flag_vect = flags[2];
-  t.flag_func = flags[3];
+  saved.restore(t);
   err = before;
   t.SetCodeFlags();
   const std::string got = outcome(t, err);

@@ -105,16 +105,9 @@ int replayStatements(const std::filesystem::path& file,
     t.CodeIndex = static_cast<int>(t.Code.size());
     if (err.Error) break;
     if (t.if_def != 1) {
-      const std::vector<Item_> code = t.Code;
-      const int count = t.CodeIndex;
-      const std::array<bool, 4> flags{t.flag_define, t.flag_equal, t.flag_vect, t.flag_func};
+      const SavedStatement saved(t);
       if (check(t, err)) ++statements;
-      t.Code = code;
-      t.CodeIndex = count;
-      t.flag_define = flags[0];
-      t.flag_equal = flags[1];
-      t.flag_vect = flags[2];
-      t.flag_func = flags[3];
+      saved.restore(t);
       err.clear();
     }
     t._Translate_();

@@ -2,6 +2,7 @@
 // memory, with a fake progress display that records what it was told.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -67,6 +68,26 @@ std::vector<std::string> splitLines(const std::string& text);
 // The head every output starts with and the empty pool block with the tail it ends with.
 std::vector<std::string> headLines();
 std::vector<std::string> emptyTailLines();
+
+// The statement a translator holds (tokens, count, the four flags), kept to be put back after
+// a pass has run on it.
+struct SavedStatement {
+  explicit SavedStatement(const Translator& t)
+      : code(t.Code),
+        count(t.CodeIndex),
+        flags{t.flag_define, t.flag_equal, t.flag_vect, t.flag_func} {}
+  void restore(Translator& t) const {
+    t.Code = code;
+    t.CodeIndex = count;
+    t.flag_define = flags[0];
+    t.flag_equal = flags[1];
+    t.flag_vect = flags[2];
+    t.flag_func = flags[3];
+  }
+  std::vector<Item_> code;
+  int count;
+  std::array<bool, 4> flags;
+};
 
 // Translates the source file as the translation loop does, with the file's folder's inc/ and
 // lib/ as the directories. Before each statement outside a skipped region `check` is called on

@@ -526,11 +526,13 @@ class Translator {
  private:
   void prototypeSteps(std::vector<Item_>& args);
   void definitionSteps(std::vector<Item_>& args);
-  // The deferred epilogue of the function; `resetSp` puts SP below the saved registers first.
-  void pushEpilogue(const std::string& name, bool resetSp);
+  // The deferred epilogue of the function, whose entry is f (nullptr for none); `resetSp`
+  // puts SP below the saved registers first.
+  void pushEpilogue(const std::string& name, const definefunc* f, bool resetSp);
   // After a statement of an interrupt function's body: once locals lie below the saved
   // registers, the epilogue resets SP before it pops them.
   void isrLocalsCheck();
+  std::vector<Item_> funcArgs_;  // Define_Func's parameter list, kept for its room
   std::int64_t isr_saved = 0;  // bytes of registers the open interrupt function saved; 0 else
   bool isr_reset = false;      // its epilogue already resets SP
 

@@ -5,6 +5,7 @@
 // tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl, ready.
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "compiler/translator.h"
 
@@ -37,6 +38,20 @@ constexpr std::array<ParamRow, 7> kParams{{
     {"point", "dword", 4},
 }};
 
+// The frame's fixed lines, indent included: written or kept as they stand.
+constexpr std::string_view kPushBpLine = "        push bp";
+constexpr std::string_view kMovBpLine = "        mov bp,sp";
+constexpr std::string_view kLeaveLine = "        leave";
+constexpr std::string_view kRetLine = "        ret";
+constexpr std::string_view kIretLine = "        iret";
+static_assert(kIndent == "        ");
+
+// The kinds isnameallowed tells apart, made once rather than per question.
+const std::string kVarKind = "var";
+const std::string kFuncKind = "func";
+// A scope no function has: an entry visible there belongs to no function.
+const std::string kOutsideScope = "___";
+
 std::string indent(std::string_view instruction) {
   std::string line;
   line.reserve(kIndent.size() + instruction.size());
@@ -57,9 +72,15 @@ void Translator::Define_Func() {
     SetError(std::string(msg::kBraceExpected), kErrBraceExpected);
     return;
   }
-  std::vector<Item_> args;
-  args.reserve(10);
-  if (textIs(CodeLast(0), ";") && textIs(CodeLast(1), ")")) {
+  // The list is read into a buffer kept from statement to statement (no allocation once it
+  // has grown); the function's entry takes a copy.
+  std::vector<Item_>& args = funcArgs_;
+  args.clear();
+  // The last two tokens, as CodeLast(0) and CodeLast(1) give them.
+  const size_t count = Code.size();
+  const std::string& last = count > 0 ? Code[count - 1]._Item : codeOutside(0);
+  const bool paren = count > 1 && textIs(Code[count - 2]._Item, ")");
+  if (paren && textIs(last, ";")) {
     prototypeSteps(args);
     return;
   }
@@ -68,7 +89,7 @@ void Translator::Define_Func() {
     return;
   }
   // Anything but a header closed by ") {" is left untranslated (error 101 follows).
-  if (textIs(CodeLast(0), "{") && textIs(CodeLast(1), ")")) definitionSteps(args);
+  if (paren && textIs(last, "{")) definitionSteps(args);
 }
 
 // [QUALIFIERS] TYPE NAME ( PARAMETERS ) ;
@@ -120,7 +141,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     SetError(std::string(msg::kStartNoPrototype), kErrStartPrototype);
     return;
   }
-  if (!isnameallowed(name, "func")) {
+  if (!isnameallowed(name, kFuncKind)) {
     SetError(msg::kInvalidFunctionName + quoted(name), kErrInvalidFuncName);
     return;
   }
@@ -153,7 +174,7 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
       if (args.empty()) args.push_back(Item_{"_none"});
       break;
     }
-    if (!istype(Codeat(j + 1)) || !isnameallowed(Codeat(j + 2), "var")) {
+    if (!istype(Codeat(j + 1)) || !isnameallowed(Codeat(j + 2), kVarKind)) {
       SetError(std::string(msg::kGeneral), kErrGeneral);
       return;
     }
@@ -174,20 +195,17 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
   }
   if (mode != 'h') return;
   // A parameter may share its name neither with another parameter of the function nor with
-  // anything declared at program level. The scope "___" makes isvar see only the latter.
-  // The names are compared as views into the items (no copies).
+  // anything declared at program level: what isvar sees in a scope no function has (the
+  // entries of no function). The names are compared as views into the items (no copies).
   auto paramName = [](const Item_& a) {
     return std::string_view(a._Item).substr(a._Item.find(' ') + 1);
   };
-  const std::string scope = in_func;
   for (const Item_& a : args) {
     const std::string_view view = paramName(a);
     const auto same = std::count_if(args.begin(), args.end(),
                                     [&](const Item_& b) { return paramName(b) == view; });
     const std::string name(view);
-    in_func = "___";
-    const bool taken = isvar(name);
-    in_func = scope;
+    const bool taken = VarList.firstVisible(name, kOutsideScope) != nullptr;
     if (same > 1 || taken) {
       SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
       return;
@@ -201,14 +219,19 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
   for (const Item_& a : args) {
     if (textIs(a._Item, "_none")) continue;
     const size_t blank = a._Item.find(' ');
-    std::string type = a._Item.substr(0, blank);
-    std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
+    const std::string_view typeText = std::string_view(a._Item).substr(0, blank);
     const auto row = std::find_if(kParams.begin(), kParams.end(),
-                                  [&](const ParamRow& p) { return type == p.type; });
+                                  [&](const ParamRow& p) { return typeText == p.type; });
     if (row == kParams.end()) continue;
-    // KEYWORD ptr [bp+OFFSET], made in one buffer.
-    std::string operand = sizekeyword(type);
-    operand.append(" ptr [bp+").append(std::to_string(offset)).append(1, ']');
+    std::string type(typeText);
+    std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
+    // KEYWORD ptr [bp+OFFSET], made in one buffer; the row's keyword is sizekeyword's.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, offset).ptr;
+    const std::string_view keyword = row->keyword;
+    std::string operand;
+    operand.reserve(keyword.size() + 10 + static_cast<size_t>(end - digits));
+    operand.append(keyword).append(" ptr [bp+").append(digits, end).append(1, ']');
     offset += row->stackBytes;
     // The size as at program level, where prototypes stand: "1" for a char.
     const auto t = std::find_if(TypeList.begin(), TypeList.end(),
@@ -276,8 +299,8 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
   asmwrite(label);
   asmwrite(" proc ");
   asmwriteln(distance);
-  asmwriteln(indent("push bp"));
-  asmwriteln(indent("mov bp,sp"));
+  asmwriteln(kPushBpLine);
+  asmwriteln(kMovBpLine);
   isr_saved = 0;
   isr_reset = false;
   if (interrupt) {
@@ -289,7 +312,7 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
     sp = isr_saved;
   }
   Hake_List.newhake();
-  pushEpilogue(name, false);
+  pushEpilogue(name, f, false);
   setfuncdefined(name);
   ready = true;
 }
@@ -297,8 +320,7 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
 // The lines written at the body's closing brace: the return label, the restored registers
 // of an interrupt function, the frame's end, the procedure's end and the marker that ends the
 // function. `resetSp` first puts SP just below the saved registers, above any locals.
-void Translator::pushEpilogue(const std::string& name, bool resetSp) {
-  const definefunc* const f = FuncList.firstNamed(name);
+void Translator::pushEpilogue(const std::string& name, const definefunc* f, bool resetSp) {
   const bool interrupt = isfuncinterrupt(f);
   const bool keepAx = getisr_push_ax(f) != 1;
   std::string retLabel;
@@ -311,8 +333,8 @@ void Translator::pushEpilogue(const std::string& name, bool resetSp) {
       Hake_List.inserthaketext(indent(std::string("pop ") + *r));
     }
   }
-  Hake_List.inserthaketext(indent("leave"));
-  Hake_List.inserthaketext(indent(interrupt ? "iret" : "ret"));
+  Hake_List.inserthaketext(std::string(kLeaveLine));
+  Hake_List.inserthaketext(std::string(interrupt ? kIretLine : kRetLine));
   // The procedure's label read in place, with its suffix appended once.
   std::string endp;
   if (f) {
@@ -331,7 +353,7 @@ void Translator::isrLocalsCheck() {
   if (Hake_List.getlistcount() != 1 || sp <= isr_saved || !isfuncinterrupt(in_func)) return;
   Hake_List.deletelasthake();
   Hake_List.newhake();
-  pushEpilogue(in_func, true);
+  pushEpilogue(in_func, FuncList.firstNamed(in_func), true);
   isr_reset = true;
 }
 

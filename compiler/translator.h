@@ -458,6 +458,9 @@ class Translator {
   };
   // The forms in the order MainLeader tries them.
   static const MainFormEntry kMainForms[];
+  // The forms of leader kAny in kMainForms are conditionalSkip, then otherStatement, and no
+  // other: MainLeader calls those two directly.
+  static constexpr bool anyFormsAreSkipThenOther();
   // The leader a first token is: the one whose forms need it, kAny for every other token.
   static Leader leaderOf(const std::string& first);
   // The indices into kMainForms of the forms a statement of that leader can meet, in their

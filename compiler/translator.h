@@ -803,10 +803,16 @@ class Translator {
   // error.
   int conditionchain(int first, int errNo, const std::string& keyword,
                      const std::string& falseLabel, const std::string& bodyLabel, bool& orSeen);
+  // Where conditionOperator found the condition's ")", and whether a quote token stands
+  // between the "(" and it (string text then depends on the tokens' places).
+  struct ConditionEnd {
+    int close = -1;
+    bool quote = false;
+  };
   // The checks of setifcmd: the "(" at `a`, the first operator token `q` before the
   // condition's ")" and the comparison's type code; false after recording the fault.
   bool conditionOperator(int a, int errNo, const std::string& keyword, int& q,
-                         std::string& type);
+                         std::string& type, ConditionEnd& end);
   // The reordering of setifcmd once conditionOperator has found q and the type.
   void reorderCondition(int a, int q, const std::string& type);
 

@@ -829,9 +829,16 @@ class Translator {
  private:
   // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
   void pushloopblocks(const std::string& next, const std::string& exitLabel);
+  // What forhead saw of a head besides the commas: the "{" it stopped at (-1 for none), and
+  // whether no ")" between the two commas closed the head's own "(" (the depth stayed 1 or
+  // more there).
+  struct ForHeadShape {
+    int brace = -1;
+    bool nested = true;
+  };
   // The head has the form `for ( ... , ... , ... ) {` with balanced parentheses and exactly
   // two commas directly inside the outer pair, whose positions it gives.
-  bool forhead(int& first, int& second) const;
+  bool forhead(int& first, int& second, ForHeadShape& shape) const;
   // Translates tokens first..last of `whole` as a statement of its own, with ";" appended.
   // `step` refuses declarations. False after an error.
   bool forpiece(const std::vector<Item_>& whole, int first, int last, bool step);

@@ -77,7 +77,9 @@ void Translator::dowhile_statement() {
   ready = true;
 }
 
-bool Translator::forhead(int& first, int& second) const {
+bool Translator::forhead(int& first, int& second, ForHeadShape& shape) const {
+  shape.brace = -1;
+  shape.nested = true;
   if (!codeIs(1, "(") || !textIs(CodeLast(0), "{") || !textIs(CodeLast(1), ")")) return false;
   std::vector<bool> text;
   int depth = 0;
@@ -91,11 +93,16 @@ bool Translator::forhead(int& first, int& second) const {
     if (c != '{' && c != '(' && c != ')' && c != ',') continue;
     // A string's text, "{" or "," as a character, is not punctuation.
     if (stringTextAt(i, text)) continue;
-    if (t[0] == '{') break;
+    if (t[0] == '{') {
+      shape.brace = i;
+      break;
+    }
     if (t[0] == '(') {
       ++depth;
     } else if (t[0] == ')') {
       --depth;
+      // Between the two commas the head's own parentheses stay open.
+      if (commas == 1 && depth < 1) shape.nested = false;
     } else if (t[0] == ',' && depth == 1) {
       // A comma inside an argument list or a nested condition does not separate.
       if (++commas <= 2) (commas == 1 ? first : second) = i;
@@ -150,7 +157,8 @@ bool Translator::forpiece(const std::vector<Item_>& whole, int first, int last, 
 void Translator::for_statement() {
   int comma1 = 0;
   int comma2 = 0;
-  if (!forhead(comma1, comma2)) {
+  ForHeadShape shape;
+  if (!forhead(comma1, comma2, shape)) {
     SetError(msg::kIlegalFor, kErrIllegalFor);
     return;
   }
@@ -162,7 +170,13 @@ void Translator::for_statement() {
     // A condition without its own parentheses gets them.
     inscodeat(comma1 + 1, "(");
     inscodeat(comma2 + 1, ")");
-    if (!forhead(comma1, comma2)) {
+    // The new pair encloses only tokens inside the head's parentheses, and string text
+    // stays what it was (neither comma is string text or a quote): the head keeps its form,
+    // the second comma two places on. Else, or where the scan limit comes near, the head
+    // is read again.
+    if (shape.nested && shape.brace + 2 <= kScanLimit) {
+      comma2 += 2;
+    } else if (!forhead(comma1, comma2, shape)) {
       SetError(msg::kIlegalFor, kErrIllegalFor);
       return;
     }

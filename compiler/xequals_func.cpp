@@ -152,7 +152,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
   // An error in the list does not stop the steps; the first error recorded is reported.
   parseargs(i + 3, args, 'h');
   declareargs(args, name, dist);
-  const std::string label = clean ? name : "_" + name;
+  std::string label = clean ? name : "_" + name;
   if (isfunc(name, label) || isvar(name) || isvar(label)) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return;
@@ -161,7 +161,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
   if (import) qualifiers += "import";
   if (interrupt) qualifiers += " interrupt";
   if (nopax) qualifiers += " nopax";
-  FuncList.emplace_back(name, label, dist, qualifiers, ret, args);
+  FuncList.emplace_back(name, std::move(label), dist, std::move(qualifiers), ret, args);
   ready = true;
 }
 
@@ -244,7 +244,8 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
 
 // TYPE NAME ( PARAMETERS ) {
 void Translator::definitionSteps(std::vector<Item_>& args) {
-  const std::string name = Codeat(1);
+  // Read in place: nothing below changes the statement.
+  const std::string& name = Codeat(1);
   const bool start = textIs(name, "START");
   if (start) {
     const std::string& ret = Codeat(0);
@@ -267,7 +268,8 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
       SetError(functionMessage(name, msg::kIsDefinedAsImported), kErrFuncImported);
       return;
     }
-    if (!isfunc_eo(name)) {
+    // A function of the name makes isfunc_eo true: only without one is it asked.
+    if (!f && !isfunc_eo(name)) {
       SetError(functionMessage(name, msg::kMustHavePrototype), kErrFuncNeedsPrototype);
       return;
     }

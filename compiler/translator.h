@@ -523,6 +523,10 @@ class Translator {
   // Reads the parameter list from the token at `first` (just after "(") into args; mode
   // 'h' (prototype) also refuses duplicate parameter names.
   void parseargs(int first, std::vector<Item_>& args, char mode);
+  // Reads the parameter list from the token at `first` as parseargs does in mode 'b' (its
+  // faults recorded the same way) and tells whether it is the given list item by item, as
+  // comparecollection would tell of the items parseargs makes; no item is made.
+  bool parametersAre(int first, const std::vector<Item_>& prototype);
   // Enters the parameters of a function of the distance (1 near, 2 far) in VarList.
   void declareargs(const std::vector<Item_>& args, const std::string& name, int dist);
 

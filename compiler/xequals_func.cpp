@@ -213,6 +213,47 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
   }
 }
 
+bool Translator::parametersAre(int first, const std::vector<Item_>& prototype) {
+  // The walk of parseargs, item by item; each item is compared in place with the
+  // prototype's "TYPE NAME" instead of being made. A fault anywhere in the list is recorded
+  // as parseargs records it, also after a difference was found.
+  const int last = static_cast<int>(Code.size()) - 1;
+  bool same = true;
+  size_t k = 0;
+  for (int j = first - 1;;) {
+    const bool closed = j + 1 == last - 1 && j + 2 == last && codeIs(j + 1, ")") &&
+                        (codeIs(j + 2, ";") || codeIs(j + 2, "{"));
+    if (closed) {
+      // An empty list reads as the single item "_none".
+      if (k == 0) return prototype.size() == 1 && textIs(prototype[0]._Item, "_none");
+      break;
+    }
+    if (!istype(Codeat(j + 1)) || !isnameallowed(Codeat(j + 2), kVarKind)) {
+      SetError(std::string(msg::kGeneral), kErrGeneral);
+      return false;
+    }
+    const std::string& type = Codeat(j + 1);
+    const std::string& param = Codeat(j + 2);
+    if (same) {
+      const std::string_view item =
+          k < prototype.size() ? std::string_view(prototype[k]._Item) : std::string_view();
+      same = item.size() == type.size() + 1 + param.size() &&
+             item.substr(0, type.size()) == type && item[type.size()] == ' ' &&
+             item.substr(type.size() + 1) == param;
+    }
+    ++k;
+    if (codeIs(j + 3, ")")) {
+      j += 2;
+    } else if (codeIs(j + 3, ",") && !codeIs(j + 4, ")")) {
+      j += 3;
+    } else {
+      SetError(std::string(msg::kGeneral), kErrGeneral);
+      return false;
+    }
+  }
+  return same && k == prototype.size();
+}
+
 void Translator::declareargs(const std::vector<Item_>& args, const std::string& name, int dist) {
   // The saved BP and a near or far return address lie between BP and the first parameter.
   int offset = dist == 1 ? 4 : 6;
@@ -283,10 +324,17 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
     return;
   }
   if (!start) {
-    parseargs(3, args, 'b');
-    if (Error()) return;
+    // With a prototype the header's list is compared with it in place; without one it is
+    // read (for its faults) and differs.
     const std::vector<Item_>* prototype = getfuncargs(f);
-    if (!prototype || !comparecollection(args, *prototype)) {
+    bool same = false;
+    if (prototype) {
+      same = parametersAre(3, *prototype);
+    } else {
+      parseargs(3, args, 'b');
+    }
+    if (Error()) return;
+    if (!same) {
       SetError(functionMessage(name, msg::kDoesNotMach), kErrFuncMismatch);
       return;
     }

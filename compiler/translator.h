@@ -588,8 +588,8 @@ class Translator {
   void Local_vars();
 
  private:
-  // type NAME = VALUE ;
-  void localScalarInit(const std::string& type, int bytes);
+  // type NAME = VALUE ;   of a type of `bytes` bytes, `size` being their decimal text
+  void localScalarInit(const std::string& type, int bytes, const std::string& size);
   // type NAME [ ] = ELEMENT , ... ;   (elements pushed from the last to the first)
   void localArrayInit(const std::string& size);
   // Appends the entry of the local named by token 1 at the depth, unless the name is taken.

@@ -22,6 +22,9 @@ constexpr FloatType kFloatTypes[] = {
     {"lfloat", "dt", "tbyte"},
 };
 
+// The kind isnameallowed is asked about, made once rather than per declaration.
+const std::string kVarKind = "var";
+
 const FloatType* floatType(const std::string& type) {
   for (const FloatType& f : kFloatTypes) {
     if (type == f.type) return &f;
@@ -49,8 +52,10 @@ void Translator::Local_vars() {
     SetError(msg::kVarPlace, kErrVarPlace);
     return;
   }
-  const std::string type = Codeat(0);
-  const std::string name = Codeat(1);
+  // Read in place: the statement changes only in the assignment that ends an
+  // initialisation, after the last use of both.
+  const std::string& type = Codeat(0);
+  const std::string& name = Codeat(1);
   // "none" and the function qualifiers name no size: nothing could be reserved.
   if (!istype(type)) {
     SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
@@ -58,7 +63,7 @@ void Translator::Local_vars() {
   }
   const std::string size = gettypebyte(type);
   const int bytes = std::stoi(size);
-  if (!isnameallowed(name, "var")) {
+  if (!isnameallowed(name, kVarKind)) {
     SetError(msg::kInvalidSymbolName + quoted(name), kErrInvalidSymbol);
     return;
   }
@@ -82,7 +87,7 @@ void Translator::Local_vars() {
   }
 
   if (textIs(Codeat(2), "=") && textIs(CodeLast(0), ";")) {
-    localScalarInit(type, bytes);
+    localScalarInit(type, bytes, size);
   } else if (textIs(Codeat(2), "[") && textIs(Codeat(3), "]") && textIs(Codeat(4), "=") &&
              textIs(CodeLast(0), ";")) {
     localArrayInit(size);
@@ -90,11 +95,11 @@ void Translator::Local_vars() {
 }
 
 // TYPE NAME = VALUE ;
-void Translator::localScalarInit(const std::string& type, int bytes) {
+void Translator::localScalarInit(const std::string& type, int bytes, const std::string& size) {
   const std::string name = Codeat(1);
   const std::string& v = Codeat(3);
   const bool single = !flag_func && textIs(Codeat(4), ";");
-  if (!declareLocal(type, std::to_string(bytes), sp + bytes)) return;
+  if (!declareLocal(type, size, sp + bytes)) return;
   if (textIs(type, "char") && !flag_func && textIs(Codeat(6), ";") && textIs(v, "\"") &&
       textIs(Codeat(5), "\"") && Codeat(4).size() == 1) {
     pushop("\"" + Codeat(4) + "\"", 2);

@@ -128,6 +128,10 @@ constexpr int kErrIlegalContinue = kErrOpenParenExpected;  // 133
 // The types an increment accepts.
 bool isIncrementType(const std::string& type) { return textIs(type, "int") || textIs(type, "lint"); }
 
+// The kinds of if_statment, made once rather than per statement.
+const std::string kIfKind = "if";
+const std::string kBranchKind = "if_else";
+
 }  // namespace
 
 constexpr bool Translator::anyFormsAreSkipThenOther() {
@@ -348,7 +352,7 @@ bool Translator::blockEnd() {
 bool Translator::ifStatement() {
   if (!inCode() || !codeIs(0, "if")) return false;
   if (codeIs(1, "(")) {
-    if_statment("if");
+    if_statment(kIfKind);
     return true;
   }
   if (!codeIs(1, "{")) {
@@ -373,7 +377,7 @@ bool Translator::ifBranch() {
   if (if_list.getlistcount() == 0) {
     SetError(msg::kIllegalIf, kErrMisplacedIf);
   } else {
-    if_statment("if_else");
+    if_statment(kBranchKind);
   }
   return true;
 }

@@ -18,6 +18,9 @@ constexpr int kScanLimit = 1000;
 // More joined conditions than this counter allows are a general fault.
 constexpr int kChainLimit = 1000;
 
+// The statement's keyword, made once rather than per statement.
+const std::string kIfKeyword = "if";
+
 // The operators in the order of their eq values 1 to 6, as the joined text of their two
 // tokens and the "(" after them.
 constexpr std::string_view kConditionOps[] = {"==(", "!=(", ">>(", "<<(", "<=(", ">=("};
@@ -264,7 +267,7 @@ int Translator::conditionchain(int first, int errNo, const std::string& keyword,
 // if ( CONDITION ) {      if ( none ) {      and in an if chain:  ( CONDITION ) {   ( none ) {
 void Translator::if_statment(const std::string& kind) {
   const bool branch = textIs(kind, "if_else");
-  if (branch) inscodeat(0, "if");
+  if (branch) inscodeat(0, kIfKeyword);
   if (codeIs(1, "(") && codeIs(2, "none") && codeIs(3, ")") && codeIs(4, "{")) {
     // A plain block; in a chain the branch without condition, with no jump to the chain's end.
     Hake_List.newhake();
@@ -274,7 +277,7 @@ void Translator::if_statment(const std::string& kind) {
   const std::string falseLabel = getnewlabel();
   const std::string bodyLabel = getnewlabel();
   bool orSeen = false;
-  conditionchain(1, kErrIllegalIf, "if", falseLabel, bodyLabel, orSeen);
+  conditionchain(1, kErrIllegalIf, kIfKeyword, falseLabel, bodyLabel, orSeen);
   if (Error()) return;
   if (orSeen) asmwriteln(bodyLabel);
   // At the "}": the jump to the chain's end (for a branch), then the false label.

@@ -21,6 +21,11 @@ namespace {
 // Positions a scan of a for head may reach.
 constexpr int kScanLimit = 1000;
 
+// The loops' keywords as their faults name them, made once rather than per statement.
+const std::string kWhileKeyword = "while";
+const std::string kDowhileKeyword = "dowhile";
+const std::string kForKeyword = "for";
+
 // "jmp" to a label made by getnewlabel, as an instruction line.
 std::string jmpline(const std::string& label) {
   const std::string_view target =
@@ -54,7 +59,7 @@ void Translator::while_statement() {
   const std::string exitLabel = getnewlabel();
   asmwriteln(top);
   bool orSeen = false;
-  conditionchain(1, kErrIllegalWhile, "while", exitLabel, body, orSeen);
+  conditionchain(1, kErrIllegalWhile, kWhileKeyword, exitLabel, body, orSeen);
   if (Error()) return;
   if (orSeen) asmwriteln(body);
   pushloopblocks(top, exitLabel);
@@ -70,7 +75,7 @@ void Translator::dowhile_statement() {
   asmwriteln(jmpline(body));
   asmwriteln(top);
   bool orSeen = false;
-  conditionchain(1, kErrIllegalDowhile, "dowhile", exitLabel, body, orSeen);
+  conditionchain(1, kErrIllegalDowhile, kDowhileKeyword, exitLabel, body, orSeen);
   if (Error()) return;
   asmwriteln(body);
   pushloopblocks(top, exitLabel);
@@ -196,7 +201,7 @@ void Translator::for_statement() {
   CodeIndex = static_cast<int>(Code.size());
   replacecodeat(comma2, "{");
   bool orSeen = false;
-  conditionchain(comma1 + 1, kErrIllegalFor, "for", exitLabel, body, orSeen);
+  conditionchain(comma1 + 1, kErrIllegalFor, kForKeyword, exitLabel, body, orSeen);
   if (Error()) return;
   if (orSeen) asmwriteln(body);
   // continue and the end of the body go to the step.

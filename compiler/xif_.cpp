@@ -267,8 +267,12 @@ int Translator::conditionchain(int first, int errNo, const std::string& keyword,
 // if ( CONDITION ) {      if ( none ) {      and in an if chain:  ( CONDITION ) {   ( none ) {
 void Translator::if_statment(const std::string& kind) {
   const bool branch = textIs(kind, "if_else");
-  if (branch) inscodeat(0, kIfKeyword);
-  if (codeIs(1, "(") && codeIs(2, "none") && codeIs(3, ")") && codeIs(4, "{")) {
+  // The condition's "(" is token 1 after "if", token 0 in a branch. Everything from there
+  // reads the tokens relative to it and nothing before it: the branch is not shifted to
+  // stand where an if statement's condition stands.
+  const int start = branch ? 0 : 1;
+  if (codeIs(start, "(") && codeIs(start + 1, "none") && codeIs(start + 2, ")") &&
+      codeIs(start + 3, "{")) {
     // A plain block; in a chain the branch without condition, with no jump to the chain's end.
     Hake_List.newhake();
     ready = true;
@@ -277,7 +281,7 @@ void Translator::if_statment(const std::string& kind) {
   const std::string falseLabel = getnewlabel();
   const std::string bodyLabel = getnewlabel();
   bool orSeen = false;
-  conditionchain(1, kErrIllegalIf, kIfKeyword, falseLabel, bodyLabel, orSeen);
+  conditionchain(start, kErrIllegalIf, kIfKeyword, falseLabel, bodyLabel, orSeen);
   if (Error()) return;
   if (orSeen) asmwriteln(bodyLabel);
   // At the "}": the jump to the chain's end (for a branch), then the false label.

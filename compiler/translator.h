@@ -831,6 +831,8 @@ class Translator {
   void for_statement();
 
  private:
+  // Writes the line "jmp" to the label given with its colon.
+  void writejmpline(const std::string& label);
   // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
   void pushloopblocks(const std::string& next, const std::string& exitLabel);
   // What forhead saw of a head besides the commas: the "{" it stopped at (-1 for none), and

@@ -41,6 +41,12 @@ std::string jmpline(const std::string& label) {
 
 }  // namespace
 
+void Translator::writejmpline(const std::string& label) {
+  // The line jmpline makes, in pieces: no text is made for a line written at once.
+  asmwritetab("jmp ");
+  asmwriteln(std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1));
+}
+
 void Translator::pushloopblocks(const std::string& next, const std::string& exitLabel) {
   break_list.newhake();
   break_list.inserthaketext(jmpline(exitLabel));
@@ -72,7 +78,7 @@ void Translator::dowhile_statement() {
   const std::string body = getnewlabel();
   const std::string exitLabel = getnewlabel();
   // On entry the test is jumped over: the body runs once before the first test.
-  asmwriteln(jmpline(body));
+  writejmpline(body);
   asmwriteln(top);
   bool orSeen = false;
   conditionchain(1, kErrIllegalDowhile, kDowhileKeyword, exitLabel, body, orSeen);
@@ -192,7 +198,7 @@ void Translator::for_statement() {
   const int close = static_cast<int>(whole.size()) - 2;  // the ")" before the "{"
 
   if (!forpiece(whole, 2, comma1 - 1, false)) return;
-  asmwriteln(jmpline(test));
+  writejmpline(test);
   asmwriteln(step);
   if (!forpiece(whole, comma2 + 1, close - 1, true)) return;
   asmwriteln(test);

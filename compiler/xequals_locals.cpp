@@ -3,11 +3,21 @@
 // the new depth, and initialises it; a value that is not a plain literal goes through the
 // assignment. Reads the token buffer and the symbol tables; writes code lines, `sp`,
 // `VarList`, `FloatList` and `ready`.
+#include <charconv>
+
 #include "compiler/translator.h"
 
 namespace zuv {
 
 namespace {
+
+// A type's size text (decimal digits, as the type table holds them) as a number: what
+// std::stoi gives for such a text, without its locale and error machinery.
+int sizeValue(const std::string& size) {
+  int value = 0;
+  std::from_chars(size.data(), size.data() + size.size(), value);
+  return value;
+}
 
 // The pool directive and size keyword of a floating type.
 struct FloatType {
@@ -62,7 +72,7 @@ void Translator::Local_vars() {
     return;
   }
   const std::string size = gettypebyte(type);
-  const int bytes = std::stoi(size);
+  const int bytes = sizeValue(size);
   if (!isnameallowed(name, kVarKind)) {
     SetError(msg::kInvalidSymbolName + quoted(name), kErrInvalidSymbol);
     return;
@@ -148,7 +158,7 @@ void Translator::localArrayInit(const std::string& size) {
     }
     return;
   }
-  const int bytes = std::stoi(size);
+  const int bytes = sizeValue(size);
   const FloatType* f = floatType(type);
   bool complete = false;
   for (int j = CodeIndex - 2;;) {

@@ -458,6 +458,9 @@ class Translator {
   };
   // The forms in the order MainLeader tries them.
   static const MainFormEntry kMainForms[];
+  // The forms of leader kAny in kMainForms are conditionalSkip, then otherStatement, and no
+  // other: MainLeader calls those two directly.
+  static constexpr bool anyFormsAreSkipThenOther();
   // The leader a first token is: the one whose forms need it, kAny for every other token.
   static Leader leaderOf(const std::string& first);
   // The indices into kMainForms of the forms a statement of that leader can meet, in their
@@ -520,17 +523,23 @@ class Translator {
   // Reads the parameter list from the token at `first` (just after "(") into args; mode
   // 'h' (prototype) also refuses duplicate parameter names.
   void parseargs(int first, std::vector<Item_>& args, char mode);
+  // Reads the parameter list from the token at `first` as parseargs does in mode 'b' (its
+  // faults recorded the same way) and tells whether it is the given list item by item, as
+  // comparecollection would tell of the items parseargs makes; no item is made.
+  bool parametersAre(int first, const std::vector<Item_>& prototype);
   // Enters the parameters of a function of the distance (1 near, 2 far) in VarList.
   void declareargs(const std::vector<Item_>& args, const std::string& name, int dist);
 
  private:
   void prototypeSteps(std::vector<Item_>& args);
   void definitionSteps(std::vector<Item_>& args);
-  // The deferred epilogue of the function; `resetSp` puts SP below the saved registers first.
-  void pushEpilogue(const std::string& name, bool resetSp);
+  // The deferred epilogue of the function, whose entry is f (nullptr for none); `resetSp`
+  // puts SP below the saved registers first.
+  void pushEpilogue(const std::string& name, const definefunc* f, bool resetSp);
   // After a statement of an interrupt function's body: once locals lie below the saved
   // registers, the epilogue resets SP before it pops them.
   void isrLocalsCheck();
+  std::vector<Item_> funcArgs_;  // Define_Func's parameter list, kept for its room
   std::int64_t isr_saved = 0;  // bytes of registers the open interrupt function saved; 0 else
   bool isr_reset = false;      // its epilogue already resets SP
 
@@ -579,8 +588,8 @@ class Translator {
   void Local_vars();
 
  private:
-  // type NAME = VALUE ;
-  void localScalarInit(const std::string& type, int bytes);
+  // type NAME = VALUE ;   of a type of `bytes` bytes, `size` being their decimal text
+  void localScalarInit(const std::string& type, int bytes, const std::string& size);
   // type NAME [ ] = ELEMENT , ... ;   (elements pushed from the last to the first)
   void localArrayInit(const std::string& size);
   // Appends the entry of the local named by token 1 at the depth, unless the name is taken.
@@ -798,10 +807,16 @@ class Translator {
   // error.
   int conditionchain(int first, int errNo, const std::string& keyword,
                      const std::string& falseLabel, const std::string& bodyLabel, bool& orSeen);
+  // Where conditionOperator found the condition's ")", and whether a quote token stands
+  // between the "(" and it (string text then depends on the tokens' places).
+  struct ConditionEnd {
+    int close = -1;
+    bool quote = false;
+  };
   // The checks of setifcmd: the "(" at `a`, the first operator token `q` before the
   // condition's ")" and the comparison's type code; false after recording the fault.
   bool conditionOperator(int a, int errNo, const std::string& keyword, int& q,
-                         std::string& type);
+                         std::string& type, ConditionEnd& end);
   // The reordering of setifcmd once conditionOperator has found q and the type.
   void reorderCondition(int a, int q, const std::string& type);
 
@@ -816,11 +831,20 @@ class Translator {
   void for_statement();
 
  private:
+  // Writes the line "jmp" to the label given with its colon.
+  void writejmpline(const std::string& label);
   // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
   void pushloopblocks(const std::string& next, const std::string& exitLabel);
+  // What forhead saw of a head besides the commas: the "{" it stopped at (-1 for none), and
+  // whether no ")" between the two commas closed the head's own "(" (the depth stayed 1 or
+  // more there).
+  struct ForHeadShape {
+    int brace = -1;
+    bool nested = true;
+  };
   // The head has the form `for ( ... , ... , ... ) {` with balanced parentheses and exactly
   // two commas directly inside the outer pair, whose positions it gives.
-  bool forhead(int& first, int& second) const;
+  bool forhead(int& first, int& second, ForHeadShape& shape) const;
   // Translates tokens first..last of `whole` as a statement of its own, with ";" appended.
   // `step` refuses declarations. False after an error.
   bool forpiece(const std::vector<Item_>& whole, int first, int last, bool step);

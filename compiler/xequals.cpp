@@ -128,18 +128,42 @@ constexpr int kErrIlegalContinue = kErrOpenParenExpected;  // 133
 // The types an increment accepts.
 bool isIncrementType(const std::string& type) { return textIs(type, "int") || textIs(type, "lint"); }
 
+// The kinds of if_statment, made once rather than per statement.
+const std::string kIfKind = "if";
+const std::string kBranchKind = "if_else";
+
 }  // namespace
+
+constexpr bool Translator::anyFormsAreSkipThenOther() {
+  int n = 0;
+  bool ordered = true;
+  for (const MainFormEntry& entry : kMainForms) {
+    if (entry.leader != Leader::kAny) continue;
+    if (n == 0) ordered = ordered && entry.form == &Translator::conditionalSkip;
+    if (n == 1) ordered = ordered && entry.form == &Translator::otherStatement;
+    ++n;
+  }
+  return ordered && n == 2;
+}
 
 void Translator::MainLeader() {
   ready = false;
   const std::int64_t depth = sp;
+  const std::string& first = Codeat(0);
+  const Leader leader = leaderOf(first);
   // A for statement's INIT may declare the loop variable, which keeps its slot.
-  const bool declaration = flag_define || codeIs(0, "for");
-  // Every form but the two that take any statement needs its own first token, so only the
-  // forms of this first token are tried; they keep their order in kMainForms.
-  const std::int8_t* forms = formsFor(leaderOf(Codeat(0)));
-  for (int i = 0; forms[i] >= 0; ++i) {
-    if ((this->*kMainForms[forms[i]].form)()) break;
+  const bool declaration = flag_define || (leader == Leader::kLoop && textIs(first, "for"));
+  if (leader == Leader::kAny) {
+    // Most statements: only the two forms that take any statement can meet them.
+    static_assert(anyFormsAreSkipThenOther());
+    if (!conditionalSkip()) otherStatement();
+  } else {
+    // Every other form needs its own first token, so only the forms of this first token
+    // are tried (with the two above); they keep their order in kMainForms.
+    const std::int8_t* forms = formsFor(leader);
+    for (int i = 0; forms[i] >= 0; ++i) {
+      if ((this->*kMainForms[forms[i]].form)()) break;
+    }
   }
   checkdepth(depth, declaration);
   if (!ready && !err.Error && CodeIndex > 0) SetError(msg::kGeneral, kErrGeneral);
@@ -328,7 +352,7 @@ bool Translator::blockEnd() {
 bool Translator::ifStatement() {
   if (!inCode() || !codeIs(0, "if")) return false;
   if (codeIs(1, "(")) {
-    if_statment("if");
+    if_statment(kIfKind);
     return true;
   }
   if (!codeIs(1, "{")) {
@@ -353,7 +377,7 @@ bool Translator::ifBranch() {
   if (if_list.getlistcount() == 0) {
     SetError(msg::kIllegalIf, kErrMisplacedIf);
   } else {
-    if_statment("if_else");
+    if_statment(kBranchKind);
   }
   return true;
 }
@@ -459,7 +483,8 @@ bool Translator::otherStatement() {
 }
 
 void Translator::CodeLeader() {
-  if (incrementStatement()) return;
+  // Only a statement led by a two-character token can be an increment.
+  if (Codeat(0).size() == 2 && incrementStatement()) return;
   if (flag_define) {
     if (flag_func && !flag_equal) {
       Define_Func();

@@ -5,6 +5,7 @@
 // tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl, ready.
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "compiler/translator.h"
 
@@ -37,6 +38,20 @@ constexpr std::array<ParamRow, 7> kParams{{
     {"point", "dword", 4},
 }};
 
+// The frame's fixed lines, indent included: written or kept as they stand.
+constexpr std::string_view kPushBpLine = "        push bp";
+constexpr std::string_view kMovBpLine = "        mov bp,sp";
+constexpr std::string_view kLeaveLine = "        leave";
+constexpr std::string_view kRetLine = "        ret";
+constexpr std::string_view kIretLine = "        iret";
+static_assert(kIndent == "        ");
+
+// The kinds isnameallowed tells apart, made once rather than per question.
+const std::string kVarKind = "var";
+const std::string kFuncKind = "func";
+// A scope no function has: an entry visible there belongs to no function.
+const std::string kOutsideScope = "___";
+
 std::string indent(std::string_view instruction) {
   std::string line;
   line.reserve(kIndent.size() + instruction.size());
@@ -57,9 +72,15 @@ void Translator::Define_Func() {
     SetError(std::string(msg::kBraceExpected), kErrBraceExpected);
     return;
   }
-  std::vector<Item_> args;
-  args.reserve(10);
-  if (textIs(CodeLast(0), ";") && textIs(CodeLast(1), ")")) {
+  // The list is read into a buffer kept from statement to statement (no allocation once it
+  // has grown); the function's entry takes a copy.
+  std::vector<Item_>& args = funcArgs_;
+  args.clear();
+  // The last two tokens, as CodeLast(0) and CodeLast(1) give them.
+  const size_t count = Code.size();
+  const std::string& last = count > 0 ? Code[count - 1]._Item : codeOutside(0);
+  const bool paren = count > 1 && textIs(Code[count - 2]._Item, ")");
+  if (paren && textIs(last, ";")) {
     prototypeSteps(args);
     return;
   }
@@ -68,7 +89,7 @@ void Translator::Define_Func() {
     return;
   }
   // Anything but a header closed by ") {" is left untranslated (error 101 follows).
-  if (textIs(CodeLast(0), "{") && textIs(CodeLast(1), ")")) definitionSteps(args);
+  if (paren && textIs(last, "{")) definitionSteps(args);
 }
 
 // [QUALIFIERS] TYPE NAME ( PARAMETERS ) ;
@@ -120,7 +141,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     SetError(std::string(msg::kStartNoPrototype), kErrStartPrototype);
     return;
   }
-  if (!isnameallowed(name, "func")) {
+  if (!isnameallowed(name, kFuncKind)) {
     SetError(msg::kInvalidFunctionName + quoted(name), kErrInvalidFuncName);
     return;
   }
@@ -131,7 +152,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
   // An error in the list does not stop the steps; the first error recorded is reported.
   parseargs(i + 3, args, 'h');
   declareargs(args, name, dist);
-  const std::string label = clean ? name : "_" + name;
+  std::string label = clean ? name : "_" + name;
   if (isfunc(name, label) || isvar(name) || isvar(label)) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return;
@@ -140,7 +161,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
   if (import) qualifiers += "import";
   if (interrupt) qualifiers += " interrupt";
   if (nopax) qualifiers += " nopax";
-  FuncList.emplace_back(name, label, dist, qualifiers, ret, args);
+  FuncList.emplace_back(name, std::move(label), dist, std::move(qualifiers), ret, args);
   ready = true;
 }
 
@@ -153,7 +174,7 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
       if (args.empty()) args.push_back(Item_{"_none"});
       break;
     }
-    if (!istype(Codeat(j + 1)) || !isnameallowed(Codeat(j + 2), "var")) {
+    if (!istype(Codeat(j + 1)) || !isnameallowed(Codeat(j + 2), kVarKind)) {
       SetError(std::string(msg::kGeneral), kErrGeneral);
       return;
     }
@@ -174,25 +195,63 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
   }
   if (mode != 'h') return;
   // A parameter may share its name neither with another parameter of the function nor with
-  // anything declared at program level. The scope "___" makes isvar see only the latter.
-  // The names are compared as views into the items (no copies).
+  // anything declared at program level: what isvar sees in a scope no function has (the
+  // entries of no function). The names are compared as views into the items (no copies).
   auto paramName = [](const Item_& a) {
     return std::string_view(a._Item).substr(a._Item.find(' ') + 1);
   };
-  const std::string scope = in_func;
   for (const Item_& a : args) {
     const std::string_view view = paramName(a);
     const auto same = std::count_if(args.begin(), args.end(),
                                     [&](const Item_& b) { return paramName(b) == view; });
     const std::string name(view);
-    in_func = "___";
-    const bool taken = isvar(name);
-    in_func = scope;
+    const bool taken = VarList.firstVisible(name, kOutsideScope) != nullptr;
     if (same > 1 || taken) {
       SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
       return;
     }
   }
+}
+
+bool Translator::parametersAre(int first, const std::vector<Item_>& prototype) {
+  // The walk of parseargs, item by item; each item is compared in place with the
+  // prototype's "TYPE NAME" instead of being made. A fault anywhere in the list is recorded
+  // as parseargs records it, also after a difference was found.
+  const int last = static_cast<int>(Code.size()) - 1;
+  bool same = true;
+  size_t k = 0;
+  for (int j = first - 1;;) {
+    const bool closed = j + 1 == last - 1 && j + 2 == last && codeIs(j + 1, ")") &&
+                        (codeIs(j + 2, ";") || codeIs(j + 2, "{"));
+    if (closed) {
+      // An empty list reads as the single item "_none".
+      if (k == 0) return prototype.size() == 1 && textIs(prototype[0]._Item, "_none");
+      break;
+    }
+    if (!istype(Codeat(j + 1)) || !isnameallowed(Codeat(j + 2), kVarKind)) {
+      SetError(std::string(msg::kGeneral), kErrGeneral);
+      return false;
+    }
+    const std::string& type = Codeat(j + 1);
+    const std::string& param = Codeat(j + 2);
+    if (same) {
+      const std::string_view item =
+          k < prototype.size() ? std::string_view(prototype[k]._Item) : std::string_view();
+      same = item.size() == type.size() + 1 + param.size() &&
+             item.substr(0, type.size()) == type && item[type.size()] == ' ' &&
+             item.substr(type.size() + 1) == param;
+    }
+    ++k;
+    if (codeIs(j + 3, ")")) {
+      j += 2;
+    } else if (codeIs(j + 3, ",") && !codeIs(j + 4, ")")) {
+      j += 3;
+    } else {
+      SetError(std::string(msg::kGeneral), kErrGeneral);
+      return false;
+    }
+  }
+  return same && k == prototype.size();
 }
 
 void Translator::declareargs(const std::vector<Item_>& args, const std::string& name, int dist) {
@@ -201,14 +260,19 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
   for (const Item_& a : args) {
     if (textIs(a._Item, "_none")) continue;
     const size_t blank = a._Item.find(' ');
-    std::string type = a._Item.substr(0, blank);
-    std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
+    const std::string_view typeText = std::string_view(a._Item).substr(0, blank);
     const auto row = std::find_if(kParams.begin(), kParams.end(),
-                                  [&](const ParamRow& p) { return type == p.type; });
+                                  [&](const ParamRow& p) { return typeText == p.type; });
     if (row == kParams.end()) continue;
-    // KEYWORD ptr [bp+OFFSET], made in one buffer.
-    std::string operand = sizekeyword(type);
-    operand.append(" ptr [bp+").append(std::to_string(offset)).append(1, ']');
+    std::string type(typeText);
+    std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
+    // KEYWORD ptr [bp+OFFSET], made in one buffer; the row's keyword is sizekeyword's.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, offset).ptr;
+    const std::string_view keyword = row->keyword;
+    std::string operand;
+    operand.reserve(keyword.size() + 10 + static_cast<size_t>(end - digits));
+    operand.append(keyword).append(" ptr [bp+").append(digits, end).append(1, ']');
     offset += row->stackBytes;
     // The size as at program level, where prototypes stand: "1" for a char.
     const auto t = std::find_if(TypeList.begin(), TypeList.end(),
@@ -221,7 +285,8 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
 
 // TYPE NAME ( PARAMETERS ) {
 void Translator::definitionSteps(std::vector<Item_>& args) {
-  const std::string name = Codeat(1);
+  // Read in place: nothing below changes the statement.
+  const std::string& name = Codeat(1);
   const bool start = textIs(name, "START");
   if (start) {
     const std::string& ret = Codeat(0);
@@ -244,7 +309,8 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
       SetError(functionMessage(name, msg::kIsDefinedAsImported), kErrFuncImported);
       return;
     }
-    if (!isfunc_eo(name)) {
+    // A function of the name makes isfunc_eo true: only without one is it asked.
+    if (!f && !isfunc_eo(name)) {
       SetError(functionMessage(name, msg::kMustHavePrototype), kErrFuncNeedsPrototype);
       return;
     }
@@ -258,10 +324,17 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
     return;
   }
   if (!start) {
-    parseargs(3, args, 'b');
-    if (Error()) return;
+    // With a prototype the header's list is compared with it in place; without one it is
+    // read (for its faults) and differs.
     const std::vector<Item_>* prototype = getfuncargs(f);
-    if (!prototype || !comparecollection(args, *prototype)) {
+    bool same = false;
+    if (prototype) {
+      same = parametersAre(3, *prototype);
+    } else {
+      parseargs(3, args, 'b');
+    }
+    if (Error()) return;
+    if (!same) {
       SetError(functionMessage(name, msg::kDoesNotMach), kErrFuncMismatch);
       return;
     }
@@ -276,8 +349,8 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
   asmwrite(label);
   asmwrite(" proc ");
   asmwriteln(distance);
-  asmwriteln(indent("push bp"));
-  asmwriteln(indent("mov bp,sp"));
+  asmwriteln(kPushBpLine);
+  asmwriteln(kMovBpLine);
   isr_saved = 0;
   isr_reset = false;
   if (interrupt) {
@@ -289,7 +362,7 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
     sp = isr_saved;
   }
   Hake_List.newhake();
-  pushEpilogue(name, false);
+  pushEpilogue(name, f, false);
   setfuncdefined(name);
   ready = true;
 }
@@ -297,8 +370,7 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
 // The lines written at the body's closing brace: the return label, the restored registers
 // of an interrupt function, the frame's end, the procedure's end and the marker that ends the
 // function. `resetSp` first puts SP just below the saved registers, above any locals.
-void Translator::pushEpilogue(const std::string& name, bool resetSp) {
-  const definefunc* const f = FuncList.firstNamed(name);
+void Translator::pushEpilogue(const std::string& name, const definefunc* f, bool resetSp) {
   const bool interrupt = isfuncinterrupt(f);
   const bool keepAx = getisr_push_ax(f) != 1;
   std::string retLabel;
@@ -311,8 +383,8 @@ void Translator::pushEpilogue(const std::string& name, bool resetSp) {
       Hake_List.inserthaketext(indent(std::string("pop ") + *r));
     }
   }
-  Hake_List.inserthaketext(indent("leave"));
-  Hake_List.inserthaketext(indent(interrupt ? "iret" : "ret"));
+  Hake_List.inserthaketext(std::string(kLeaveLine));
+  Hake_List.inserthaketext(std::string(interrupt ? kIretLine : kRetLine));
   // The procedure's label read in place, with its suffix appended once.
   std::string endp;
   if (f) {
@@ -331,7 +403,7 @@ void Translator::isrLocalsCheck() {
   if (Hake_List.getlistcount() != 1 || sp <= isr_saved || !isfuncinterrupt(in_func)) return;
   Hake_List.deletelasthake();
   Hake_List.newhake();
-  pushEpilogue(in_func, true);
+  pushEpilogue(in_func, FuncList.firstNamed(in_func), true);
   isr_reset = true;
 }
 

@@ -29,6 +29,18 @@ std::string_view directiveFor(const std::string& bytes) {
   return "";
 }
 
+// The kind isnameallowed is asked about, made once rather than per declaration.
+const std::string kVarKind = "var";
+
+// The operand of a global: its name after "_", made in one buffer.
+std::string globalOperand(const std::string& name) {
+  std::string operand;
+  operand.reserve(name.size() + 1);
+  operand.push_back('_');
+  operand.append(name);
+  return operand;
+}
+
 // The largest array count a 16-bit signed count can hold.
 constexpr std::int64_t kMaxCount = 32767;
 
@@ -89,7 +101,7 @@ std::int64_t Translator::integerValue(const std::string& text) const {
 }
 
 bool Translator::globalNameFree(const std::string& name) {
-  if (!isnameallowed(name, "var")) {
+  if (!isnameallowed(name, kVarKind)) {
     SetError(msg::kInvalidSymbolName + quoted(name), kErrInvalidSymbol);
     return false;
   }
@@ -115,17 +127,20 @@ void Translator::Static_vars() {
     return;
   }
   DATA_();
-  const std::string bytes = gettypebyte(type);
+  std::string bytes = gettypebyte(type);
   const std::string& name = Codeat(1);
   if (!globalNameFree(name)) return;
-  VarList.emplace_back(std::string(), type, name, "_" + name, std::string(), bytes);
+  // The directive is a fixed text: the size text itself goes to the entry.
+  const std::string_view directive = directiveFor(bytes);
+  VarList.emplace_back(std::string(), type, name, globalOperand(name), std::string(),
+                       std::move(bytes));
   // public _NAME   and   _NAME DIRECTIVE ..., written piece by piece
   asmwrite("public _");
   asmwriteln(name);
   asmwrite("_");
   asmwrite(name);
   asmwrite(" ");
-  asmwritef(directiveFor(bytes));
+  asmwritef(directive);
   if (!flag_equal) {
     globalUninitialised();
   } else if (textIs(type, "int") || textIs(type, "lint")) {
@@ -148,7 +163,7 @@ void Translator::importedGlobal() {
     return;
   }
   if (!codeIs(3, ";") || !globalNameFree(name)) return;
-  VarList.emplace_back("_import", type, name, "_" + name, "", gettypebyte(type));
+  VarList.emplace_back("_import", type, name, globalOperand(name), "", gettypebyte(type));
   ready = true;
 }
 
@@ -210,9 +225,16 @@ bool Translator::isGlobalArray() const { return codeMatches({"", "", "[", "]", "
 
 // int NAME = VALUE ;   int NAME [ ] = VALUE , ... ;   (also lint)
 void Translator::globalInteger() {
-  if (codeMatches({"", "", "=", "", ";"})) {
+  // TYPE NAME = VALUE ;   (tokens 0, 1 and 3 may be anything here)
+  if (codeIs(2, "=") && codeIs(4, ";")) {
     const std::string& value = Codeat(3);
-    if (!isnum(value) && !isvar(value)) return;
+    if (isnum(value)) {
+      // A literal is its own data (integerInitialiser's first case).
+      asmwriteln(value);
+      ready = true;
+      return;
+    }
+    if (!isvar(value)) return;
     std::string text;
     if (!integerInitialiser(value, text)) return;
     asmwriteln(text);

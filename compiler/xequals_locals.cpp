@@ -3,11 +3,21 @@
 // the new depth, and initialises it; a value that is not a plain literal goes through the
 // assignment. Reads the token buffer and the symbol tables; writes code lines, `sp`,
 // `VarList`, `FloatList` and `ready`.
+#include <charconv>
+
 #include "compiler/translator.h"
 
 namespace zuv {
 
 namespace {
+
+// A type's size text (decimal digits, as the type table holds them) as a number: what
+// std::stoi gives for such a text, without its locale and error machinery.
+int sizeValue(const std::string& size) {
+  int value = 0;
+  std::from_chars(size.data(), size.data() + size.size(), value);
+  return value;
+}
 
 // The pool directive and size keyword of a floating type.
 struct FloatType {
@@ -21,6 +31,9 @@ constexpr FloatType kFloatTypes[] = {
     {"dfloat", "dq", "qword"},
     {"lfloat", "dt", "tbyte"},
 };
+
+// The kind isnameallowed is asked about, made once rather than per declaration.
+const std::string kVarKind = "var";
 
 const FloatType* floatType(const std::string& type) {
   for (const FloatType& f : kFloatTypes) {
@@ -49,16 +62,18 @@ void Translator::Local_vars() {
     SetError(msg::kVarPlace, kErrVarPlace);
     return;
   }
-  const std::string type = Codeat(0);
-  const std::string name = Codeat(1);
+  // Read in place: the statement changes only in the assignment that ends an
+  // initialisation, after the last use of both.
+  const std::string& type = Codeat(0);
+  const std::string& name = Codeat(1);
   // "none" and the function qualifiers name no size: nothing could be reserved.
   if (!istype(type)) {
     SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
     return;
   }
   const std::string size = gettypebyte(type);
-  const int bytes = std::stoi(size);
-  if (!isnameallowed(name, "var")) {
+  const int bytes = sizeValue(size);
+  if (!isnameallowed(name, kVarKind)) {
     SetError(msg::kInvalidSymbolName + quoted(name), kErrInvalidSymbol);
     return;
   }
@@ -82,7 +97,7 @@ void Translator::Local_vars() {
   }
 
   if (textIs(Codeat(2), "=") && textIs(CodeLast(0), ";")) {
-    localScalarInit(type, bytes);
+    localScalarInit(type, bytes, size);
   } else if (textIs(Codeat(2), "[") && textIs(Codeat(3), "]") && textIs(Codeat(4), "=") &&
              textIs(CodeLast(0), ";")) {
     localArrayInit(size);
@@ -90,11 +105,11 @@ void Translator::Local_vars() {
 }
 
 // TYPE NAME = VALUE ;
-void Translator::localScalarInit(const std::string& type, int bytes) {
+void Translator::localScalarInit(const std::string& type, int bytes, const std::string& size) {
   const std::string name = Codeat(1);
   const std::string& v = Codeat(3);
   const bool single = !flag_func && textIs(Codeat(4), ";");
-  if (!declareLocal(type, std::to_string(bytes), sp + bytes)) return;
+  if (!declareLocal(type, size, sp + bytes)) return;
   if (textIs(type, "char") && !flag_func && textIs(Codeat(6), ";") && textIs(v, "\"") &&
       textIs(Codeat(5), "\"") && Codeat(4).size() == 1) {
     pushop("\"" + Codeat(4) + "\"", 2);
@@ -143,7 +158,7 @@ void Translator::localArrayInit(const std::string& size) {
     }
     return;
   }
-  const int bytes = std::stoi(size);
+  const int bytes = sizeValue(size);
   const FloatType* f = floatType(type);
   bool complete = false;
   for (int j = CodeIndex - 2;;) {

@@ -18,6 +18,9 @@ constexpr int kScanLimit = 1000;
 // More joined conditions than this counter allows are a general fault.
 constexpr int kChainLimit = 1000;
 
+// The statement's keyword, made once rather than per statement.
+const std::string kIfKeyword = "if";
+
 // The operators in the order of their eq values 1 to 6, as the joined text of their two
 // tokens and the "(" after them.
 constexpr std::string_view kConditionOps[] = {"==(", "!=(", ">>(", "<<(", "<=(", ">=("};
@@ -78,7 +81,7 @@ std::string Translator::labeltarget(const std::string& label) {
 }
 
 bool Translator::conditionOperator(int a, int errNo, const std::string& keyword, int& q,
-                                   std::string& type) {
+                                   std::string& type, ConditionEnd& end) {
   // The message is joined only when it is recorded: this runs for every condition.
   auto fault = [&] { return msg::kIllegal + keyword + msg::kStatement; };
   if (!codeIs(a, "(")) {
@@ -89,9 +92,12 @@ bool Translator::conditionOperator(int a, int errNo, const std::string& keyword,
   // a string literal ("=" as a character) is neither.
   std::vector<bool> text;
   q = -1;
+  end.close = -1;
+  end.quote = false;
   int depth = 1;
   const int size = static_cast<int>(Code.size());
-  for (int i = a + 1; depth > 0; ++i) {
+  int i = a + 1;
+  for (; depth > 0; ++i) {
     if (i - a > kScanLimit || i >= size) {
       SetError(fault(), errNo);
       return false;
@@ -99,8 +105,10 @@ bool Translator::conditionOperator(int a, int errNo, const std::string& keyword,
     // Only a one-character token can matter; whether it is string text is asked last.
     const std::string& t = Code[i]._Item;
     if (t.size() != 1) continue;
-    const bool open = t[0] == '(';
-    const bool close = t[0] == ')';
+    const char c = t[0];
+    if (c == '"') end.quote = true;
+    const bool open = c == '(';
+    const bool close = c == ')';
     if (!open && !close && !(q < 0 && isOperatorStart(t))) continue;
     if (stringTextAt(i, text)) continue;
     if (open) {
@@ -111,6 +119,7 @@ bool Translator::conditionOperator(int a, int errNo, const std::string& keyword,
       q = i;
     }
   }
+  end.close = i - 1;
   if (q < 0) {
     SetError(fault(), errNo);
     return false;
@@ -136,14 +145,16 @@ void Translator::reorderCondition(int a, int q, const std::string& type) {
 void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
   int q = -1;
   std::string type;
-  if (conditionOperator(a, errNo, keyword, q, type)) reorderCondition(a, q, type);
+  ConditionEnd end;
+  if (conditionOperator(a, errNo, keyword, q, type, end)) reorderCondition(a, q, type);
 }
 
 int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   auto fault = [&] { return msg::kIllegal + keyword + msg::kStatement; };
   int q = -1;
   std::string type;
-  if (!conditionOperator(a, errNo, keyword, q, type)) return -1;
+  ConditionEnd end;
+  if (!conditionOperator(a, errNo, keyword, q, type, end)) return -1;
   eq = operatorNumber(Codeat(q), Codeat(q + 1));
   if (eq == 0) {
     reorderCondition(a, q, type);
@@ -154,15 +165,21 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   // long as the original, so L moves up by one in place, the joined name takes the "("'s
   // place and "," the second operator token's; R stays where it is.
   // Both operator tokens are one character long (operatorNumber found them).
-  std::string name = type;
-  name.push_back(Code[q]._Item[0]);
-  name.push_back(Code[q + 1]._Item[0]);
-  condcode = std::move(type);
-  // L moves up over the first operator token, whose text is in the name now.
+  const char o1 = Code[q]._Item[0];
+  const char o2 = Code[q + 1]._Item[0];
+  // L moves up over the first operator token, whose text goes into the name.
   for (int i = q; i > a; --i) Code[i]._Item = std::move(Code[i - 1]._Item);
-  Code[a]._Item = std::move(name);
+  std::string& name = Code[a]._Item;
+  name.assign(type);
+  name.push_back(o1);
+  name.push_back(o2);
+  condcode = std::move(type);
   Code[q + 1]._Item[0] = ',';
   CodeIndex = static_cast<int>(Code.size());
+  // The ")" is where conditionOperator found it: the rewrite moved only tokens before it
+  // and kept every bracket. Only a quote in the condition could make a token string text
+  // now that was none before, or the other way round: then the ")" is looked for again.
+  if (!end.quote) return end.close;
   std::vector<bool> text;
   const int size = static_cast<int>(Code.size());
   int depth = 1;
@@ -250,8 +267,12 @@ int Translator::conditionchain(int first, int errNo, const std::string& keyword,
 // if ( CONDITION ) {      if ( none ) {      and in an if chain:  ( CONDITION ) {   ( none ) {
 void Translator::if_statment(const std::string& kind) {
   const bool branch = textIs(kind, "if_else");
-  if (branch) inscodeat(0, "if");
-  if (codeIs(1, "(") && codeIs(2, "none") && codeIs(3, ")") && codeIs(4, "{")) {
+  // The condition's "(" is token 1 after "if", token 0 in a branch. Everything from there
+  // reads the tokens relative to it and nothing before it: the branch is not shifted to
+  // stand where an if statement's condition stands.
+  const int start = branch ? 0 : 1;
+  if (codeIs(start, "(") && codeIs(start + 1, "none") && codeIs(start + 2, ")") &&
+      codeIs(start + 3, "{")) {
     // A plain block; in a chain the branch without condition, with no jump to the chain's end.
     Hake_List.newhake();
     ready = true;
@@ -260,7 +281,7 @@ void Translator::if_statment(const std::string& kind) {
   const std::string falseLabel = getnewlabel();
   const std::string bodyLabel = getnewlabel();
   bool orSeen = false;
-  conditionchain(1, kErrIllegalIf, "if", falseLabel, bodyLabel, orSeen);
+  conditionchain(start, kErrIllegalIf, kIfKeyword, falseLabel, bodyLabel, orSeen);
   if (Error()) return;
   if (orSeen) asmwriteln(bodyLabel);
   // At the "}": the jump to the chain's end (for a branch), then the false label.

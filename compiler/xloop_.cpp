@@ -21,6 +21,11 @@ namespace {
 // Positions a scan of a for head may reach.
 constexpr int kScanLimit = 1000;
 
+// The loops' keywords as their faults name them, made once rather than per statement.
+const std::string kWhileKeyword = "while";
+const std::string kDowhileKeyword = "dowhile";
+const std::string kForKeyword = "for";
+
 // "jmp" to a label made by getnewlabel, as an instruction line.
 std::string jmpline(const std::string& label) {
   const std::string_view target =
@@ -35,6 +40,12 @@ std::string jmpline(const std::string& label) {
 }
 
 }  // namespace
+
+void Translator::writejmpline(const std::string& label) {
+  // The line jmpline makes, in pieces: no text is made for a line written at once.
+  asmwritetab("jmp ");
+  asmwriteln(std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1));
+}
 
 void Translator::pushloopblocks(const std::string& next, const std::string& exitLabel) {
   break_list.newhake();
@@ -54,7 +65,7 @@ void Translator::while_statement() {
   const std::string exitLabel = getnewlabel();
   asmwriteln(top);
   bool orSeen = false;
-  conditionchain(1, kErrIllegalWhile, "while", exitLabel, body, orSeen);
+  conditionchain(1, kErrIllegalWhile, kWhileKeyword, exitLabel, body, orSeen);
   if (Error()) return;
   if (orSeen) asmwriteln(body);
   pushloopblocks(top, exitLabel);
@@ -67,17 +78,19 @@ void Translator::dowhile_statement() {
   const std::string body = getnewlabel();
   const std::string exitLabel = getnewlabel();
   // On entry the test is jumped over: the body runs once before the first test.
-  asmwriteln(jmpline(body));
+  writejmpline(body);
   asmwriteln(top);
   bool orSeen = false;
-  conditionchain(1, kErrIllegalDowhile, "dowhile", exitLabel, body, orSeen);
+  conditionchain(1, kErrIllegalDowhile, kDowhileKeyword, exitLabel, body, orSeen);
   if (Error()) return;
   asmwriteln(body);
   pushloopblocks(top, exitLabel);
   ready = true;
 }
 
-bool Translator::forhead(int& first, int& second) const {
+bool Translator::forhead(int& first, int& second, ForHeadShape& shape) const {
+  shape.brace = -1;
+  shape.nested = true;
   if (!codeIs(1, "(") || !textIs(CodeLast(0), "{") || !textIs(CodeLast(1), ")")) return false;
   std::vector<bool> text;
   int depth = 0;
@@ -91,11 +104,16 @@ bool Translator::forhead(int& first, int& second) const {
     if (c != '{' && c != '(' && c != ')' && c != ',') continue;
     // A string's text, "{" or "," as a character, is not punctuation.
     if (stringTextAt(i, text)) continue;
-    if (t[0] == '{') break;
+    if (t[0] == '{') {
+      shape.brace = i;
+      break;
+    }
     if (t[0] == '(') {
       ++depth;
     } else if (t[0] == ')') {
       --depth;
+      // Between the two commas the head's own parentheses stay open.
+      if (commas == 1 && depth < 1) shape.nested = false;
     } else if (t[0] == ',' && depth == 1) {
       // A comma inside an argument list or a nested condition does not separate.
       if (++commas <= 2) (commas == 1 ? first : second) = i;
@@ -150,7 +168,8 @@ bool Translator::forpiece(const std::vector<Item_>& whole, int first, int last, 
 void Translator::for_statement() {
   int comma1 = 0;
   int comma2 = 0;
-  if (!forhead(comma1, comma2)) {
+  ForHeadShape shape;
+  if (!forhead(comma1, comma2, shape)) {
     SetError(msg::kIlegalFor, kErrIllegalFor);
     return;
   }
@@ -162,7 +181,13 @@ void Translator::for_statement() {
     // A condition without its own parentheses gets them.
     inscodeat(comma1 + 1, "(");
     inscodeat(comma2 + 1, ")");
-    if (!forhead(comma1, comma2)) {
+    // The new pair encloses only tokens inside the head's parentheses, and string text
+    // stays what it was (neither comma is string text or a quote): the head keeps its form,
+    // the second comma two places on. Else, or where the scan limit comes near, the head
+    // is read again.
+    if (shape.nested && shape.brace + 2 <= kScanLimit) {
+      comma2 += 2;
+    } else if (!forhead(comma1, comma2, shape)) {
       SetError(msg::kIlegalFor, kErrIllegalFor);
       return;
     }
@@ -173,7 +198,7 @@ void Translator::for_statement() {
   const int close = static_cast<int>(whole.size()) - 2;  // the ")" before the "{"
 
   if (!forpiece(whole, 2, comma1 - 1, false)) return;
-  asmwriteln(jmpline(test));
+  writejmpline(test);
   asmwriteln(step);
   if (!forpiece(whole, comma2 + 1, close - 1, true)) return;
   asmwriteln(test);
@@ -182,7 +207,7 @@ void Translator::for_statement() {
   CodeIndex = static_cast<int>(Code.size());
   replacecodeat(comma2, "{");
   bool orSeen = false;
-  conditionchain(comma1 + 1, kErrIllegalFor, "for", exitLabel, body, orSeen);
+  conditionchain(comma1 + 1, kErrIllegalFor, kForKeyword, exitLabel, body, orSeen);
   if (Error()) return;
   if (orSeen) asmwriteln(body);
   // continue and the end of the body go to the step.

@@ -93,7 +93,13 @@ TEST_F(Conditions, BecomeComparisonCallsInTheStatement) {
       {"if ( c ! = \" = \" ) {", 1, "if c!= ( c , \" = \" ) {", 8, 2, "c"},
       {"if ( c = = \" ) \" ) & ( x > > y ) {", 1,
        "if c== ( c , \" ) \" ) & ( x > > y ) {", 8, 1, "c"},
+      {"if ( c = = \" ( \" ) {", 1, "if c== ( c , \" ( \" ) {", 8, 1, "c"},
+      // Parentheses of a call on either side: the ")" is the one that closes the condition.
+      {"if ( x = = f ( y ) ) & ( x < < y ) {", 1, "if i== ( x , f ( y ) ) & ( x < < y ) {", 9,
+       1, "i"},
+      {"if ( f ( y ) > > x ) {", 1, "if i>> ( f ( y ) , x ) {", 9, 3, "i"},
   };
+  translate("int f ( int p ) ;");
   translate("int x ;");
   translate("int y ;");
   translate("lint l ;");

@@ -57,6 +57,9 @@ const ErrorCase kErrorCases[] = {
      "General expression fault", 4},
     {"ForStepNotAStatement", BODY("  for ( x = 0 , x << 10 , += ) {\n  }\n"), 120,
      "Unknown symbol \";\"", 4},
+    // The parentheses put around the condition take in the comma after "y", a third one.
+    {"ForConditionLeavingTheHead", BODY("  for ( x = 0 , ) y , ( x == 1 , += x ) {\n  }\n"),
+     128, "Ilegal for-statement", 4},
     {"BreakAfterTheLoop", BODY("  while ( x == 1 ) {\n  }\n  break ;\n"), 132,
      "Ilegal break-statement", 6},
     {"DeclarationInsideLoop", BODY("  while ( x == 1 ) {\n    int z ;\n  }\n"), 131,
@@ -102,6 +105,26 @@ TEST(ControlErrors, ConditionLongerThanAThousandTokensIsNotClosed) {
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.err.ErrorCode, 129);
   EXPECT_EQ(r.err.ErrorMsg, "Illegal while-statement");
+}
+
+// `for ( x = 0 , x == 1 , f ( 1 , ... ) ) {` with a step that calls f with n arguments; the
+// head's "{" is token 2n + 14, and 2 more once the condition gets its parentheses.
+std::string longForHead(int n) {
+  std::string params, args;
+  for (int i = 0; i < n; ++i) {
+    params += (i ? " , int p" : "int p") + std::to_string(i);
+    args += i ? " , 1" : "1";
+  }
+  return "_import none f ( " + params + " ) ;\nnone START ( ) {\n  int x = 1 ;\n  for ( x = 0 , x == 1 , f ( " +
+         args + " ) ) {\n  }\n}\n";
+}
+
+TEST(ControlErrors, AForHeadMustStayWithinAThousandTokensWithItsConditionsParentheses) {
+  EXPECT_TRUE(compileText(longForHead(492)).ok);  // "{" at 998, then 1000
+  const CompileResult r = compileText(longForHead(493));  // "{" at 1000, then 1002
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.err.ErrorCode, 128);
+  EXPECT_EQ(r.err.ErrorMsg, "Ilegal for-statement");
 }
 
 }  // namespace

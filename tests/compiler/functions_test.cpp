@@ -259,6 +259,52 @@ TEST(DefinitionErrors, NumberAndMessage) {
   }
 }
 
+// A definition's list is compared with its prototype's in place: the answer and the fault
+// recorded are those of reading the list into items and comparing them.
+TEST(DefinitionParameters, ComparedInPlaceAsTheItemsWouldBe) {
+  const struct {
+    const char* header;
+    std::vector<const char*> prototype;
+    bool same;
+    int fault;  // 0 for none
+  } rows[] = {
+      {"int f ( int a ) {", {"int a"}, true, 0},
+      {"int f ( int a , lint b ) {", {"int a", "lint b"}, true, 0},
+      {"int f ( int a , lint b ) {", {"int a", "int b"}, false, 0},
+      {"int f ( int a ) {", {"int a", "int b"}, false, 0},
+      {"int f ( int a , int b ) {", {"int a"}, false, 0},
+      {"int f ( ) {", {"_none"}, true, 0},
+      {"int f ( ) {", {"int a"}, false, 0},
+      {"int f ( int a ) {", {"_none"}, false, 0},
+      {"int f ( int a ) {", {"int ab"}, false, 0},
+      {"int f ( int a ) {", {"in ta"}, false, 0},
+      {"int f ( int a ) {", {"int b"}, false, 0},
+      // A fault later in the list is recorded also after a difference.
+      {"int f ( int b , long c ) {", {"int a"}, false, 101},
+      {"int f ( int a , ) {", {"int a"}, false, 101},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.header);
+    std::vector<Item_> prototype;
+    for (const char* item : r.prototype) prototype.push_back(Item_{item});
+    Session read;
+    read.load(r.header);
+    std::vector<Item_> args;
+    read.t.parseargs(3, args, 'b');
+    const bool readSame = !read.err.Error && Translator::comparecollection(args, prototype);
+    Session inPlace;
+    inPlace.load(r.header);
+    const bool inPlaceSame = inPlace.t.parametersAre(3, prototype);
+    EXPECT_EQ(inPlace.err.ErrorCode, r.fault);
+    EXPECT_EQ(read.err.ErrorCode, r.fault);
+    EXPECT_EQ(inPlace.err.ErrorMsg, read.err.ErrorMsg);
+    if (r.fault == 0) {
+      EXPECT_EQ(inPlaceSame, r.same);
+      EXPECT_EQ(readSame, r.same);
+    }
+  }
+}
+
 TEST(DefinitionCompile, EntryFunctionFrameThroughTheWholeCompile) {
   // Without its closing brace the body is still open at the end of the file.
   const CompileResult r = compileText("none START ( ) {\r\n", "HELLO.z");

@@ -20,7 +20,13 @@ namespace zuv {
 // block is still in flight. The file is touched by one thread at a time: by the writer from
 // its start to its end, by the caller only while the writer holds no block.
 struct AsmWriter::Writer {
-  static constexpr size_t kBlocks = 4;  // the caller's block and at most three in flight
+  // The caller's block and at most fifteen in flight. The writer sleeps until eight are
+  // queued (or the caller needs it): a wake-up for every block costs more than it saves.
+  static constexpr size_t kBlocks = 16;
+  static constexpr size_t kWakeAt = 8;
+  // Every block in flight is queued while the writer sleeps: it is woken before the caller
+  // runs out of blocks.
+  static_assert(kWakeAt < kBlocks);
 
   explicit Writer(std::FILE* to) : file(to) {
     spare.reserve(kBlocks);
@@ -126,8 +132,9 @@ void AsmWriter::passOn() {
     ++w.count;
     block_ = std::move(w.spare.back());
     w.spare.pop_back();
+    const bool wake = w.count >= Writer::kWakeAt;
     hold.unlock();
-    w.work.notify_one();
+    if (wake) w.work.notify_one();
   } else if (std::fwrite(block_.get(), 1, used_, file_) != used_) {
     failed_ = true;
   }
@@ -148,6 +155,7 @@ void AsmWriter::stopWriter() {
 
 const std::string& AsmWriter::unwrittenText() const {
   if (writer_) {  // the blocks in flight are written first, so that only the block is left
+    writer_->work.notify_one();
     std::unique_lock<std::mutex> hold(writer_->lock);
     writer_->room.wait(hold, [w = writer_.get()] { return w->idle(); });
   }

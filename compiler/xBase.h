@@ -15,7 +15,7 @@ inline constexpr std::string_view kIndent = "        ";
 
 class AsmWriter {
  public:
-  AsmWriter() : block_(new char[kBlock]) {}
+  AsmWriter();
   ~AsmWriter();
   AsmWriter(const AsmWriter&) = delete;
   AsmWriter& operator=(const AsmWriter&) = delete;
@@ -24,14 +24,20 @@ class AsmWriter {
   bool openFile(const std::string& path);
   // Collects the output in memory instead (tests, "zuv -o -").
   void openString();
-  // Flushes and closes; false when a write failed at any point (disk full).
+  // Flushes and closes; false when a write failed at any point (disk full). Waits for every
+  // block passed to the background writer first.
   bool close();
   bool isOpen() const { return file_ != nullptr || toString_; }
   // The output collected in memory, and for a file what is not written yet.
   const std::string& text() const {
+    if (file_) return unwrittenText();
     takeBlock();
     return out_;
   }
+  // For a file, full blocks are written by a background thread while the caller goes on
+  // (the default); off, every block is written on the caller's thread. Also the fallback
+  // when no thread can be started.
+  void useWriterThread(bool on) { threaded_ = on; }
 
   void asmwrite(std::string_view s) { append(s); }
   void asmwritef(std::string_view s) {
@@ -68,25 +74,37 @@ class AsmWriter {
       spill(s);
     }
   }
-  // The block is full: passes it on, then takes s.
+  // s does not fit the block: for a file the block is filled and passed on as often as s
+  // needs; for a string the block goes behind the collected text, then s.
   void spill(std::string_view s);
   // Moves the block's bytes behind the collected text.
   void takeBlock() const {
     out_.append(block_.get(), used_);
     used_ = 0;
   }
-  // Writes what is pending to the file.
-  void flush();
+  // Passes the full block to the file (through the background writer when there is one)
+  // and takes an empty one.
+  void passOn();
+  // Starts the background writer; false when that is off or impossible.
+  bool startWriter();
+  // Waits until the background writer has written every block passed to it, then ends it.
+  void stopWriter();
+  // For a file: what is written neither by the background writer nor here yet.
+  const std::string& unwrittenText() const;
 
   static constexpr size_t kBlock = 1 << 16;
   std::FILE* file_ = nullptr;
   bool toString_ = false;
   bool failed_ = false;
+  bool threaded_ = true;           // full blocks of a file may go to a background writer
+  bool noWriter_ = false;          // no writer could be started for this file
   std::unique_ptr<char[]> block_;  // the newest bytes, kBlock of room
   mutable size_t used_ = 0;        // bytes held in block_
-  // For a string the whole output before the block's bytes; for a file only what text()
-  // took out of the block, written before it.
+  // For a string the whole output before the block's bytes; for a file a copy of the
+  // unwritten bytes for text(), never written itself.
   mutable std::string out_;
+  struct Writer;                    // the background writer of a file, with its blocks
+  std::unique_ptr<Writer> writer_;  // from the first full block to close()
 };
 
 // True when the path names a file that can be opened for reading.

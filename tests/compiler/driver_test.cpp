@@ -174,6 +174,36 @@ TEST(Compile, ScratchEditorFileIsDeletedAtTheEnd) {
   EXPECT_FALSE(std::filesystem::exists(scratch));
 }
 
+// Output of many 64 KiB blocks, to a file: written whole as in memory, removed after Esc
+// (closed and complete before the removal), reported when the disk is full.
+TEST(Compile, LargeOutputToAFileIsCompleteOrRemoved) {
+  ScratchDir dir;
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += "asm mov ax , " + std::to_string(i) + " ;\r\n";
+  const std::string src = dir.write("big.z", text);
+  const CompileResult inMemory = compileText(text, src);
+  ASSERT_TRUE(inMemory.ok);
+  ASSERT_GT(inMemory.asmText.size(), size_t{10} << 16);
+
+  Driven whole;
+  CompileJob job = jobFor(src, src);
+  job.asmPath = dir.path("big.asm");
+  ASSERT_TRUE(whole.compile(job));
+  EXPECT_TRUE(slurp(job.asmPath) == inMemory.asmText);
+
+  Driven cancelled;
+  cancelled.progress.escAfter = 30000;
+  EXPECT_FALSE(cancelled.compile(job));
+  EXPECT_EQ(cancelled.err.ErrorCode, 200);
+  EXPECT_FALSE(std::filesystem::exists(job.asmPath));
+
+  Driven full;
+  job.asmPath = "/dev/full";
+  EXPECT_FALSE(full.compile(job));
+  EXPECT_EQ(full.err.ErrorCode, 6);
+  EXPECT_EQ(full.err.ErrorMsg, "Could not write to asm-file \"/dev/full\"");
+}
+
 // Progress whose memory reading throws as an allocation that fails would.
 class ExhaustedProgress : public FakeProgress {
  public:

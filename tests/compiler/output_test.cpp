@@ -119,5 +119,95 @@ TEST(AsmWriter, FullDiskIsReportedAtClose) {
   EXPECT_FALSE(w.close());
 }
 
+// A file is written by a background thread or on the caller's thread; both give the same.
+class AsmWriterModes : public ::testing::TestWithParam<bool> {
+ protected:
+  AsmWriterModes() { w.useWriterThread(GetParam()); }
+  AsmWriter w;
+};
+
+INSTANTIATE_TEST_SUITE_P(ThreadedAndSynchronous, AsmWriterModes, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? "Threaded" : "Synchronous";
+                         });
+
+// Writes about 3 MB (some fifty 64 KiB blocks) in lines, pieces that end exactly on a block
+// and pieces several blocks long, and returns the text that must arrive.
+std::string writeManyBlocks(AsmWriter& w) {
+  std::string expected;
+  for (int i = 0; i < 120000; ++i) {
+    const std::string line =
+        "l" + std::to_string(i) + std::string(static_cast<size_t>(i % 17), '.');
+    w.asmwriteln(line);
+    expected += line + "\r\n";
+    if (i % 20000 == 7) {
+      // Up to the end of the current block, then a piece of three and a half blocks.
+      const std::string fill((size_t{1} << 16) - expected.size() % (size_t{1} << 16), 'F');
+      const std::string huge((size_t{7} << 15) + static_cast<size_t>(i % 5), 'H');
+      w.asmwrite(fill);
+      w.asmwrite(huge);
+      expected += fill + huge;
+    }
+  }
+  return expected;
+}
+
+TEST_P(AsmWriterModes, ManyBlocksArriveWholeAndInOrder) {
+  ScratchDir dir;
+  ASSERT_TRUE(w.openFile(dir.path("many.asm")));
+  const std::string expected = writeManyBlocks(w);
+  ASSERT_GT(expected.size(), size_t{40} << 16);
+  EXPECT_TRUE(w.close());
+  const std::string written = slurp(dir.path("many.asm"));
+  EXPECT_EQ(written.size(), expected.size());
+  EXPECT_TRUE(written == expected);
+  EXPECT_TRUE(w.close()) << "a second close is harmless";
+  EXPECT_TRUE(slurp(dir.path("many.asm")) == expected);
+}
+
+TEST_P(AsmWriterModes, FailedWriteIsReportedByClose) {
+  // Lines of 16 bytes: 4096 of them fill a 64 KiB block. Failing only in blocks passed on
+  // while writing (the output ends on a block's end: nothing is left for the close), in
+  // those and in the last block, and only in the last block at the close.
+  for (const int lines : {4096 * 30, 4096 * 30 + 7, 10}) {
+    SCOPED_TRACE(lines);
+    ASSERT_TRUE(w.openFile("/dev/full"));
+    for (int i = 0; i < lines; ++i) w.asmwriteln("        nop   ");
+    EXPECT_FALSE(w.close());
+    EXPECT_FALSE(w.close()) << "the failure stays reported";
+  }
+}
+
+TEST_P(AsmWriterModes, TextOfAFileIsTheUnwrittenTail) {
+  ScratchDir dir;
+  ASSERT_TRUE(w.openFile(dir.path("tail.asm")));
+  const std::string expected = writeManyBlocks(w);
+  const std::string tail = w.text();
+  EXPECT_LT(tail.size(), size_t{1} << 16);
+  EXPECT_TRUE(expected.ends_with(tail));
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(w.text(), "");
+  EXPECT_TRUE(slurp(dir.path("tail.asm")) == expected) << "text() takes nothing away";
+}
+
+TEST_P(AsmWriterModes, ReopeningOrDestroyingCompletesTheFile) {
+  ScratchDir dir;
+  std::string first;
+  ASSERT_TRUE(w.openFile(dir.path("first.asm")));
+  first = writeManyBlocks(w);
+  ASSERT_TRUE(w.openFile(dir.path("second.asm")));
+  EXPECT_TRUE(slurp(dir.path("first.asm")) == first);
+
+  std::string second;
+  {
+    AsmWriter other;
+    other.useWriterThread(GetParam());
+    ASSERT_TRUE(other.openFile(dir.path("third.asm")));
+    second = writeManyBlocks(other);
+  }
+  EXPECT_TRUE(slurp(dir.path("third.asm")) == second);
+  EXPECT_TRUE(w.close());
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -69,6 +69,18 @@ static_assert(kBytes.plain[kStop] != kWordByte && kStop != ' ' && kBytes.stopsSt
 
 inline unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
 
+// A token's text for emplace_back: the new element's string is made from it in place (the
+// conversion's result initialises the element), with no temporary string to move from.
+struct TokenText {
+  const char* s;
+  size_t n;
+  operator std::string() const { return std::string(s, n); }
+};
+struct TokenChar {
+  char c;
+  operator std::string() const { return std::string(1, c); }
+};
+
 // Reads one statement of a source file into the token buffer. It scans the reader's buffer
 // directly, taking runs of word, blank, string and comment bytes at once, and builds each
 // token in place at the end of the buffer. The scan position lives in locals (stores into
@@ -128,11 +140,12 @@ class StatementReader {
     auto append = [&](const char* s, size_t n) {
       if (!building) {
         building = true;
-        if (n == 1) {  // made with its character at once
-          code.push_back(Item_{std::string(1, *s)});
-          return;
+        if (n == 1) {
+          code.emplace_back(TokenChar{*s});
+        } else {
+          code.emplace_back(TokenText{s, n < kMaxToken ? n : kMaxToken});
         }
-        code.emplace_back();
+        return;
       }
       std::string& token = code.back()._Item;
       const size_t room = kMaxToken - token.size();
@@ -143,9 +156,7 @@ class StatementReader {
         token.append(s, n);
       }
     };
-    auto pushChar = [&](char c) {
-      code.push_back(Item_{std::string(1, c)});
-    };
+    auto pushChar = [&](char c) { code.emplace_back(TokenChar{c}); };
     // After a run of string or comment text that started at s: its last byte other than a
     // blank, if it has one, is the previous character.
     auto lastNonBlank = [&](const char* s) {
@@ -223,7 +234,7 @@ class StatementReader {
           // The word collected so far is not ended: the string's text is appended to it,
           // and the quote token goes before it.
           if (building) {
-            code.insert(code.end() - 1, Item_{"\""});
+            code.emplace(code.end() - 1, TokenChar{'"'});
           } else {
             pushChar('"');
           }

@@ -84,8 +84,9 @@ struct TokenChar {
 // Reads one statement of a source file into the token buffer. It scans the reader's buffer
 // directly, taking runs of word, blank, string and comment bytes at once, and builds each
 // token in place at the end of the buffer. The scan position lives in locals (stores into
-// the tokens could otherwise alias it); the reader's position and the file's counters are
-// brought up to date at every line end and when the scan stops.
+// the tokens could otherwise alias it). The file's line counters follow every line end; its
+// offsets, and the reader's position, are brought up to date when the reader reads more and
+// when the scan stops (nothing reads them in between).
 class StatementReader {
  public:
   enum class Stop {
@@ -104,13 +105,24 @@ class StatementReader {
     std::vector<Item_>& code = code_;
     const char* p = in_.bufferedBegin();  // the next unread byte
     const char* end = in_.bufferedEnd();  // the end of the bytes buffered
-    bool building = false;                // code.back() is the word being built
-    // The last character read other than a blank, a line end and a closing quote.
-    unsigned char previous = 0;
+    bool& building = building_;
+    unsigned char& previous = previous_;
+    const char*& lineStart = lineStart_;
 
+    // Hands the bytes before p to the reader and brings the file's offsets up to date.
+    auto sync = [&]() {
+      const std::int64_t at = f_._bufferpoint + (p - in_.bufferedBegin());
+      f_._bufferpoint = at;
+      if (lineStart) {
+        f_._linestart = at - (p - lineStart);
+        lineStart = nullptr;
+      }
+      in_.consumeTo(p);
+    };
     // Reads more of the file; false when nothing more came.
     auto more = [&]() {
-      const bool got = readMore(p);
+      sync();
+      const bool got = in_.readMore();
       p = in_.bufferedBegin();
       end = in_.bufferedEnd();
       return got;
@@ -122,6 +134,13 @@ class StatementReader {
       }
       return byteAt(p + k);
     };
+    // Counts the line end that ends at p.
+    auto countLine = [&](bool display) {
+      ++f_._line;
+      ++totalLines_;
+      lineStart = p;
+      if (display) progress_.DisplayLines(f_._line, totalLines_);
+    };
     // Takes the line end at p and counts it; false when there is none.
     auto lineEnd = [&](bool display) {
       const int c = peek(0);
@@ -132,7 +151,7 @@ class StatementReader {
       } else {
         return false;
       }
-      countLine(p, display);
+      countLine(display);
       return true;
     };
     // Adds bytes to the word being built (started when there is none); a token keeps at
@@ -178,7 +197,7 @@ class StatementReader {
     };
     // Ends the scan; the flags say whether it stopped inside a string or a comment.
     auto stop = [&](Stop why, bool inString, bool inComment) {
-      sync(p);
+      sync();
       if (why != Stop::kComplete && building) code.pop_back();  // the word is dropped
       inStringFlag = inString;
       inCommentFlag = inComment;
@@ -301,15 +320,29 @@ class StatementReader {
           }
           break;
         case kLineFeedByte:
+          countLine(true);
+          skipBlanks();  // the next line's indent
+          break;
         case kCrByte:
-          --p;
-          if (!lineEnd(true)) {
-            ++p;  // a lone CR
-            append("\r", 1);
-            previous = c;
+          // CR LF within the buffer is taken at once; at the buffer's end the line end is
+          // looked for as everywhere else.
+          if (p != end) {
+            if (*p == '\n') {
+              ++p;
+              countLine(true);
+              skipBlanks();
+              break;
+            }
           } else {
-            skipBlanks();  // the next line's indent
+            --p;
+            if (lineEnd(true)) {
+              skipBlanks();
+              break;
+            }
+            ++p;
           }
+          append("\r", 1);  // a lone CR
+          previous = c;
           break;
         case kEndByte:
           --p;
@@ -323,31 +356,18 @@ class StatementReader {
   }
 
  private:
-  // Hands the bytes before p to the reader and reads more of the file; false when nothing
-  // more came.
-  bool readMore(const char* p) {
-    sync(p);
-    return in_.readMore();
-  }
-  // Hands the bytes before p to the reader and counts them in the file's offset.
-  void sync(const char* p) {
-    f_._bufferpoint += p - in_.bufferedBegin();
-    in_.consumeTo(p);
-  }
-  // Counts the line end that ends before p.
-  void countLine(const char* p, bool display) {
-    sync(p);
-    ++f_._line;
-    f_._linestart = f_._bufferpoint;
-    ++totalLines_;
-    if (display) progress_.DisplayLines(f_._line, totalLines_);
-  }
-
   fileobj& f_;
   platform::TextReader& in_;
   std::int64_t& totalLines_;
   Progress& progress_;
   std::vector<Item_>& code_;
+  // Kept in the object rather than in registers: the loop over the bytes needs those for
+  // the scan position.
+  bool building_ = false;  // code.back() is the word being built
+  // The last character read other than a blank, a line end and a closing quote.
+  unsigned char previous_ = 0;
+  // Where the line last counted starts, until the file's line start is set from it.
+  const char* lineStart_ = nullptr;
 };
 
 }  // namespace

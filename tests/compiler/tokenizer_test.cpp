@@ -141,7 +141,7 @@ TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
 // scan() must observe for the same text (statements, error, counters).
 Scan readByCharacters(const std::string& t) {
   Scan r;
-  size_t pos = 0;
+  size_t pos = 0, lineStart = 0;
   std::int64_t line = 1, total = 1;
   auto atEnd = [&] { return pos >= t.size() || t[pos] == '\x1a'; };
   auto skipLineEnds = [&](bool shown) {
@@ -155,6 +155,7 @@ Scan readByCharacters(const std::string& t) {
       }
       ++line;
       ++total;
+      lineStart = pos;
       if (shown) ++r.shownLines;
     }
   };
@@ -163,6 +164,7 @@ Scan readByCharacters(const std::string& t) {
     r.err.ErrorCode = code;
     r.err.bufferpoint = static_cast<std::int64_t>(pos);
     r.err.bufferline = line;
+    r.err.buffercolumn = static_cast<std::int64_t>(pos - lineStart) + 1;
   };
   const std::string signAfter = "=<,(+-*/%";
   const std::string punctuation = "{}(),[]!<>&|=+-*/%?~^#;";
@@ -271,6 +273,7 @@ TEST(Tokenizer, AgreesWithACharacterByCharacterReading) {
     EXPECT_EQ(got.err.ErrorCode, expected.err.ErrorCode);
     EXPECT_EQ(got.err.bufferpoint, expected.err.bufferpoint);
     EXPECT_EQ(got.err.bufferline, expected.err.bufferline);
+    EXPECT_EQ(got.err.buffercolumn, expected.err.buffercolumn);
     EXPECT_EQ(got.line, expected.line);
     EXPECT_EQ(got.total, expected.total);
     EXPECT_EQ(got.bufferpoint, expected.bufferpoint);
@@ -330,6 +333,29 @@ TEST(Tokenizer, ErrorPositionIsWhereTheReaderStands) {
   EXPECT_EQ(s.err.bufferline, 3);
   EXPECT_EQ(s.err.bufferpoint, 20);
   EXPECT_EQ(s.err.buffercolumn, 8);
+}
+
+// The column of an error counts from the start of its line also where that line starts in
+// one of the reader's blocks and the error lies in the next one.
+TEST(Tokenizer, ErrorColumnCountsFromALineStartInAnEarlierBlock) {
+  constexpr size_t kBlock = 1 << 16;
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    for (size_t before = kBlock - 6; before <= kBlock + 1; ++before) {
+      SCOPED_TRACE(std::string(lineEnd == std::string("\n") ? "LF" : "CR LF") + " at " +
+                   std::to_string(before));
+      std::string text = "'";
+      text.append(before - 2, 'c');
+      text += "'";
+      text += lineEnd;
+      const size_t lineStart = text.size();
+      text += "ab 'open";  // a comment the text ends in
+      const Scan s = scan(text);
+      EXPECT_EQ(s.err.ErrorCode, kErrUnexpectedEof);
+      EXPECT_EQ(s.err.bufferline, 2);
+      EXPECT_EQ(s.err.bufferpoint, static_cast<std::int64_t>(text.size()));
+      EXPECT_EQ(s.err.buffercolumn, static_cast<std::int64_t>(text.size() - lineStart) + 1);
+    }
+  }
 }
 
 TEST(Tokenizer, CountersDoNotWrapPast32767Lines) {

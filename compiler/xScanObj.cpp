@@ -64,7 +64,7 @@ constexpr ByteTables kBytes = makeTables();
 // The byte after the buffered text ends every run the scan takes at once (word, blank,
 // string text, comment text): the runs test for the end of the buffer only where they stop.
 constexpr unsigned char kStop = static_cast<unsigned char>(platform::TextReader::kStopByte);
-static_assert(kBytes.plain[kStop] != kWordByte && kStop != ' ' && kBytes.stopsString[kStop] &&
+static_assert(kBytes.plain[kStop] == kLineFeedByte && kBytes.stopsString[kStop] &&
               kBytes.stopsComment[kStop]);
 
 inline unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
@@ -205,7 +205,8 @@ class StatementReader {
     };
 
     for (;;) {
-      if (p == end && !more()) return stop(Stop::kFileEnd, false, false);
+      // The byte at the end of the buffer is a line feed to the table: the end is tested
+      // for only there.
       const unsigned char c = byteAt(p);
       const ByteClass k = kBytes.plain[c];
       if (k == kWordByte) {
@@ -320,6 +321,11 @@ class StatementReader {
           }
           break;
         case kLineFeedByte:
+          if (p - 1 == end) {
+            --p;
+            if (!more()) return stop(Stop::kFileEnd, false, false);
+            break;
+          }
           countLine(true);
           skipBlanks();  // the next line's indent
           break;

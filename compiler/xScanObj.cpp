@@ -218,12 +218,6 @@ class StatementReader {
         skipBlanks();
         continue;
       }
-      if (k == kBlankByte) {  // a blank is never the previous character
-        building = false;
-        while (*++p == ' ') {
-        }
-        continue;
-      }
       ++p;
       if (k == kPunctByte) {  // the commonest of the rest, taken before the switch
         building = false;
@@ -233,6 +227,10 @@ class StatementReader {
         continue;
       }
       switch (k) {
+        case kBlankByte:  // rare here: the blanks after a token are taken with it
+          building = false;
+          while (*p == ' ') ++p;
+          break;  // a blank is never the previous character
         case kTerminatorByte:
           building = false;
           pushChar(static_cast<char>(c));
@@ -354,7 +352,6 @@ class StatementReader {
           --p;
           return stop(Stop::kFileEnd, false, false);
         case kWordByte:
-        case kBlankByte:
         case kPunctByte:
           break;  // taken above
       }

@@ -2,6 +2,9 @@
 // top source file into Code, rewrites and translates it, and after a clean end writes the
 // closing parts of the output. The tokenizer is the only reader of source characters outside
 // the raw `asm {` copy.
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "compiler/translator.h"
@@ -195,6 +198,25 @@ class StatementReader {
       while (*++p == ' ') {
       }
     };
+    // Takes the indent of a line, a run of blanks as skipBlanks does, eight bytes at a time
+    // where the buffer has them.
+    auto skipIndent = [&]() {
+      if (*p != ' ') return;
+      building = false;
+      if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+          std::uint64_t w;
+          std::memcpy(&w, p, 8);
+          w ^= 0x2020202020202020u;  // the blanks become zero bytes
+          if (w != 0) {
+            p += std::countr_zero(w) / 8;  // the first byte that is no blank
+            return;
+          }
+          p += 8;
+        }
+      }
+      while (*p == ' ') ++p;
+    };
     // Ends the scan; the flags say whether it stopped inside a string or a comment.
     auto stop = [&](Stop why, bool inString, bool inComment) {
       sync();
@@ -325,7 +347,7 @@ class StatementReader {
             break;
           }
           countLine(true);
-          skipBlanks();  // the next line's indent
+          skipIndent();
           break;
         case kCrByte:
           // CR LF within the buffer is taken at once; at the buffer's end the line end is
@@ -334,7 +356,7 @@ class StatementReader {
             if (*p == '\n') {
               ++p;
               countLine(true);
-              skipBlanks();
+              skipIndent();
               break;
             }
           } else {

@@ -114,6 +114,10 @@ TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
       {"blanks end the text", "a ;          ", {"a·;"}},
       {"comment text", "a'  x  y  z  'b;", {"ab·;"}},
       {"string text with blanks", "\"a   b   c\";", {"\"·a   b   c·\"·;"}},
+      {"indents of many lengths",
+       "a\r\n" + std::string(13, ' ') + "b\n" + std::string(8, ' ') + "c\n" +
+           std::string(7, ' ') + "d\r\n" + std::string(16, ' ') + "e;",
+       {"a·b·c·d·e·;"}},
   };
   constexpr size_t kBlock = 1 << 16;
   for (const auto& c : cases) {
@@ -278,6 +282,22 @@ TEST(Tokenizer, AgreesWithACharacterByCharacterReading) {
     EXPECT_EQ(got.total, expected.total);
     EXPECT_EQ(got.bufferpoint, expected.bufferpoint);
     EXPECT_EQ(got.shownLines, expected.shownLines);
+  }
+}
+
+// An indent of any length ends the word before the line end; without one the words join.
+TEST(Tokenizer, IndentsOfEveryLengthEndTheWordBeforeTheLineEnd) {
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    for (size_t blanks = 0; blanks <= 20; ++blanks) {
+      SCOPED_TRACE(std::to_string(blanks) + " blanks after " +
+                   (lineEnd == std::string("\n") ? "LF" : "CR LF"));
+      const std::string text = "a" + std::string(lineEnd) + std::string(blanks, ' ') + "b  c ;";
+      const Scan s = scan(text);
+      EXPECT_FALSE(s.err.Error) << s.err.ErrorMsg;
+      EXPECT_EQ(s.statements, std::vector<std::string>{blanks == 0 ? "ab·c·;" : "a·b·c·;"});
+      EXPECT_EQ(s.line, 2);
+      EXPECT_EQ(s.bufferpoint, static_cast<std::int64_t>(text.size()));
+    }
   }
 }
 

@@ -233,10 +233,10 @@ class StatementReader {
       const ByteClass k = kBytes.plain[c];
       if (k == kWordByte) {
         const char* s = p;
-        while (kBytes.plain[byteAt(++p)] == kWordByte) {
-        }
-        append(s, static_cast<size_t>(p - s));
+        ++p;
+        while (kBytes.plain[byteAt(p)] == kWordByte) ++p;
         previous = byteAt(p - 1);
+        append(s, static_cast<size_t>(p - s));
         skipBlanks();
         continue;
       }

@@ -234,7 +234,15 @@ class StatementReader {
       if (k == kWordByte) {
         const char* s = p;
         ++p;
-        while (kBytes.plain[byteAt(p)] == kWordByte) ++p;
+        // Two bytes a round: the byte after a word byte is at most the one at the end.
+        for (;;) {
+          if (kBytes.plain[byteAt(p)] != kWordByte) break;
+          if (kBytes.plain[byteAt(p + 1)] != kWordByte) {
+            ++p;
+            break;
+          }
+          p += 2;
+        }
         previous = byteAt(p - 1);
         append(s, static_cast<size_t>(p - s));
         skipBlanks();

@@ -114,6 +114,8 @@ TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
       {"blanks end the text", "a ;          ", {"a·;"}},
       {"comment text", "a'  x  y  z  'b;", {"ab·;"}},
       {"string text with blanks", "\"a   b   c\";", {"\"·a   b   c·\"·;"}},
+      {"words of many lengths", "a bb(ccc dddd\teeeee ffffff,ggggggg hhhhhhhh iiiiiiiii;",
+       {"a·bb·(·ccc·dddd·eeeee·ffffff·,·ggggggg·hhhhhhhh·iiiiiiiii·;"}},
       {"indents of many lengths",
        "a\r\n" + std::string(13, ' ') + "b\n" + std::string(8, ' ') + "c\n" +
            std::string(7, ' ') + "d\r\n" + std::string(16, ' ') + "e;",
@@ -282,6 +284,22 @@ TEST(Tokenizer, AgreesWithACharacterByCharacterReading) {
     EXPECT_EQ(got.total, expected.total);
     EXPECT_EQ(got.bufferpoint, expected.bufferpoint);
     EXPECT_EQ(got.shownLines, expected.shownLines);
+  }
+}
+
+// A word of any length ends at the first byte that is no word byte.
+TEST(Tokenizer, WordsOfEveryLengthEndWhereTheirBytesEnd) {
+  for (const char* after : {" ", "(", "\t", "'c'", "\r\n "}) {
+    for (size_t length = 1; length <= 20; ++length) {
+      const std::string word(length, static_cast<char>('a' + length % 26));
+      SCOPED_TRACE(std::to_string(length) + " bytes before " + after);
+      const Scan s = scan(word + after + "x" + word + ";");
+      const std::string brace = after == std::string("(") ? "(·" : "";
+      // A comment joins the words around it.
+      const std::string expected = after == std::string("'c'") ? word + "x" + word + "·;"
+                                                               : word + "·" + brace + "x" + word + "·;";
+      EXPECT_EQ(s.statements, std::vector<std::string>{expected});
+    }
   }
 }
 

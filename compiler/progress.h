@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 namespace zuv {
 
@@ -27,6 +28,10 @@ class Progress {
   virtual bool escPressed() { return false; }
 
   static constexpr unsigned kFreeBlockEvery = 64;
+
+  // This is the base display itself, which shows nothing and is never stopped: a caller may
+  // leave out the calls that do nothing (all but largestFreeBlock).
+  bool isQuiet() const { return typeid(*this) == typeid(Progress); }
 
  private:
   // The system's figure (out of line: the call above stays small enough to be inlined).

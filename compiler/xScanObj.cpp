@@ -98,9 +98,15 @@ class StatementReader {
     kEndAfterString,  // the text ended right after a string's closing quote
   };
 
-  StatementReader(fileobj& f, std::int64_t& totalLines, Progress& progress,
+  // `shown`: the display is told of the line ends.
+  StatementReader(fileobj& f, std::int64_t& totalLines, Progress& progress, bool shown,
                   std::vector<Item_>& code)
-      : f_(f), in_(f._text), totalLines_(totalLines), progress_(progress), code_(code) {}
+      : f_(f),
+        in_(f._text),
+        totalLines_(totalLines),
+        progress_(progress),
+        shown_(shown),
+        code_(code) {}
 
   // Fills the buffer with the statement's tokens; the flags tell where the text ended. All
   // that it calls is inlined into it, so that the scan state stays in registers.
@@ -142,7 +148,7 @@ class StatementReader {
       ++f_._line;
       ++totalLines_;
       lineStart = p;
-      if (display) progress_.DisplayLines(f_._line, totalLines_);
+      if (display && shown_) progress_.DisplayLines(f_._line, totalLines_);
     };
     // Takes the line end at p and counts it; false when there is none.
     auto lineEnd = [&](bool display) {
@@ -393,6 +399,7 @@ class StatementReader {
   platform::TextReader& in_;
   std::int64_t& totalLines_;
   Progress& progress_;
+  const bool shown_;
   std::vector<Item_>& code_;
   // Kept in the object rather than in registers: the loop over the bytes needs those for
   // the scan position.
@@ -406,20 +413,25 @@ class StatementReader {
 }  // namespace
 
 void Translator::xTranslate() {
+  // The quiet display's calls do nothing (and it is never stopped): they are left out.
+  const bool shown = progress_shown;
   while (CurrentFile() && CurrentFile()->_isopen && !err.Error) {
-    progress.DisplayFile(CurrentFile()->_name);
+    if (shown) progress.DisplayFile(CurrentFile()->_name);
     Free_mem = progress.largestFreeBlock() / 1024;
     if (Free_mem < 10) SetError(msg::kOutOfMemory, kErrOutOfMemory);
-    // The figure rarely changes between statements: its text is made again only when it does.
-    if (Free_mem != Free_mem_shown || Free_mem_text.empty()) {
-      Free_mem_text = std::to_string(Free_mem) + "Kb";
-      Free_mem_shown = Free_mem;
+    if (shown) {
+      // The figure rarely changes between statements: its text is made again only when it
+      // does.
+      if (Free_mem != Free_mem_shown || Free_mem_text.empty()) {
+        Free_mem_text = std::to_string(Free_mem) + "Kb";
+        Free_mem_shown = Free_mem;
+      }
+      progress.DisplayFreeMem(Free_mem_text);
     }
-    progress.DisplayFreeMem(Free_mem_text);
     xScanCode();
     CodeIndex = static_cast<int>(Code.size());
     if (!err.Error) _Translate_();
-    if (progress.escPressed()) SetError(msg::kEscPushed, kErrEscPressed);
+    if (shown && progress.escPressed()) SetError(msg::kEscPushed, kErrEscPressed);
   }
   if (!err.Error) {
     Data_Float();
@@ -451,7 +463,7 @@ void Translator::xScanCode() {
   fileobj* f = CurrentFile();
   if (!f || !f->_isopen) return;
 
-  StatementReader reader(*f, FileList._TotalLines, progress, Code);
+  StatementReader reader(*f, FileList._TotalLines, progress, progress_shown, Code);
   const StatementReader::Stop stop = reader.run(flag_str, flag_com);
   if (stop == StatementReader::Stop::kComplete) return;
   if (stop == StatementReader::Stop::kEndAfterString) {

@@ -15,7 +15,13 @@ const std::string kBelowStart = "___";
 
 Translator::Translator(const Settings& s, ErrorState& e, Progress& p, File_List& files,
                        AsmWriter& o, std::string textSeg)
-    : settings(s), err(e), progress(p), FileList(files), out(o), TEXT_seg(std::move(textSeg)) {
+    : settings(s),
+      err(e),
+      progress(p),
+      FileList(files),
+      out(o),
+      progress_shown(!p.isQuiet()),
+      TEXT_seg(std::move(textSeg)) {
   Code.reserve(50);
   Initlists();
   // Writes nothing, so its place after the output's head makes no difference.

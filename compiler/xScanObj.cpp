@@ -240,7 +240,8 @@ class StatementReader {
       if (k == kWordByte) {
         const char* s = p;
         ++p;
-        // Two bytes a round: the byte after a word byte is at most the one at the end.
+        // Two bytes a round. The second may be read: the first is a word byte, so it lies
+        // before the end of the buffer.
         for (;;) {
           if (kBytes.plain[byteAt(p)] != kWordByte) break;
           if (kBytes.plain[byteAt(p + 1)] != kWordByte) {

@@ -272,7 +272,7 @@ class StatementReader {
           building = false;
           pushChar(static_cast<char>(c));
           return stop(Stop::kComplete, false, false);
-        case kTabByte:
+        case kTabByte: [[unlikely]]
           building = false;
           previous = c;
           break;
@@ -285,7 +285,7 @@ class StatementReader {
           }
           previous = c;
           break;
-        case kQuoteByte:
+        case kQuoteByte: [[unlikely]]
           // The word collected so far is not ended: the string's text is appended to it,
           // and the quote token goes before it.
           if (building) {
@@ -331,7 +331,7 @@ class StatementReader {
           building = false;
           pushChar('"');
           break;
-        case kApostropheByte:
+        case kApostropheByte: [[unlikely]]
           previous = c;
           // The comment up to its closing apostrophe: only the previous character and the
           // line ends count.
@@ -356,7 +356,7 @@ class StatementReader {
           }
           break;
         case kLineFeedByte:
-          if (p - 1 == end) {
+          if (p - 1 == end) [[unlikely]] {
             --p;
             if (!more()) return stop(Stop::kFileEnd, false, false);
             break;
@@ -367,8 +367,8 @@ class StatementReader {
         case kCrByte:
           // CR LF within the buffer is taken at once; at the buffer's end the line end is
           // looked for as everywhere else.
-          if (p != end) {
-            if (*p == '\n') {
+          if (p != end) [[likely]] {
+            if (*p == '\n') [[likely]] {
               ++p;
               countLine(true);
               skipIndent();
@@ -385,7 +385,7 @@ class StatementReader {
           append("\r", 1);  // a lone CR
           previous = c;
           break;
-        case kEndByte:
+        case kEndByte: [[unlikely]]
           --p;
           return stop(Stop::kFileEnd, false, false);
         case kWordByte:

@@ -10,11 +10,7 @@
 
 namespace zuv {
 
-std::int64_t Progress::largestFreeBlock() {
-  if (freeBlockAge_ == 0) freeBlock_ = platform::availableMemory();
-  if (++freeBlockAge_ == kFreeBlockEvery) freeBlockAge_ = 0;
-  return freeBlock_;
-}
+std::int64_t Progress::takeFreeBlock() { return platform::availableMemory(); }
 
 void CompileRun::GetZUVsourcefile(const CompileJob& job) {
   job_ = job;

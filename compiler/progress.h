@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 namespace zuv {
 
@@ -18,13 +19,24 @@ class Progress {
   // Bytes in the largest free memory block. Asked before every statement; the system's
   // figure, which changes slowly and costs a clock reading, is taken again every
   // kFreeBlockEvery calls.
-  virtual std::int64_t largestFreeBlock();
+  virtual std::int64_t largestFreeBlock() {
+    if (freeBlockAge_ == 0) freeBlock_ = takeFreeBlock();
+    if (++freeBlockAge_ == kFreeBlockEvery) freeBlockAge_ = 0;
+    return freeBlock_;
+  }
   // Polled once per statement: true when the user pressed Esc (other keys are consumed).
   virtual bool escPressed() { return false; }
 
   static constexpr unsigned kFreeBlockEvery = 64;
 
+  // This is the base display itself, which shows nothing and is never stopped: a caller may
+  // leave out the calls that do nothing (all but largestFreeBlock).
+  bool isQuiet() const { return typeid(*this) == typeid(Progress); }
+
  private:
+  // The system's figure (out of line: the call above stays small enough to be inlined).
+  static std::int64_t takeFreeBlock();
+
   std::int64_t freeBlock_ = 0;  // the figure last taken
   unsigned freeBlockAge_ = 0;   // calls since it was taken, up to kFreeBlockEvery
 };

@@ -73,6 +73,8 @@ class Translator {
   std::int64_t Free_mem = 0; // largest free block in KB, measured before each statement
   std::int64_t Free_mem_shown = 0;  // the Free_mem that Free_mem_text was made from
   std::string Free_mem_text;        // the free-memory field's text: Free_mem and "Kb"
+  // The display shows something: false for the quiet base display, whose calls are left out.
+  const bool progress_shown;
 
   fileobj* CurrentFile() const { return FileList.CurrentFile; }
 

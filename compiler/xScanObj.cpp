@@ -2,6 +2,9 @@
 // top source file into Code, rewrites and translates it, and after a clean end writes the
 // closing parts of the output. The tokenizer is the only reader of source characters outside
 // the raw `asm {` copy.
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "compiler/translator.h"
@@ -64,16 +67,29 @@ constexpr ByteTables kBytes = makeTables();
 // The byte after the buffered text ends every run the scan takes at once (word, blank,
 // string text, comment text): the runs test for the end of the buffer only where they stop.
 constexpr unsigned char kStop = static_cast<unsigned char>(platform::TextReader::kStopByte);
-static_assert(kBytes.plain[kStop] != kWordByte && kStop != ' ' && kBytes.stopsString[kStop] &&
+static_assert(kBytes.plain[kStop] == kLineFeedByte && kBytes.stopsString[kStop] &&
               kBytes.stopsComment[kStop]);
 
 inline unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
 
+// A token's text for emplace_back: the new element's string is made from it in place (the
+// conversion's result initialises the element), with no temporary string to move from.
+struct TokenText {
+  const char* s;
+  size_t n;
+  operator std::string() const { return std::string(s, n); }
+};
+struct TokenChar {
+  char c;
+  operator std::string() const { return std::string(1, c); }
+};
+
 // Reads one statement of a source file into the token buffer. It scans the reader's buffer
 // directly, taking runs of word, blank, string and comment bytes at once, and builds each
 // token in place at the end of the buffer. The scan position lives in locals (stores into
-// the tokens could otherwise alias it); the reader's position and the file's counters are
-// brought up to date at every line end and when the scan stops.
+// the tokens could otherwise alias it). The file's line counters follow every line end; its
+// offsets, and the reader's position, are brought up to date when the reader reads more and
+// when the scan stops (nothing reads them in between).
 class StatementReader {
  public:
   enum class Stop {
@@ -82,9 +98,15 @@ class StatementReader {
     kEndAfterString,  // the text ended right after a string's closing quote
   };
 
-  StatementReader(fileobj& f, std::int64_t& totalLines, Progress& progress,
+  // `shown`: the display is told of the line ends.
+  StatementReader(fileobj& f, std::int64_t& totalLines, Progress& progress, bool shown,
                   std::vector<Item_>& code)
-      : f_(f), in_(f._text), totalLines_(totalLines), progress_(progress), code_(code) {}
+      : f_(f),
+        in_(f._text),
+        totalLines_(totalLines),
+        progress_(progress),
+        shown_(shown),
+        code_(code) {}
 
   // Fills the buffer with the statement's tokens; the flags tell where the text ended. All
   // that it calls is inlined into it, so that the scan state stays in registers.
@@ -92,13 +114,24 @@ class StatementReader {
     std::vector<Item_>& code = code_;
     const char* p = in_.bufferedBegin();  // the next unread byte
     const char* end = in_.bufferedEnd();  // the end of the bytes buffered
-    bool building = false;                // code.back() is the word being built
-    // The last character read other than a blank, a line end and a closing quote.
-    unsigned char previous = 0;
+    bool& building = building_;
+    unsigned char& previous = previous_;
+    const char*& lineStart = lineStart_;
 
+    // Hands the bytes before p to the reader and brings the file's offsets up to date.
+    auto sync = [&]() {
+      const std::int64_t at = f_._bufferpoint + (p - in_.bufferedBegin());
+      f_._bufferpoint = at;
+      if (lineStart) {
+        f_._linestart = at - (p - lineStart);
+        lineStart = nullptr;
+      }
+      in_.consumeTo(p);
+    };
     // Reads more of the file; false when nothing more came.
     auto more = [&]() {
-      const bool got = readMore(p);
+      sync();
+      const bool got = in_.readMore();
       p = in_.bufferedBegin();
       end = in_.bufferedEnd();
       return got;
@@ -110,6 +143,13 @@ class StatementReader {
       }
       return byteAt(p + k);
     };
+    // Counts the line end that ends at p.
+    auto countLine = [&](bool display) {
+      ++f_._line;
+      ++totalLines_;
+      lineStart = p;
+      if (display && shown_) progress_.DisplayLines(f_._line, totalLines_);
+    };
     // Takes the line end at p and counts it; false when there is none.
     auto lineEnd = [&](bool display) {
       const int c = peek(0);
@@ -120,7 +160,7 @@ class StatementReader {
       } else {
         return false;
       }
-      countLine(p, display);
+      countLine(display);
       return true;
     };
     // Adds bytes to the word being built (started when there is none); a token keeps at
@@ -128,11 +168,12 @@ class StatementReader {
     auto append = [&](const char* s, size_t n) {
       if (!building) {
         building = true;
-        if (n == 1) {  // made with its character at once
-          code.push_back(Item_{std::string(1, *s)});
-          return;
+        if (n == 1) {
+          code.emplace_back(TokenChar{*s});
+        } else {
+          code.emplace_back(TokenText{s, n < kMaxToken ? n : kMaxToken});
         }
-        code.emplace_back();
+        return;
       }
       std::string& token = code.back()._Item;
       const size_t room = kMaxToken - token.size();
@@ -143,9 +184,7 @@ class StatementReader {
         token.append(s, n);
       }
     };
-    auto pushChar = [&](char c) {
-      code.push_back(Item_{std::string(1, c)});
-    };
+    auto pushChar = [&](char c) { code.emplace_back(TokenChar{c}); };
     // After a run of string or comment text that started at s: its last byte other than a
     // blank, if it has one, is the previous character.
     auto lastNonBlank = [&](const char* s) {
@@ -165,9 +204,28 @@ class StatementReader {
       while (*++p == ' ') {
       }
     };
+    // Takes the indent of a line, a run of blanks as skipBlanks does, eight bytes at a time
+    // where the buffer has them.
+    auto skipIndent = [&]() {
+      if (*p != ' ') return;
+      building = false;
+      if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+          std::uint64_t w;
+          std::memcpy(&w, p, 8);
+          w ^= 0x2020202020202020u;  // the blanks become zero bytes
+          if (w != 0) {
+            p += std::countr_zero(w) / 8;  // the first byte that is no blank
+            return;
+          }
+          p += 8;
+        }
+      }
+      while (*p == ' ') ++p;
+    };
     // Ends the scan; the flags say whether it stopped inside a string or a comment.
     auto stop = [&](Stop why, bool inString, bool inComment) {
-      sync(p);
+      sync();
       if (why != Stop::kComplete && building) code.pop_back();  // the word is dropped
       inStringFlag = inString;
       inCommentFlag = inComment;
@@ -175,22 +233,26 @@ class StatementReader {
     };
 
     for (;;) {
-      if (p == end && !more()) return stop(Stop::kFileEnd, false, false);
+      // The byte at the end of the buffer is a line feed to the table: the end is tested
+      // for only there.
       const unsigned char c = byteAt(p);
       const ByteClass k = kBytes.plain[c];
       if (k == kWordByte) {
         const char* s = p;
-        while (kBytes.plain[byteAt(++p)] == kWordByte) {
+        ++p;
+        // Two bytes a round. The second may be read: the first is a word byte, so it lies
+        // before the end of the buffer.
+        for (;;) {
+          if (kBytes.plain[byteAt(p)] != kWordByte) break;
+          if (kBytes.plain[byteAt(p + 1)] != kWordByte) {
+            ++p;
+            break;
+          }
+          p += 2;
         }
-        append(s, static_cast<size_t>(p - s));
         previous = byteAt(p - 1);
+        append(s, static_cast<size_t>(p - s));
         skipBlanks();
-        continue;
-      }
-      if (k == kBlankByte) {  // a blank is never the previous character
-        building = false;
-        while (*++p == ' ') {
-        }
         continue;
       }
       ++p;
@@ -202,11 +264,15 @@ class StatementReader {
         continue;
       }
       switch (k) {
+        case kBlankByte:  // rare here: the blanks after a token are taken with it
+          building = false;
+          while (*p == ' ') ++p;
+          break;  // a blank is never the previous character
         case kTerminatorByte:
           building = false;
           pushChar(static_cast<char>(c));
           return stop(Stop::kComplete, false, false);
-        case kTabByte:
+        case kTabByte: [[unlikely]]
           building = false;
           previous = c;
           break;
@@ -219,11 +285,11 @@ class StatementReader {
           }
           previous = c;
           break;
-        case kQuoteByte:
+        case kQuoteByte: [[unlikely]]
           // The word collected so far is not ended: the string's text is appended to it,
           // and the quote token goes before it.
           if (building) {
-            code.insert(code.end() - 1, Item_{"\""});
+            code.emplace(code.end() - 1, TokenChar{'"'});
           } else {
             pushChar('"');
           }
@@ -265,7 +331,7 @@ class StatementReader {
           building = false;
           pushChar('"');
           break;
-        case kApostropheByte:
+        case kApostropheByte: [[unlikely]]
           previous = c;
           // The comment up to its closing apostrophe: only the previous character and the
           // line ends count.
@@ -290,21 +356,39 @@ class StatementReader {
           }
           break;
         case kLineFeedByte:
-        case kCrByte:
-          --p;
-          if (!lineEnd(true)) {
-            ++p;  // a lone CR
-            append("\r", 1);
-            previous = c;
-          } else {
-            skipBlanks();  // the next line's indent
+          if (p - 1 == end) [[unlikely]] {
+            --p;
+            if (!more()) return stop(Stop::kFileEnd, false, false);
+            break;
           }
+          countLine(true);
+          skipIndent();
           break;
-        case kEndByte:
+        case kCrByte:
+          // CR LF within the buffer is taken at once; at the buffer's end the line end is
+          // looked for as everywhere else.
+          if (p != end) [[likely]] {
+            if (*p == '\n') [[likely]] {
+              ++p;
+              countLine(true);
+              skipIndent();
+              break;
+            }
+          } else {
+            --p;
+            if (lineEnd(true)) {
+              skipBlanks();
+              break;
+            }
+            ++p;
+          }
+          append("\r", 1);  // a lone CR
+          previous = c;
+          break;
+        case kEndByte: [[unlikely]]
           --p;
           return stop(Stop::kFileEnd, false, false);
         case kWordByte:
-        case kBlankByte:
         case kPunctByte:
           break;  // taken above
       }
@@ -312,50 +396,43 @@ class StatementReader {
   }
 
  private:
-  // Hands the bytes before p to the reader and reads more of the file; false when nothing
-  // more came.
-  bool readMore(const char* p) {
-    sync(p);
-    return in_.readMore();
-  }
-  // Hands the bytes before p to the reader and counts them in the file's offset.
-  void sync(const char* p) {
-    f_._bufferpoint += p - in_.bufferedBegin();
-    in_.consumeTo(p);
-  }
-  // Counts the line end that ends before p.
-  void countLine(const char* p, bool display) {
-    sync(p);
-    ++f_._line;
-    f_._linestart = f_._bufferpoint;
-    ++totalLines_;
-    if (display) progress_.DisplayLines(f_._line, totalLines_);
-  }
-
   fileobj& f_;
   platform::TextReader& in_;
   std::int64_t& totalLines_;
   Progress& progress_;
+  const bool shown_;
   std::vector<Item_>& code_;
+  // Kept in the object rather than in registers: the loop over the bytes needs those for
+  // the scan position.
+  bool building_ = false;  // code.back() is the word being built
+  // The last character read other than a blank, a line end and a closing quote.
+  unsigned char previous_ = 0;
+  // Where the line last counted starts, until the file's line start is set from it.
+  const char* lineStart_ = nullptr;
 };
 
 }  // namespace
 
 void Translator::xTranslate() {
+  // The quiet display's calls do nothing (and it is never stopped): they are left out.
+  const bool shown = progress_shown;
   while (CurrentFile() && CurrentFile()->_isopen && !err.Error) {
-    progress.DisplayFile(CurrentFile()->_name);
+    if (shown) progress.DisplayFile(CurrentFile()->_name);
     Free_mem = progress.largestFreeBlock() / 1024;
     if (Free_mem < 10) SetError(msg::kOutOfMemory, kErrOutOfMemory);
-    // The figure rarely changes between statements: its text is made again only when it does.
-    if (Free_mem != Free_mem_shown || Free_mem_text.empty()) {
-      Free_mem_text = std::to_string(Free_mem) + "Kb";
-      Free_mem_shown = Free_mem;
+    if (shown) {
+      // The figure rarely changes between statements: its text is made again only when it
+      // does.
+      if (Free_mem != Free_mem_shown || Free_mem_text.empty()) {
+        Free_mem_text = std::to_string(Free_mem) + "Kb";
+        Free_mem_shown = Free_mem;
+      }
+      progress.DisplayFreeMem(Free_mem_text);
     }
-    progress.DisplayFreeMem(Free_mem_text);
     xScanCode();
     CodeIndex = static_cast<int>(Code.size());
     if (!err.Error) _Translate_();
-    if (progress.escPressed()) SetError(msg::kEscPushed, kErrEscPressed);
+    if (shown && progress.escPressed()) SetError(msg::kEscPushed, kErrEscPressed);
   }
   if (!err.Error) {
     Data_Float();
@@ -387,7 +464,7 @@ void Translator::xScanCode() {
   fileobj* f = CurrentFile();
   if (!f || !f->_isopen) return;
 
-  StatementReader reader(*f, FileList._TotalLines, progress, Code);
+  StatementReader reader(*f, FileList._TotalLines, progress, progress_shown, Code);
   const StatementReader::Stop stop = reader.run(flag_str, flag_com);
   if (stop == StatementReader::Stop::kComplete) return;
   if (stop == StatementReader::Stop::kEndAfterString) {

@@ -1,6 +1,8 @@
 // The statement token buffer with its access operations, the label generator, and the
 // constant pool's data block.
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "compiler/translator.h"
 
@@ -13,7 +15,13 @@ const std::string kBelowStart = "___";
 
 Translator::Translator(const Settings& s, ErrorState& e, Progress& p, File_List& files,
                        AsmWriter& o, std::string textSeg)
-    : settings(s), err(e), progress(p), FileList(files), out(o), TEXT_seg(std::move(textSeg)) {
+    : settings(s),
+      err(e),
+      progress(p),
+      FileList(files),
+      out(o),
+      progress_shown(!p.isQuiet()),
+      TEXT_seg(std::move(textSeg)) {
   Code.reserve(50);
   Initlists();
   // Writes nothing, so its place after the output's head makes no difference.
@@ -46,11 +54,38 @@ void Translator::inscodeat(int n, const std::string& text) {
 
 std::string Translator::getnewlabel() {
   ++labelnum;
-  // Made in place: a label of up to 15 characters needs no allocation.
-  char text[32] = "@@__";
-  char* end = std::to_chars(text + 4, text + sizeof text - 1, labelnum).ptr;
-  *end++ = ':';
-  return std::string(text, end);
+  if (labelnum <= 0) {  // only where a caller set the number so: the general conversion
+    char text[32] = "@@__";
+    char* end = std::to_chars(text + 4, text + sizeof text - 1, labelnum).ptr;
+    *end++ = ':';
+    return std::string(text, end);
+  }
+  // Written from the end of a small buffer, the digits two at a time. A label of up to 15
+  // characters needs no allocation.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char text[32];
+  char* const end = text + sizeof text;
+  char* p = end;
+  *--p = ':';
+  auto n = static_cast<std::uint64_t>(labelnum);
+  while (n >= 100) {
+    const auto pair = static_cast<size_t>(n % 100) * 2;
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, kPairs + pair, 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + n * 2, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  p -= 4;
+  std::memcpy(p, "@@__", 4);
+  return std::string(p, end);
 }
 
 void Translator::Data_Float() {

@@ -109,6 +109,62 @@ TEST(Compile, ProgressIsToldFileLinesAndDestination) {
   EXPECT_EQ(p.lastTotal, 3);
 }
 
+// The quiet base display's calls are left out of the translation loop: that changes nothing
+// in the output, the error or its position. Any other display is told everything.
+TEST(Compile, TheQuietDisplayGivesTheSameResultAsAShownOne) {
+  struct OnlyMemory : Progress {
+    std::int64_t largestFreeBlock() override { return std::int64_t(1) << 30; }
+  };
+  Progress base;
+  FakeProgress fake;
+  OnlyMemory onlyMemory;
+  EXPECT_TRUE(base.isQuiet());
+  EXPECT_FALSE(fake.isQuiet());
+  EXPECT_FALSE(onlyMemory.isQuiet());
+
+  const std::string sources[] = {
+      "' a program '\r\nint g = 1 ;\r\nnone START ( ) {\r\n  int x = 5 ;\r\n"
+      "  x = < x + g > ;\r\n  if ( x == 6 ) { x = 4 ; }\r\n}\r\n",
+      "asm nop ;\r\nx = \"open",
+      "none main ( ) {\r\n  int y ;\r\n",
+      "int a ;\r\n  b = 1 ;\r\n",
+  };
+  for (const std::string& text : sources) {
+    SCOPED_TRACE(text);
+    ScratchDir dir;
+    const std::string src = dir.write("source.z", text);
+    auto compileWith = [&](Progress& progress, std::string& asmText) {
+      ErrorState err;
+      CompileRun run(Settings{}, err, progress);
+      CompileJob job;
+      job.title = "source.z";
+      job.editorHost = src;
+      job.asmToString = true;
+      const bool ok = run.Compile(job);
+      asmText = run.out.text();
+      EXPECT_EQ(ok, !err.Error);
+      return err;
+    };
+    std::string quietAsm, shownAsm;
+    Progress quiet;
+    FakeProgress shown;
+    const ErrorState a = compileWith(quiet, quietAsm);
+    const ErrorState b = compileWith(shown, shownAsm);
+    EXPECT_EQ(quietAsm, shownAsm);
+    EXPECT_EQ(a.Error, b.Error);
+    EXPECT_EQ(a.ErrorCode, b.ErrorCode);
+    EXPECT_EQ(a.ErrorMsg, b.ErrorMsg);
+    EXPECT_EQ(a.bufferline, b.bufferline);
+    EXPECT_EQ(a.buffercolumn, b.buffercolumn);
+    EXPECT_EQ(a.bufferfile, b.bufferfile);
+    if (!b.Error) {
+      EXPECT_GT(shown.lineCalls, 0);
+    }
+    EXPECT_FALSE(shown.files.empty());
+    EXPECT_FALSE(shown.freeMem.empty());
+  }
+}
+
 TEST(Compile, TwoCompilesInARowAreIndependent) {
   const std::string src = "asm mov ax , 1 ;\r\nasm { x }\r\n";
   const CompileResult a = compileText(src);

@@ -56,6 +56,33 @@ TEST_F(TokenBuffer, LabelsAreNumberedFromOneAndEveryCallConsumesANumber) {
   EXPECT_EQ(t.labelnum, 10);
 }
 
+// The label is "@@__", the number in decimal and ":" for every number: where the count of
+// digits changes, past the 15 characters a short text holds, and for numbers a caller set.
+TEST_F(TokenBuffer, LabelsSpellTheirNumberInDecimal) {
+  const struct {
+    std::int64_t before;
+    const char* label;
+  } cases[] = {
+      {8, "@@__9:"},
+      {9, "@@__10:"},
+      {98, "@@__99:"},
+      {99, "@@__100:"},
+      {1233, "@@__1234:"},
+      {99999, "@@__100000:"},
+      {1000000006, "@@__1000000007:"},
+      {9999999999, "@@__10000000000:"},
+      {9223372036854775806, "@@__9223372036854775807:"},
+      {-1, "@@__0:"},
+      {-43, "@@__-42:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    t.labelnum = c.before;
+    EXPECT_EQ(t.getnewlabel(), c.label);
+    EXPECT_EQ(t.labelnum, c.before + 1);
+  }
+}
+
 using BracketCheck = TranslatorTest;
 
 TEST_F(BracketCheck, CountsOnlyAndReportsTheFirstImbalance) {

@@ -114,6 +114,12 @@ TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
       {"blanks end the text", "a ;          ", {"a·;"}},
       {"comment text", "a'  x  y  z  'b;", {"ab·;"}},
       {"string text with blanks", "\"a   b   c\";", {"\"·a   b   c·\"·;"}},
+      {"words of many lengths", "a bb(ccc dddd\teeeee ffffff,ggggggg hhhhhhhh iiiiiiiii;",
+       {"a·bb·(·ccc·dddd·eeeee·ffffff·,·ggggggg·hhhhhhhh·iiiiiiiii·;"}},
+      {"indents of many lengths",
+       "a\r\n" + std::string(13, ' ') + "b\n" + std::string(8, ' ') + "c\n" +
+           std::string(7, ' ') + "d\r\n" + std::string(16, ' ') + "e;",
+       {"a·b·c·d·e·;"}},
   };
   constexpr size_t kBlock = 1 << 16;
   for (const auto& c : cases) {
@@ -141,7 +147,7 @@ TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
 // scan() must observe for the same text (statements, error, counters).
 Scan readByCharacters(const std::string& t) {
   Scan r;
-  size_t pos = 0;
+  size_t pos = 0, lineStart = 0;
   std::int64_t line = 1, total = 1;
   auto atEnd = [&] { return pos >= t.size() || t[pos] == '\x1a'; };
   auto skipLineEnds = [&](bool shown) {
@@ -155,6 +161,7 @@ Scan readByCharacters(const std::string& t) {
       }
       ++line;
       ++total;
+      lineStart = pos;
       if (shown) ++r.shownLines;
     }
   };
@@ -163,6 +170,7 @@ Scan readByCharacters(const std::string& t) {
     r.err.ErrorCode = code;
     r.err.bufferpoint = static_cast<std::int64_t>(pos);
     r.err.bufferline = line;
+    r.err.buffercolumn = static_cast<std::int64_t>(pos - lineStart) + 1;
   };
   const std::string signAfter = "=<,(+-*/%";
   const std::string punctuation = "{}(),[]!<>&|=+-*/%?~^#;";
@@ -271,10 +279,43 @@ TEST(Tokenizer, AgreesWithACharacterByCharacterReading) {
     EXPECT_EQ(got.err.ErrorCode, expected.err.ErrorCode);
     EXPECT_EQ(got.err.bufferpoint, expected.err.bufferpoint);
     EXPECT_EQ(got.err.bufferline, expected.err.bufferline);
+    EXPECT_EQ(got.err.buffercolumn, expected.err.buffercolumn);
     EXPECT_EQ(got.line, expected.line);
     EXPECT_EQ(got.total, expected.total);
     EXPECT_EQ(got.bufferpoint, expected.bufferpoint);
     EXPECT_EQ(got.shownLines, expected.shownLines);
+  }
+}
+
+// A word of any length ends at the first byte that is no word byte.
+TEST(Tokenizer, WordsOfEveryLengthEndWhereTheirBytesEnd) {
+  for (const char* after : {" ", "(", "\t", "'c'", "\r\n "}) {
+    for (size_t length = 1; length <= 20; ++length) {
+      const std::string word(length, static_cast<char>('a' + length % 26));
+      SCOPED_TRACE(std::to_string(length) + " bytes before " + after);
+      const Scan s = scan(word + after + "x" + word + ";");
+      const std::string brace = after == std::string("(") ? "(·" : "";
+      // A comment joins the words around it.
+      const std::string expected = after == std::string("'c'") ? word + "x" + word + "·;"
+                                                               : word + "·" + brace + "x" + word + "·;";
+      EXPECT_EQ(s.statements, std::vector<std::string>{expected});
+    }
+  }
+}
+
+// An indent of any length ends the word before the line end; without one the words join.
+TEST(Tokenizer, IndentsOfEveryLengthEndTheWordBeforeTheLineEnd) {
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    for (size_t blanks = 0; blanks <= 20; ++blanks) {
+      SCOPED_TRACE(std::to_string(blanks) + " blanks after " +
+                   (lineEnd == std::string("\n") ? "LF" : "CR LF"));
+      const std::string text = "a" + std::string(lineEnd) + std::string(blanks, ' ') + "b  c ;";
+      const Scan s = scan(text);
+      EXPECT_FALSE(s.err.Error) << s.err.ErrorMsg;
+      EXPECT_EQ(s.statements, std::vector<std::string>{blanks == 0 ? "ab·c·;" : "a·b·c·;"});
+      EXPECT_EQ(s.line, 2);
+      EXPECT_EQ(s.bufferpoint, static_cast<std::int64_t>(text.size()));
+    }
   }
 }
 
@@ -330,6 +371,29 @@ TEST(Tokenizer, ErrorPositionIsWhereTheReaderStands) {
   EXPECT_EQ(s.err.bufferline, 3);
   EXPECT_EQ(s.err.bufferpoint, 20);
   EXPECT_EQ(s.err.buffercolumn, 8);
+}
+
+// The column of an error counts from the start of its line also where that line starts in
+// one of the reader's blocks and the error lies in the next one.
+TEST(Tokenizer, ErrorColumnCountsFromALineStartInAnEarlierBlock) {
+  constexpr size_t kBlock = 1 << 16;
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    for (size_t before = kBlock - 6; before <= kBlock + 1; ++before) {
+      SCOPED_TRACE(std::string(lineEnd == std::string("\n") ? "LF" : "CR LF") + " at " +
+                   std::to_string(before));
+      std::string text = "'";
+      text.append(before - 2, 'c');
+      text += "'";
+      text += lineEnd;
+      const size_t lineStart = text.size();
+      text += "ab 'open";  // a comment the text ends in
+      const Scan s = scan(text);
+      EXPECT_EQ(s.err.ErrorCode, kErrUnexpectedEof);
+      EXPECT_EQ(s.err.bufferline, 2);
+      EXPECT_EQ(s.err.bufferpoint, static_cast<std::int64_t>(text.size()));
+      EXPECT_EQ(s.err.buffercolumn, static_cast<std::int64_t>(text.size() - lineStart) + 1);
+    }
+  }
 }
 
 TEST(Tokenizer, CountersDoNotWrapPast32767Lines) {

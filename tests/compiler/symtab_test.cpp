@@ -244,6 +244,49 @@ TEST(SymbolIndex, LargeTablesGiveTheWalksFirstMatch) {
   }
 }
 
+// Entries are kept in blocks: over many blocks an entry keeps its address while others are
+// appended, reads back by number and in a walk in insertion order, and a copy holds entries
+// of its own with the same fields.
+TEST(SymbolIndex, EntriesKeepTheirPlaceAndOrderOverManyBlocks) {
+  VarTable<Var> vars;
+  std::vector<const Var*> made;
+  const size_t n = 2000;
+  for (size_t k = 0; k < n; ++k) {
+    made.push_back(&vars.emplace_back("", "int", "n" + std::to_string(k), std::to_string(k),
+                                      k % 3 ? "" : "f", "2"));
+  }
+  ASSERT_EQ(vars.size(), n);
+  EXPECT_EQ(&vars.back(), made.back());
+  size_t at = 0;
+  for (const Var& v : vars) {
+    ASSERT_LT(at, n);
+    EXPECT_EQ(&v, made[at]);
+    EXPECT_EQ(&vars[at], made[at]);
+    EXPECT_EQ(v._name, "n" + std::to_string(at));
+    EXPECT_EQ(v._operator, std::to_string(at));
+    ++at;
+  }
+  EXPECT_EQ(at, n);
+  VarTable<Var> copy = vars;
+  ASSERT_EQ(copy.size(), n);
+  for (size_t k = 0; k < n; k += 97) {
+    EXPECT_NE(&copy[k], &vars[k]);
+    EXPECT_EQ(copy[k]._name, vars[k]._name);
+    EXPECT_EQ(copy[k]._func, vars[k]._func);
+    const std::string name = "n" + std::to_string(k);
+    EXPECT_EQ(copy.firstVisible(name, "f"), &copy[k]);
+    EXPECT_EQ(vars.firstVisible(name, "f"), &vars[k]);
+  }
+  // Assigned over a table of other entries, a table gives the source's answers from its own.
+  VarTable<Var> other;
+  other.emplace_back("", "char", "n5", "_x", "", "1");
+  other = vars;
+  ASSERT_EQ(other.size(), n);
+  EXPECT_EQ(other.firstVisible("n5", ""), &other[5]);
+  EXPECT_EQ(other.firstVisible("n6", ""), nullptr);  // a local of f only
+  EXPECT_EQ(other.firstVisible("n6", "f"), &other[6]);
+}
+
 // The inline comparison of the indexes agrees with memcmp for every length the loads treat
 // differently, with the texts differing at every position; equal texts hash equally.
 TEST(SymbolIndex, InlineTextComparisonAgreesWithMemcmp) {

@@ -123,6 +123,21 @@ class SlotTable {
     mask_ = 0;
     count_ = 0;
   }
+  // Asks for the line of the slot a key with the hash is probed at first.
+  void prefetch(std::uint64_t h) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[tagOf(h) & mask_]);
+  }
+  // The first taken slot with the hash's tag, or none: mostly the key's own slot, told
+  // without reading any entry (to ask for the entry ahead of a lookup).
+  const R* firstTagged(std::uint64_t h) const {
+    if (slots_.empty()) return nullptr;
+    const std::uint32_t tag = tagOf(h);
+    for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+      const R& s = slots_[i];
+      if (!s.taken()) return nullptr;
+      if (s.tag == tag) return &s;
+    }
+  }
 
  private:
   R& place(const R& slot) {
@@ -438,6 +453,15 @@ class VarTable : public AppendOnlyList<Var> {
   }
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
+  // The name may be one of the table's (its first character is one of theirs).
+  bool mayName(const std::string& name) const { return firsts_.mayName(name); }
+  // Ahead of lookups of names whose textHash is h, in two steps over several names: first
+  // their slots, then, once those have come, the entries the slots give. Reads nothing else
+  // and changes nothing.
+  void prefetchSlot(std::uint64_t h) const { nameSlots_.prefetch(h); }
+  void prefetchEntry(std::uint64_t h) const {
+    if (const Name* n = nameSlots_.firstTagged(h)) this->prefetch(n->first());
+  }
   // Some entry of the name is a constant / a label, in any scope.
   // Few names are constants or labels: a name whose first character none of theirs has is
   // told without hashing.
@@ -612,6 +636,13 @@ class FuncTable : public AppendOnlyList<Func> {
     if (!firsts_.mayName(name)) return nullptr;
     if (named_.holds(name)) return named_.hit;
     return findAndKeep(name);
+  }
+  // The name may be one of the table's (its first character is one of theirs).
+  bool mayName(const std::string& name) const { return firsts_.mayName(name); }
+  // Ahead of lookups of names whose textHash is h, as VarTable's.
+  void prefetchSlot(std::uint64_t h) const { nameSlots_.prefetch(h); }
+  void prefetchEntry(std::uint64_t h) const {
+    if (const symtab_detail::NumberSlot* n = nameSlots_.firstTagged(h)) this->prefetch(n->at);
   }
   // Some function has the label.
   bool anyLabel(const std::string& label) const {

@@ -385,6 +385,10 @@ class Translator {
   static std::string sizekeyword(const std::string& type);
   // The empty text the variable queries give for a name without a visible entry.
   static const std::string& noVarText();
+  // Asks for the table slots and entries the statement's names will be looked up in, so
+  // that with large tables those reads overlap instead of waiting one after the other.
+  // Changes nothing.
+  void prefetchNames() const;
 
   std::deque<definetype> TypeList;  // the seven types
   VarTable<definevar> VarList;    // registers, globals, locals, parameters, labels, constants

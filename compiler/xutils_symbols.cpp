@@ -308,6 +308,30 @@ std::string Translator::sizekeyword(const std::string& type) {
   return std::string(sizeKeywordOf(type));
 }
 
+void Translator::prefetchNames() const {
+  // Small tables stay in the caches: asking for them ahead would only cost instructions.
+  constexpr size_t kLargeTables = 4096;
+  if (VarList.size() + FuncList.size() < kLargeTables) return;
+  // The first names of a statement are enough: their reads overlap, and a longer statement
+  // would only push its first ones out of the caches again.
+  constexpr size_t kMaxNames = 32;
+  std::uint64_t hashes[kMaxNames];
+  size_t n = 0;
+  for (const Item_& item : Code) {
+    const std::string& t = item._Item;
+    if (!VarList.mayName(t) && !FuncList.mayName(t)) continue;
+    const std::uint64_t h = symtab_detail::textHash(t);
+    VarList.prefetchSlot(h);
+    FuncList.prefetchSlot(h);
+    hashes[n] = h;
+    if (++n == kMaxNames) break;
+  }
+  for (size_t k = 0; k < n; ++k) {
+    VarList.prefetchEntry(hashes[k]);
+    FuncList.prefetchEntry(hashes[k]);
+  }
+}
+
 bool Translator::isdeclasdefine(const std::string& name) const { return VarList.anyConst(name); }
 
 bool Translator::islabel(const std::string& name) const { return VarList.anyLabel(name); }

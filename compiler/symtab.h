@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory.h"
+
 namespace zuv {
 
 inline constexpr size_t kNoEntry = std::numeric_limits<size_t>::max();
@@ -85,6 +87,35 @@ inline void prefetchBytes(const void* p, size_t n) {
   __builtin_prefetch(c + n - 1);
 }
 
+// The allocator of a table that may grow to megabytes read in random order: an array of a
+// large page or more takes whole large pages (fewer address-translation misses), a smaller
+// one the usual heap.
+template <class T>
+struct LargeTableAllocator {
+  using value_type = T;
+  LargeTableAllocator() = default;
+  template <class U>
+  LargeTableAllocator(const LargeTableAllocator<U>&) {}
+  static bool large(size_t n) { return n * sizeof(T) >= platform::kLargePageBytes; }
+  static size_t pageBytes(size_t n) {
+    const size_t page = platform::kLargePageBytes;
+    return (n * sizeof(T) + page - 1) / page * page;
+  }
+  T* allocate(size_t n) {
+    if (large(n)) return static_cast<T*>(platform::allocateLargePages(pageBytes(n)));
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, size_t n) {
+    if (large(n)) {
+      platform::freeLargePages(p, pageBytes(n));
+    } else {
+      std::allocator<T>().deallocate(p, n);
+    }
+  }
+  template <class U>
+  bool operator==(const LargeTableAllocator<U>&) const { return true; }
+};
+
 // An open-addressing table with linear probing, at most half full, over slots R that carry
 // the upper half of their key's hash (`tag`) and tell whether they are taken (`taken()`; a
 // default R is free). What a slot holds besides is its owner's: the slots alone are enough
@@ -147,7 +178,7 @@ class SlotTable {
     return slots_[i];
   }
   void grow() {
-    std::vector<R> old;
+    std::vector<R, LargeTableAllocator<R>> old;
     old.swap(slots_);
     slots_.assign(old.empty() ? 64 : old.size() * 2, R{});
     mask_ = slots_.size() - 1;
@@ -155,7 +186,7 @@ class SlotTable {
       if (s.taken()) place(s);
     }
   }
-  std::vector<R> slots_;
+  std::vector<R, LargeTableAllocator<R>> slots_;
   size_t mask_ = 0;
   size_t count_ = 0;
 };
@@ -402,9 +433,7 @@ class AppendOnlyList {
  protected:
   template <class... Args>
   T& append(Args&&... args) {
-    if ((size_ & (kBlock - 1)) == 0 && (size_ >> kBlockBits) == blocks_.size()) {
-      blocks_.push_back(static_cast<T*>(::operator new(kBlock * sizeof(T), kAlign)));
-    }
+    if ((size_ & (kBlock - 1)) == 0 && (size_ >> kBlockBits) == blocks_.size()) newBlock();
     T* item = new (&blocks_[size_ >> kBlockBits][size_ & (kBlock - 1)])
         T(std::forward<Args>(args)...);
     ++size_;
@@ -420,13 +449,52 @@ class AppendOnlyList {
     blocks_.reserve(other.blocks_.size());
     for (const T& item : other) append(item);
   }
+  // The first blocks come from the heap: 16384 entries, a few megabytes at most, which the
+  // address-translation caches still cover. Past them the blocks are cut from large pages,
+  // so that a small table does not take a whole one.
+  static constexpr size_t kHeapBlocks = 64;
+  static constexpr size_t kBlockBytes = kBlock * sizeof(T);
+  static constexpr size_t kBlocksPerSlab = platform::kLargePageBytes / kBlockBytes;
+  static_assert(kBlocksPerSlab > 0, "a block fits in a large page");
+  void newBlock() {
+    // The lists grow first, so that a failed allocation loses nothing and leaves no place
+    // without its memory.
+    blocks_.push_back(nullptr);
+    const size_t b = blocks_.size() - 1;
+    if (b < kHeapBlocks) {
+      try {
+        blocks_[b] = static_cast<T*>(::operator new(kBlockBytes, kAlign));
+      } catch (...) {
+        blocks_.pop_back();
+        throw;
+      }
+      return;
+    }
+    const size_t inSlab = (b - kHeapBlocks) % kBlocksPerSlab;
+    if (inSlab == 0) {
+      try {
+        slabs_.push_back(nullptr);
+        slabs_.back() = static_cast<char*>(platform::allocateLargePages(platform::kLargePageBytes));
+      } catch (...) {
+        if (!slabs_.empty() && !slabs_.back()) slabs_.pop_back();
+        blocks_.pop_back();
+        throw;
+      }
+    }
+    blocks_[b] = reinterpret_cast<T*>(slabs_.back() + inSlab * kBlockBytes);
+  }
   void destroy() {
     for (size_t i = size_; i > 0; --i) entry(i - 1).~T();
-    for (T* block : blocks_) ::operator delete(block, kAlign);
+    for (size_t b = 0; b < blocks_.size() && b < kHeapBlocks; ++b) {
+      ::operator delete(blocks_[b], kAlign);
+    }
+    for (char* slab : slabs_) platform::freeLargePages(slab, platform::kLargePageBytes);
     blocks_.clear();
+    slabs_.clear();
     size_ = 0;
   }
   std::vector<T*> blocks_;
+  std::vector<char*> slabs_;  // the large pages the blocks past the first ones are cut from
   size_t size_ = 0;
 };
 

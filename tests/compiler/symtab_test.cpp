@@ -244,13 +244,15 @@ TEST(SymbolIndex, LargeTablesGiveTheWalksFirstMatch) {
   }
 }
 
-// Entries are kept in blocks: over many blocks an entry keeps its address while others are
-// appended, reads back by number and in a walk in insertion order, and a copy holds entries
+// Entries are kept in blocks, the later ones cut from large pages, and the index of a large
+// table takes large pages too: over enough entries for several of those (and an index of
+// more than a large page) an entry keeps its address while others are appended, reads back
+// by number and in a walk in insertion order, is found by its name, and a copy holds entries
 // of its own with the same fields.
 TEST(SymbolIndex, EntriesKeepTheirPlaceAndOrderOverManyBlocks) {
   VarTable<Var> vars;
   std::vector<const Var*> made;
-  const size_t n = 2000;
+  const size_t n = 70000;
   for (size_t k = 0; k < n; ++k) {
     made.push_back(&vars.emplace_back("", "int", "n" + std::to_string(k), std::to_string(k),
                                       k % 3 ? "" : "f", "2"));
@@ -267,6 +269,13 @@ TEST(SymbolIndex, EntriesKeepTheirPlaceAndOrderOverManyBlocks) {
     ++at;
   }
   EXPECT_EQ(at, n);
+  for (size_t k = 0; k < n; k += 7) {
+    const std::string name = "n" + std::to_string(k);
+    ASSERT_EQ(vars.firstVisible(name, "f"), made[k]) << name;
+    EXPECT_EQ(vars.firstVisible(name, ""), k % 3 ? made[k] : nullptr) << name;
+    EXPECT_TRUE(vars.anyNamed(name));
+  }
+  EXPECT_FALSE(vars.anyNamed("n" + std::to_string(n)));
   VarTable<Var> copy = vars;
   ASSERT_EQ(copy.size(), n);
   for (size_t k = 0; k < n; k += 97) {

@@ -261,15 +261,15 @@ class Translator {
     // owning function, size.
     definevar(std::string decltype_, std::string type, std::string name, std::string operat,
               std::string func, std::string bytes);
-    // The fields the queries read come first (fewer cache lines per lookup).
+    // The fields a use of a global reads come first (fewer cache lines per lookup).
     std::string _name;      // the name as written in source
     SharedText _type;       // type name; empty for labels and constants
-    std::string _func;      // owning function; empty at program level
     SharedText _decltype;   // "", "const", "label" (or "_import" for an imported global)
-    std::string _operator;  // the operand text in the output (a bare depth for a local)
     // For a bare depth, the memory operand getvaroperat gives ("KEYWORD ptr [bp-N]"), made
-    // once here; empty for every other entry.
-    std::string _frameOperand;
+    // once here (shared: frames repeat their depths); empty for every other entry.
+    SharedText _frameOperand;
+    std::string _operator;  // the operand text in the output (a bare depth for a local)
+    std::string _func;      // owning function; empty at program level
     SharedText _bytes;      // size in bytes as decimal text (not consulted by the queries)
     bool _used;             // true exactly for constants
   };
@@ -324,7 +324,7 @@ class Translator {
   // getvaroperat's answer from the visible entry (or from none).
   static const std::string& varoperatOf(const definevar* visible) {
     if (!visible) return noVarText();
-    return visible->_frameOperand.empty() ? visible->_operator : visible->_frameOperand;
+    return visible->_frameOperand.empty() ? visible->_operator : visible->_frameOperand.str();
   }
   // Some entry of the name is a label (scope ignored).
   bool islabel(const std::string& name) const;

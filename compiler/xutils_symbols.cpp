@@ -191,16 +191,18 @@ Translator::definevar::definevar(std::string decltype_, std::string type, std::s
                                  std::string operat, std::string func, std::string bytes)
     : _name(std::move(name)),
       _type(type),
-      _func(std::move(func)),
       _decltype(decltype_),
       _operator(std::move(operat)),
+      _func(std::move(func)),
       _bytes(bytes),
       _used(textIs(_decltype, "const")) {
   // Only a local's operand is a bare depth below the frame pointer.
   if (isdec(_operator)) {
     const std::string_view keyword = sizeKeywordOf(_type);
-    _frameOperand.reserve(keyword.size() + _operator.size() + 10);
-    _frameOperand.append(keyword).append(" ptr [bp-").append(_operator).append("]");
+    std::string operand;
+    operand.reserve(keyword.size() + _operator.size() + 10);
+    operand.append(keyword).append(" ptr [bp-").append(_operator).append("]");
+    _frameOperand = SharedText(operand);
   }
 }
 

@@ -435,6 +435,15 @@ TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
   EXPECT_EQ(v._type, "dfloat");
   EXPECT_EQ(v._bytes, "8");
   EXPECT_FALSE(v._used);
+  // A local's memory operand is made from its depth and type; locals of one depth and type
+  // share it, and an entry without a bare depth gives its own operand.
+  const Var a("", "lint", "a", "6", "f", "4"), b("", "lint", "b", "6", "g", "4");
+  const Var c("", "dfloat", "c", "6", "f", "8");
+  EXPECT_EQ(Translator::varoperatOf(&a), "dword ptr [bp-6]");
+  EXPECT_EQ(&Translator::varoperatOf(&a), &Translator::varoperatOf(&b));
+  EXPECT_EQ(Translator::varoperatOf(&c), "qword ptr [bp-6]");
+  EXPECT_EQ(a._operator, "6");
+  EXPECT_EQ(Translator::varoperatOf(&v), "_n");
 }
 
 }  // namespace

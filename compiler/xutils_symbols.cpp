@@ -311,8 +311,9 @@ std::string Translator::sizekeyword(const std::string& type) {
 }
 
 void Translator::prefetchNames() const {
-  // Small tables stay in the caches: asking for them ahead would only cost instructions.
-  constexpr size_t kLargeTables = 4096;
+  // Tables of a few megabytes stay in the shared cache: asking for them ahead would only
+  // cost instructions (no gain was measured at 15000 entries).
+  constexpr size_t kLargeTables = 32768;
   if (VarList.size() + FuncList.size() < kLargeTables) return;
   // The first names of a statement are enough: their reads overlap, and a longer statement
   // would only push its first ones out of the caches again.

@@ -351,7 +351,7 @@ struct RecentAnswers {
 // stored copies live as long as the program.
 class SharedText {
  public:
-  SharedText() : text_(&store("")) {}
+  SharedText() : text_(&emptyText()) {}
   explicit SharedText(const std::string& text) : text_(&store(text)) {}
   const std::string& str() const { return *text_; }
   operator const std::string&() const { return *text_; }
@@ -369,6 +369,7 @@ class SharedText {
 
  private:
   static const std::string& store(const std::string& text);
+  static const std::string& emptyText();  // the stored copy of ""
   const std::string* text_;
 };
 

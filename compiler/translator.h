@@ -281,10 +281,11 @@ class Translator {
     std::vector<Item_> _Args;  // "type name" per parameter; "_none" for an empty list
     std::string _name;         // the function's name as written in source
     std::string _operator;     // its label: "_" + name, or the bare name when _clean
+    SharedText _return;        // return type name, or "none"
+    // "import", " interrupt", " nopax" in that order, as present
+    SharedText _decltype;
     int _dist;                 // 1 = near, 2 = far
-    std::string _return;       // return type name, or "none"
     bool _defined;             // the body was translated, or the function is imported
-    std::string _decltype;     // "import", " interrupt", " nopax" in that order, as present
     bool _used = false;        // a call to the function has been generated
   };
 

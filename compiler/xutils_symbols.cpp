@@ -168,14 +168,31 @@ constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">
 
 }  // namespace
 
+namespace {
+
+// The texts nearly every entry has, by length.
+const std::array<std::string, 18>& commonTexts() {
+  static const std::array<std::string, 18> common{
+      "",      "1",     "2",     "4",      "8",      "10",     "int",    "char",   "lint",
+      "none",  "float", "point", "const",  "label",  "dfloat", "lfloat", "import", "_import"};
+  return common;
+}
+
+}  // namespace
+
+const std::string& SharedText::emptyText() { return commonTexts()[0]; }
+
 const std::string& SharedText::store(const std::string& text) {
-  // The texts nearly every entry has are found by length and first character; any other is
+  // The common texts are compared inline with those of the text's length only; any other is
   // stored once in a node set (its nodes never move).
-  static const std::array<std::string, 16> common{
-      "", "1", "2", "4", "8", "10", "char", "int", "lint", "float", "dfloat", "lfloat", "point",
-      "const", "label", "_import"};
-  for (const std::string& c : common) {
-    if (c.size() == text.size() && (text.empty() || c[0] == text[0]) && c == text) return c;
+  const std::array<std::string, 18>& common = commonTexts();
+  // The first position of each length 0..7 in common, and its end.
+  static constexpr std::array<unsigned char, 9> from{0, 1, 5, 6, 7, 10, 14, 17, 18};
+  const size_t n = text.size();
+  if (n + 1 < from.size()) {
+    for (size_t k = from[n]; k < from[n + 1]; ++k) {
+      if (symtab_detail::sameText(common[k].data(), text.data(), n)) return common[k];
+    }
   }
   // Shared by every compile of the process: two compiles on two threads must not meet here.
   static std::mutex guard;
@@ -211,10 +228,10 @@ Translator::definefunc::definefunc(std::string name, std::string operat, int dis
                                    const std::vector<Item_>& args)
     : _name(std::move(name)),
       _operator(std::move(operat)),
+      _return(ret),
+      _decltype(decltype_),
       _dist(dist),
-      _return(std::move(ret)),
-      _defined(contains(decltype_, "import")),
-      _decltype(std::move(decltype_)) {
+      _defined(contains(decltype_, "import")) {
   _Args.reserve(args.size());
   copycollection(args, _Args);
 }

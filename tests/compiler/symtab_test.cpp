@@ -429,6 +429,22 @@ TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
       }
     }
   }
+  EXPECT_EQ(&SharedText().str(), &SharedText("").str());
+  EXPECT_TRUE(SharedText().empty());
+  // A function entry gives back its return type and qualifiers; "import" makes it defined.
+  const std::vector<Item_> args = {Item_{"int a"}};
+  const Func imported("f", "_f", 2, "import interrupt", "none", args);
+  EXPECT_EQ(imported._return, "none");
+  EXPECT_EQ(imported._decltype, "import interrupt");
+  EXPECT_EQ(imported._dist, 2);
+  EXPECT_TRUE(imported._defined);
+  EXPECT_FALSE(imported._used);
+  const Func plain("g", "_g", 1, " nopax", "lint", args);
+  EXPECT_EQ(plain._return, "lint");
+  EXPECT_EQ(plain._decltype, " nopax");
+  EXPECT_FALSE(plain._defined);
+  ASSERT_EQ(plain._Args.size(), 1u);
+  EXPECT_EQ(plain._Args[0]._Item, "int a");
   // An entry gives back every field it was made with.
   const Var v("label", "dfloat", "n", "_n", "f", "8");
   EXPECT_EQ(v._decltype, "label");

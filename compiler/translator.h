@@ -391,7 +391,7 @@ class Translator {
   // Changes nothing.
   void prefetchNames() const;
 
-  std::deque<definetype> TypeList;  // the seven types
+  std::vector<definetype> TypeList;  // the seven types
   VarTable<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
   FuncTable<definefunc> FuncList; // prototypes, START and the comparison functions
 

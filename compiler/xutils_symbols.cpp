@@ -266,7 +266,7 @@ namespace {
 // The first type entry of the name, by a walk (out of line: the callers' fast path stays
 // small).
 [[gnu::noinline]] const Translator::definetype* walkTypes(
-    const std::deque<Translator::definetype>& types, std::string_view name) {
+    const std::vector<Translator::definetype>& types, std::string_view name) {
   for (const Translator::definetype& t : types) {
     if (t._name == name) return &t;
   }
@@ -276,7 +276,7 @@ namespace {
 // The type entry of the name, or none. The table holds the seven types Initlists enters: the
 // name's length and one character tell the only entry it can be, and that one is compared.
 [[gnu::always_inline]] inline const Translator::definetype* findType(
-    const std::deque<Translator::definetype>& types, std::string_view name) {
+    const std::vector<Translator::definetype>& types, std::string_view name) {
   if (types.size() == kTypes.size()) {
     const int at = fixedTypeIndex(name);
     if (at < 0) return nullptr;

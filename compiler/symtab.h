@@ -3,19 +3,26 @@
 // (first match wins) without walking. Entries are never removed, reordered or renamed; only
 // flags that no index covers (a function's _defined and _used) change after insertion.
 //
-// The indexes are flat open-addressing tables over small records of entry numbers: no name
-// is copied into an index (the names are read from the entries), and a lookup from a token
-// hashes it once and touches one slot array, one record and the entry it answers with.
+// The indexes are flat open-addressing tables whose slots hold entry numbers: no name is
+// copied into an index (the names are read from the entries), and a lookup from a token
+// hashes it once and reads one slot and the entry it answers with. With many names these
+// reads miss the caches, so each depends on as few earlier ones as possible: an entry's
+// address follows from its number without a read, and the entry's lines are all asked for
+// as soon as that address is known.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <deque>
+#include <iterator>
 #include <limits>
+#include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/memory.h"
 
 namespace zuv {
 
@@ -73,59 +80,126 @@ inline bool sameText(const char* a, const char* b, size_t n) {
   return shortBytes(a, n) == shortBytes(b, n);
 }
 
-// The slots of an open-addressing table with linear probing: each holds the upper half of
-// a hash and the number of a record (0 = empty). The records live with the table's owner;
-// the slots alone are enough to grow.
-class Slots {
- public:
-  struct Slot {
-    std::uint32_t tag = 0;
-    std::uint32_t id = 0;  // record number + 1
-  };
-  static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+// Asks for every cache line of the n bytes at p, without waiting for them: the reads that
+// follow then wait for one miss at most, not for one after the other.
+inline void prefetchBytes(const void* p, size_t n) {
+  const char* const c = static_cast<const char*>(p);
+  for (size_t off = 0; off < n; off += 64) __builtin_prefetch(c + off);
+  __builtin_prefetch(c + n - 1);
+}
 
-  // The record number for which same(number) holds among those with the hash, or -1.
-  template <class Same>
-  std::int64_t find(std::uint64_t h, Same same) const {
-    if (slots_.empty()) return -1;
-    const std::uint32_t tag = tagOf(h);
-    for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
-      const Slot& s = slots_[i];
-      if (s.id == 0) return -1;
-      if (s.tag == tag && same(s.id - 1)) return s.id - 1;
+// The allocator of a table that may grow to megabytes read in random order: an array of a
+// large page or more takes whole large pages (fewer address-translation misses), a smaller
+// one the usual heap.
+template <class T>
+struct LargeTableAllocator {
+  using value_type = T;
+  LargeTableAllocator() = default;
+  template <class U>
+  LargeTableAllocator(const LargeTableAllocator<U>&) {}
+  static bool large(size_t n) { return n * sizeof(T) >= platform::kLargePageBytes; }
+  static size_t pageBytes(size_t n) {
+    const size_t page = platform::kLargePageBytes;
+    return (n * sizeof(T) + page - 1) / page * page;
+  }
+  T* allocate(size_t n) {
+    if (large(n)) return static_cast<T*>(platform::allocateLargePages(pageBytes(n)));
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, size_t n) {
+    if (large(n)) {
+      platform::freeLargePages(p, pageBytes(n));
+    } else {
+      std::allocator<T>().deallocate(p, n);
     }
   }
-  // Enters record number `id` under the hash (the caller knows it is not there yet).
-  void add(std::uint64_t h, std::uint32_t id) {
+  template <class U>
+  bool operator==(const LargeTableAllocator<U>&) const { return true; }
+};
+
+// An open-addressing table with linear probing, at most half full, over slots R that carry
+// the upper half of their key's hash (`tag`) and tell whether they are taken (`taken()`; a
+// default R is free). What a slot holds besides is its owner's: the slots alone are enough
+// to grow.
+template <class R>
+class SlotTable {
+ public:
+  static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+
+  // The slot for which same(slot) holds among those with the hash, or none; valid until the
+  // next add.
+  template <class Same>
+  const R* find(std::uint64_t h, Same same) const {
+    if (slots_.empty()) return nullptr;
+    const std::uint32_t tag = tagOf(h);
+    for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+      const R& s = slots_[i];
+      if (!s.taken()) return nullptr;
+      if (s.tag == tag && same(s)) return &s;
+    }
+  }
+  template <class Same>
+  R* find(std::uint64_t h, Same same) {
+    return const_cast<R*>(std::as_const(*this).find(h, same));
+  }
+  // Enters the slot under the hash (the caller knows its key is not there yet); gives the
+  // stored slot, valid until the next add.
+  R& add(std::uint64_t h, R slot) {
     if ((count_ + 1) * 2 > slots_.size()) grow();  // at most half full: short probes
-    place(tagOf(h), id + 1);
     ++count_;
+    slot.tag = tagOf(h);
+    return place(slot);
   }
   void clear() {
     slots_.clear();
     mask_ = 0;
     count_ = 0;
   }
-
- private:
-  void place(std::uint32_t tag, std::uint32_t id) {
-    size_t i = tag & mask_;
-    while (slots_[i].id != 0) i = (i + 1) & mask_;
-    slots_[i] = Slot{tag, id};
+  // Asks for the line of the slot a key with the hash is probed at first.
+  void prefetch(std::uint64_t h) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[tagOf(h) & mask_]);
   }
-  void grow() {
-    std::vector<Slot> old;
-    old.swap(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-    mask_ = slots_.size() - 1;
-    for (const Slot& s : old) {
-      if (s.id != 0) place(s.tag, s.id);
+  // The first taken slot with the hash's tag, or none: mostly the key's own slot, told
+  // without reading any entry (to ask for the entry ahead of a lookup).
+  const R* firstTagged(std::uint64_t h) const {
+    if (slots_.empty()) return nullptr;
+    const std::uint32_t tag = tagOf(h);
+    for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+      const R& s = slots_[i];
+      if (!s.taken()) return nullptr;
+      if (s.tag == tag) return &s;
     }
   }
-  std::vector<Slot> slots_;
+
+ private:
+  R& place(const R& slot) {
+    size_t i = slot.tag & mask_;
+    while (slots_[i].taken()) i = (i + 1) & mask_;
+    slots_[i] = slot;
+    return slots_[i];
+  }
+  void grow() {
+    std::vector<R, LargeTableAllocator<R>> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, R{});
+    mask_ = slots_.size() - 1;
+    for (const R& s : old) {
+      if (s.taken()) place(s);
+    }
+  }
+  std::vector<R, LargeTableAllocator<R>> slots_;
   size_t mask_ = 0;
   size_t count_ = 0;
 };
+
+// A slot of an entry number (the first entry of a key).
+struct NumberSlot {
+  static constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
+  std::uint32_t tag = 0;
+  std::uint32_t at = kFree;
+  bool taken() const { return at != kFree; }
+};
+using Slots = SlotTable<NumberSlot>;
 
 // The first characters of a table's names, as a set: a token whose first character no name
 // starts with (an operator, a digit, a quote) is no name of the table, told without hashing.
@@ -278,7 +352,7 @@ struct RecentAnswers {
 // stored copies live as long as the program.
 class SharedText {
  public:
-  SharedText() : text_(&store("")) {}
+  SharedText() : text_(&emptyText()) {}
   explicit SharedText(const std::string& text) : text_(&store(text)) {}
   const std::string& str() const { return *text_; }
   operator const std::string&() const { return *text_; }
@@ -296,50 +370,134 @@ class SharedText {
 
  private:
   static const std::string& store(const std::string& text);
+  static const std::string& emptyText();  // the stored copy of ""
   const std::string* text_;
 };
 
+// Entries in insertion order, in blocks of a fixed number that never move: an entry's
+// address follows from its number through the short list of blocks (which stays in the
+// caches), with no read of a per-entry address.
 template <class T>
 class AppendOnlyList {
+  static constexpr size_t kBlockBits = 8;
+  static constexpr size_t kBlock = size_t{1} << kBlockBits;  // entries per block
+  static constexpr std::align_val_t kAlign{64};               // blocks start on a cache line
+
  public:
+  class const_iterator {
+   public:
+    using value_type = T;
+    using reference = const T&;
+    using pointer = const T*;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::forward_iterator_tag;
+    const_iterator() = default;
+    const_iterator(const AppendOnlyList* list, size_t at) : list_(list), at_(at) {}
+    const T& operator*() const { return (*list_)[at_]; }
+    const T* operator->() const { return &(*list_)[at_]; }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator was = *this;
+      ++at_;
+      return was;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) {
+      return a.at_ == b.at_;
+    }
+
+   private:
+    const AppendOnlyList* list_ = nullptr;
+    size_t at_ = 0;
+  };
+
   AppendOnlyList() = default;
-  // A copy has entries of its own: their addresses are taken anew.
-  AppendOnlyList(const AppendOnlyList& other) : items_(other.items_) { address(); }
+  // A copy has entries of its own.
+  AppendOnlyList(const AppendOnlyList& other) { copyFrom(other); }
   AppendOnlyList& operator=(const AppendOnlyList& other) {
     if (this != &other) {
-      items_ = other.items_;
-      address();
+      destroy();
+      copyFrom(other);
     }
     return *this;
   }
+  ~AppendOnlyList() { destroy(); }
 
-  size_t size() const { return items_.size(); }
-  bool empty() const { return items_.empty(); }
-  const T& operator[](size_t i) const { return *at_[i]; }
-  const T& back() const { return items_.back(); }
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T& operator[](size_t i) const { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+  const T& back() const { return (*this)[size_ - 1]; }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, size_); }
 
  protected:
-  // Appends an entry. Entries never move, so their addresses are kept: an entry is reached
-  // by number in one step (the deque's own indexing divides).
   template <class... Args>
   T& append(Args&&... args) {
-    T& item = items_.emplace_back(std::forward<Args>(args)...);
-    at_.push_back(&item);
-    return item;
+    if ((size_ & (kBlock - 1)) == 0 && (size_ >> kBlockBits) == blocks_.size()) newBlock();
+    T* item = new (&blocks_[size_ >> kBlockBits][size_ & (kBlock - 1)])
+        T(std::forward<Args>(args)...);
+    ++size_;
+    return *item;
   }
-  T& entry(size_t i) { return *at_[i]; }
-  const T& entry(size_t i) const { return *at_[i]; }
+  T& entry(size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+  const T& entry(size_t i) const { return (*this)[i]; }
+  // Asks for the entry's cache lines ahead of reading it.
+  void prefetch(size_t i) const { symtab_detail::prefetchBytes(&(*this)[i], sizeof(T)); }
 
  private:
-  void address() {
-    at_.clear();
-    at_.reserve(items_.size());
-    for (T& item : items_) at_.push_back(&item);
+  void copyFrom(const AppendOnlyList& other) {
+    blocks_.reserve(other.blocks_.size());
+    for (const T& item : other) append(item);
   }
-  std::deque<T> items_;
-  std::vector<T*> at_;  // the address of every entry, in order
+  // The first blocks come from the heap: 16384 entries, a few megabytes at most, which the
+  // address-translation caches still cover. Past them the blocks are cut from large pages,
+  // so that a small table does not take a whole one.
+  static constexpr size_t kHeapBlocks = 64;
+  static constexpr size_t kBlockBytes = kBlock * sizeof(T);
+  static constexpr size_t kBlocksPerSlab = platform::kLargePageBytes / kBlockBytes;
+  static_assert(kBlocksPerSlab > 0, "a block fits in a large page");
+  void newBlock() {
+    // The lists grow first, so that a failed allocation loses nothing and leaves no place
+    // without its memory.
+    blocks_.push_back(nullptr);
+    const size_t b = blocks_.size() - 1;
+    if (b < kHeapBlocks) {
+      try {
+        blocks_[b] = static_cast<T*>(::operator new(kBlockBytes, kAlign));
+      } catch (...) {
+        blocks_.pop_back();
+        throw;
+      }
+      return;
+    }
+    const size_t inSlab = (b - kHeapBlocks) % kBlocksPerSlab;
+    if (inSlab == 0) {
+      try {
+        slabs_.push_back(nullptr);
+        slabs_.back() = static_cast<char*>(platform::allocateLargePages(platform::kLargePageBytes));
+      } catch (...) {
+        if (!slabs_.empty() && !slabs_.back()) slabs_.pop_back();
+        blocks_.pop_back();
+        throw;
+      }
+    }
+    blocks_[b] = reinterpret_cast<T*>(slabs_.back() + inSlab * kBlockBytes);
+  }
+  void destroy() {
+    for (size_t i = size_; i > 0; --i) entry(i - 1).~T();
+    for (size_t b = 0; b < blocks_.size() && b < kHeapBlocks; ++b) {
+      ::operator delete(blocks_[b], kAlign);
+    }
+    for (char* slab : slabs_) platform::freeLargePages(slab, platform::kLargePageBytes);
+    blocks_.clear();
+    slabs_.clear();
+    size_ = 0;
+  }
+  std::vector<T*> blocks_;
+  std::vector<char*> slabs_;  // the large pages the blocks past the first ones are cut from
+  size_t size_ = 0;
 };
 
 // Variables, parameters, registers, labels and constants. An entry is visible in a scope when
@@ -365,100 +523,121 @@ class VarTable : public AppendOnlyList<Var> {
   }
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
+  // The name may be one of the table's (its first character is one of theirs).
+  bool mayName(const std::string& name) const { return firsts_.mayName(name); }
+  // Ahead of lookups of names whose textHash is h, in two steps over several names: first
+  // their slots, then, once those have come, the entries the slots give. Reads nothing else
+  // and changes nothing.
+  void prefetchSlot(std::uint64_t h) const { nameSlots_.prefetch(h); }
+  void prefetchEntry(std::uint64_t h) const {
+    if (const Name* n = nameSlots_.firstTagged(h)) this->prefetch(n->first());
+  }
   // Some entry of the name is a constant / a label, in any scope.
   // Few names are constants or labels: a name whose first character none of theirs has is
   // told without hashing.
   bool anyConst(const std::string& name) const {
     if (!constFirsts_.mayName(name)) return false;
     const Name* n = find(name);
-    return n && n->isConst;
+    return n && (n->flags & kConst);
   }
   bool anyLabel(const std::string& name) const {
     if (!labelFirsts_.mayName(name)) return false;
     const Name* n = find(name);
-    return n && n->isLabel;
+    return n && (n->flags & kLabel);
   }
 
  private:
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+  static constexpr std::uint32_t kTaken = 1, kConst = 2, kLabel = 4, kManyFuncs = 8;
 
-  // One record per distinct name, of entry numbers only: the texts are read from the entries
-  // (a lookup that finds a name reads its entry anyway), which keeps the records small. The
-  // index holds no pointers, so a copied table may copy it.
+  // One slot per distinct name, of entry numbers only: the text is read from the entries (a
+  // lookup that finds a name reads its entry anyway), and what a scope's answer needs is in
+  // the slot itself, so that a lookup reads the slot and the answering entry. The index holds
+  // no addresses, so a copied table may copy it.
   struct Name {
-    std::uint32_t first;                // first entry of the name (holds the name's text)
-    std::uint32_t firstGlobal = kNone;  // first one that belongs to no function
+    std::uint32_t tag = 0;
+    std::uint32_t firstGlobal = kNone;  // first entry that belongs to no function
     // First one that belongs to a function: while that function is the only one with an
     // entry of the name (the usual case), a scope is answered without the (name, function)
     // table.
     std::uint32_t firstLocal = kNone;
-    bool isConst = false;
-    bool isLabel = false;
-    bool manyFuncs = false;  // entries of the name belong to two functions or more
+    // kTaken; kConst, kLabel: some entry of the name is one; kManyFuncs: entries of the name
+    // belong to two functions or more.
+    std::uint32_t flags = 0;
+    bool taken() const { return flags & kTaken; }
+    // The first entry of the name (each of its entries holds its text).
+    std::uint32_t first() const { return firstGlobal < firstLocal ? firstGlobal : firstLocal; }
   };
-  // The first entry of a name in one function, for names with entries in several.
+  // The first entry of a name in one function, for names with entries in several; the name
+  // is told by the number of its first local entry.
   struct InFunc {
-    std::uint32_t name;  // the record number of the name
-    std::uint32_t at;    // the entry (holds the function's name)
+    static constexpr std::uint32_t kFree = kNone;
+    std::uint32_t tag = 0;
+    std::uint32_t name = kFree;  // the first local entry of the name
+    std::uint32_t at = kFree;    // the entry (holds the function's name)
+    bool taken() const { return at != kFree; }
   };
 
   static std::uint64_t pairHash(std::uint32_t name, const std::string& func) {
     return symtab_detail::mix(symtab_detail::textHash(func) ^ name, 0x9FB21C651E98DF25ull);
   }
-  std::int64_t findName(std::uint64_t h, const std::string& name) const {
-    return nameSlots_.find(h, [&](std::uint32_t k) {
-      return symtab_detail::sameString(this->entry(names_[k].first)._name, name);
+  const Name* findName(std::uint64_t h, const std::string& name) const {
+    return nameSlots_.find(h, [&](const Name& n) {
+      // The entry that mostly answers: all of its lines are asked for before its name is
+      // read, so that reading the rest of it later waits for nothing more.
+      const std::uint32_t at = n.first();
+      this->prefetch(at);
+      return symtab_detail::sameString(this->entry(at)._name, name);
     });
+  }
+  Name* findName(std::uint64_t h, const std::string& name) {
+    return const_cast<Name*>(std::as_const(*this).findName(h, name));
   }
 
   void index(size_t at) {
     const Var& v = this->entry(at);
     const auto at32 = static_cast<std::uint32_t>(at);
     const std::uint64_t h = symtab_detail::textHash(v._name);
-    std::int64_t id = findName(h, v._name);
-    if (id < 0) {
-      id = static_cast<std::int64_t>(names_.size());
+    Name* n = findName(h, v._name);
+    if (!n) {
       Name fresh;
-      fresh.first = at32;
-      names_.push_back(fresh);
-      nameSlots_.add(h, static_cast<std::uint32_t>(id));
-    }
-    const auto id32 = static_cast<std::uint32_t>(id);
-    Name& n = names_[id32];
-    if (v._func.empty()) {
-      if (n.firstGlobal == kNone) n.firstGlobal = at32;
-    } else if (n.firstLocal == kNone) {
-      n.firstLocal = at32;
-    } else if (!symtab_detail::sameString(this->entry(n.firstLocal)._func, v._func)) {
-      if (!n.manyFuncs) {
-        n.manyFuncs = true;
-        addInFunc(id32, n.firstLocal);
+      fresh.flags = kTaken;
+      (v._func.empty() ? fresh.firstGlobal : fresh.firstLocal) = at32;
+      n = &nameSlots_.add(h, fresh);
+    } else if (v._func.empty()) {
+      if (n->firstGlobal == kNone) n->firstGlobal = at32;
+    } else if (n->firstLocal == kNone) {
+      n->firstLocal = at32;
+    } else if (!symtab_detail::sameString(this->entry(n->firstLocal)._func, v._func)) {
+      const std::uint32_t id = n->firstLocal;
+      if (!(n->flags & kManyFuncs)) {
+        n->flags |= kManyFuncs;
+        addInFunc(id, id);
       }
-      if (findInFunc(pairHash(id32, v._func), id32, v._func) < 0) addInFunc(id32, at32);
+      if (findInFunc(pairHash(id, v._func), id, v._func) < 0) addInFunc(id, at32);
     }
     firsts_.add(v._name);
     if (symtab_detail::isText(v._decltype, "const")) {
-      n.isConst = true;
+      n->flags |= kConst;
       constFirsts_.add(v._name);
     }
     if (symtab_detail::isText(v._decltype, "label")) {
-      n.isLabel = true;
+      n->flags |= kLabel;
       labelFirsts_.add(v._name);
     }
     forget();
   }
   void addInFunc(std::uint32_t name, std::uint32_t at) {
-    const auto k = static_cast<std::uint32_t>(inFunc_.size());
-    inFunc_.push_back(InFunc{name, at});
-    funcSlots_.add(pairHash(name, this->entry(at)._func), k);
+    InFunc pair;
+    pair.name = name;
+    pair.at = at;
+    funcSlots_.add(pairHash(name, this->entry(at)._func), pair);
   }
   std::int64_t findInFunc(std::uint64_t ph, std::uint32_t name, const std::string& func) const {
-    const std::int64_t k = funcSlots_.find(ph, [&](std::uint32_t j) {
-      return inFunc_[j].name == name &&
-             symtab_detail::sameString(this->entry(inFunc_[j].at)._func, func);
+    const InFunc* pair = funcSlots_.find(ph, [&](const InFunc& p) {
+      return p.name == name && symtab_detail::sameString(this->entry(p.at)._func, func);
     });
-    if (k < 0) return -1;
-    return static_cast<std::int64_t>(inFunc_[static_cast<size_t>(k)].at);
+    return pair ? static_cast<std::int64_t>(pair->at) : -1;
   }
 
   // The lookup behind a kept answer, out of line: the callers' kept-answer test stays small.
@@ -468,18 +647,16 @@ class VarTable : public AppendOnlyList<Var> {
   }
   const Var* lookUpVisible(const std::string& name, const std::string& scope) const {
     // Hashed here rather than through find: a name asked about in a scope is seldom asked
-    // about in any scope next, so keeping its record would not pay for the call.
-    const std::int64_t id = findName(symtab_detail::textHash(name), name);
-    const Name* n = id < 0 ? nullptr : &names_[static_cast<size_t>(id)];
+    // about in any scope next, so keeping its slot would not pay for the call.
+    const Name* n = findName(symtab_detail::textHash(name), name);
     if (!n) return nullptr;
     std::uint32_t at = n->firstGlobal;
     // A local entry only wins when it stands before the first global one.
     if (!scope.empty() && n->firstLocal < at) {
       if (symtab_detail::sameString(this->entry(n->firstLocal)._func, scope)) {
         at = n->firstLocal;  // the first local entry is the first of its function
-      } else if (n->manyFuncs) {
-        const auto id32 = static_cast<std::uint32_t>(id);
-        const std::int64_t f = findInFunc(pairHash(id32, scope), id32, scope);
+      } else if (n->flags & kManyFuncs) {
+        const std::int64_t f = findInFunc(pairHash(n->firstLocal, scope), n->firstLocal, scope);
         if (f >= 0 && static_cast<std::uint32_t>(f) < at) at = static_cast<std::uint32_t>(f);
       }
     }
@@ -491,20 +668,17 @@ class VarTable : public AppendOnlyList<Var> {
     return findAndKeep(name);
   }
   [[gnu::noinline]] const Name* findAndKeep(const std::string& name) const {
-    const std::int64_t id = findName(symtab_detail::textHash(name), name);
-    return found_.keep(name, id < 0 ? nullptr : &names_[static_cast<size_t>(id)]);
+    return found_.keep(name, findName(symtab_detail::textHash(name), name));
   }
   // An insertion may change any answer (a name that was missing, a nearer entry) and may
-  // move the name records.
+  // move the slots.
   void forget() {
     found_.forget();
     visible_.forget();
   }
 
-  std::vector<Name> names_;     // in order of first entry
-  std::vector<InFunc> inFunc_;  // (name, function) pairs of names in several functions
-  symtab_detail::Slots nameSlots_;
-  symtab_detail::Slots funcSlots_;
+  symtab_detail::SlotTable<Name> nameSlots_;
+  symtab_detail::SlotTable<InFunc> funcSlots_;  // (name, function) pairs
   symtab_detail::FirstChars firsts_;  // of the entries' names
   symtab_detail::FirstChars constFirsts_;  // of the constants' names
   symtab_detail::FirstChars labelFirsts_;  // of the labels' names
@@ -533,6 +707,13 @@ class FuncTable : public AppendOnlyList<Func> {
     if (named_.holds(name)) return named_.hit;
     return findAndKeep(name);
   }
+  // The name may be one of the table's (its first character is one of theirs).
+  bool mayName(const std::string& name) const { return firsts_.mayName(name); }
+  // Ahead of lookups of names whose textHash is h, as VarTable's.
+  void prefetchSlot(std::uint64_t h) const { nameSlots_.prefetch(h); }
+  void prefetchEntry(std::uint64_t h) const {
+    if (const symtab_detail::NumberSlot* n = nameSlots_.firstTagged(h)) this->prefetch(n->at);
+  }
   // Some function has the label.
   bool anyLabel(const std::string& label) const {
     return findLabel(symtab_detail::textHash(label), label) >= 0;
@@ -557,21 +738,32 @@ class FuncTable : public AppendOnlyList<Func> {
  private:
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
+  // The first function of the name (its number), or -1.
   std::int64_t findName(std::uint64_t h, const std::string& name) const {
-    return nameSlots_.find(h, [&](std::uint32_t k) {
-      return symtab_detail::sameString(this->entry(k)._name, name);
+    const symtab_detail::NumberSlot* s = nameSlots_.find(h, [&](const symtab_detail::NumberSlot& n) {
+      // The entry answers: all of its lines are asked for before its name is read, so that
+      // the questions about it later wait for nothing more.
+      this->prefetch(n.at);
+      return symtab_detail::sameString(this->entry(n.at)._name, name);
     });
+    return s ? std::int64_t{s->at} : -1;
   }
   [[gnu::noinline]] const Func* findAndKeep(const std::string& name) const {
     const std::int64_t k = findName(symtab_detail::textHash(name), name);
     // Only a kept key may change the number: a longer name leaves the kept answer as it was.
     if (name.size() <= ShortKey::kMax) namedAt_ = k;
-    return named_.keep(name, k < 0 ? nullptr : &this->entry(static_cast<size_t>(k)));
+    if (k < 0) return named_.keep(name, nullptr);
+    const Func& f = this->entry(static_cast<size_t>(k));
+    // A call reads the parameter list next.
+    if (!f._Args.empty()) __builtin_prefetch(f._Args.data());
+    return named_.keep(name, &f);
   }
   std::int64_t findLabel(std::uint64_t h, const std::string& label) const {
-    return labelSlots_.find(h, [&](std::uint32_t k) {
-      return symtab_detail::sameString(this->entry(k)._operator, label);
-    });
+    const symtab_detail::NumberSlot* s =
+        labelSlots_.find(h, [&](const symtab_detail::NumberSlot& n) {
+          return symtab_detail::sameString(this->entry(n.at)._operator, label);
+        });
+    return s ? std::int64_t{s->at} : -1;
   }
   void index(size_t at) {
     const Func& f = this->entry(at);
@@ -582,7 +774,9 @@ class FuncTable : public AppendOnlyList<Func> {
     const std::uint64_t h = symtab_detail::textHash(f._name);
     const std::int64_t k = findName(h, f._name);
     if (k < 0) {
-      nameSlots_.add(h, at32);
+      symtab_detail::NumberSlot fresh;
+      fresh.at = at32;
+      nameSlots_.add(h, fresh);
     } else {
       // Chained after the last function of the name, which the first one records.
       std::uint32_t& last = last_[static_cast<size_t>(k)];
@@ -590,7 +784,11 @@ class FuncTable : public AppendOnlyList<Func> {
       last = at32;
     }
     const std::uint64_t lh = symtab_detail::textHash(f._operator);
-    if (findLabel(lh, f._operator) < 0) labelSlots_.add(lh, at32);
+    if (findLabel(lh, f._operator) < 0) {
+      symtab_detail::NumberSlot fresh;
+      fresh.at = at32;
+      labelSlots_.add(lh, fresh);
+    }
     named_.forget();  // the name may have been missing
   }
 
@@ -599,7 +797,7 @@ class FuncTable : public AppendOnlyList<Func> {
   symtab_detail::Slots nameSlots_;
   symtab_detail::Slots labelSlots_;
   symtab_detail::FirstChars firsts_;  // of the functions' names
-  // The last answer of firstNamed (deque elements do not move when appended to); copies
+  // The last answer of firstNamed (entries do not move when others are appended); copies
   // start empty.
   mutable LastAnswer<Func> named_;
   mutable std::int64_t namedAt_ = -1;  // the number of named_.hit

@@ -263,15 +263,15 @@ class Translator {
     // owning function, size.
     definevar(std::string decltype_, std::string type, std::string name, std::string operat,
               std::string func, std::string bytes);
-    // The fields the queries read come first (fewer cache lines per lookup).
+    // The fields a use of a global reads come first (fewer cache lines per lookup).
     std::string _name;      // the name as written in source
     SharedText _type;       // type name; empty for labels and constants
-    std::string _func;      // owning function; empty at program level
     SharedText _decltype;   // "", "const", "label" (or "_import" for an imported global)
-    std::string _operator;  // the operand text in the output (a bare depth for a local)
     // For a bare depth, the memory operand getvaroperat gives ("KEYWORD ptr [bp-N]"), made
-    // once here; empty for every other entry.
-    std::string _frameOperand;
+    // once here (shared: frames repeat their depths); empty for every other entry.
+    SharedText _frameOperand;
+    std::string _operator;  // the operand text in the output (a bare depth for a local)
+    std::string _func;      // owning function; empty at program level
     SharedText _bytes;      // size in bytes as decimal text (not consulted by the queries)
     bool _used;             // true exactly for constants
   };
@@ -283,10 +283,11 @@ class Translator {
     std::vector<Item_> _Args;  // "type name" per parameter; "_none" for an empty list
     std::string _name;         // the function's name as written in source
     std::string _operator;     // its label: "_" + name, or the bare name when _clean
+    SharedText _return;        // return type name, or "none"
+    // "import", " interrupt", " nopax" in that order, as present
+    SharedText _decltype;
     int _dist;                 // 1 = near, 2 = far
-    std::string _return;       // return type name, or "none"
     bool _defined;             // the body was translated, or the function is imported
-    std::string _decltype;     // "import", " interrupt", " nopax" in that order, as present
     bool _used = false;        // a call to the function has been generated
   };
 
@@ -326,7 +327,7 @@ class Translator {
   // getvaroperat's answer from the visible entry (or from none).
   static const std::string& varoperatOf(const definevar* visible) {
     if (!visible) return noVarText();
-    return visible->_frameOperand.empty() ? visible->_operator : visible->_frameOperand;
+    return visible->_frameOperand.empty() ? visible->_operator : visible->_frameOperand.str();
   }
   // Some entry of the name is a label (scope ignored).
   bool islabel(const std::string& name) const;
@@ -387,8 +388,12 @@ class Translator {
   static std::string sizekeyword(const std::string& type);
   // The empty text the variable queries give for a name without a visible entry.
   static const std::string& noVarText();
+  // Asks for the table slots and entries the statement's names will be looked up in, so
+  // that with large tables those reads overlap instead of waiting one after the other.
+  // Changes nothing.
+  void prefetchNames() const;
 
-  std::deque<definetype> TypeList;  // the seven types
+  std::vector<definetype> TypeList;  // the seven types
   VarTable<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
   FuncTable<definefunc> FuncList; // prototypes, START and the comparison functions
 

@@ -449,6 +449,7 @@ void Translator::_Translate_() {
   // rewriting never changes them: skipped statements are not checked, so code that needs
   // declarations of its own region (debug-only code) does not fail the compile.
   if (if_def != 1) {
+    prefetchNames();
     CheckAndSetCodeFlags();
     if (Error()) return;
   }

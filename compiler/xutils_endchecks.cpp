@@ -30,7 +30,7 @@ void Translator::checkfunc() {
   // Every entry is visited: the extrn lines are complete even after an undefined function;
   // the error state keeps the first one, which is the earliest declared.
   for (const definefunc& f : FuncList) {
-    if (f._used && f._decltype.find("import") != std::string::npos) {
+    if (f._used && f._decltype.str().find("import") != std::string::npos) {
       asmwrite("extrn ");
       asmwrite(f._operator);
       asmwrite(":");

@@ -168,14 +168,31 @@ constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">
 
 }  // namespace
 
+namespace {
+
+// The texts nearly every entry has, by length.
+const std::array<std::string, 18>& commonTexts() {
+  static const std::array<std::string, 18> common{
+      "",      "1",     "2",     "4",      "8",      "10",     "int",    "char",   "lint",
+      "none",  "float", "point", "const",  "label",  "dfloat", "lfloat", "import", "_import"};
+  return common;
+}
+
+}  // namespace
+
+const std::string& SharedText::emptyText() { return commonTexts()[0]; }
+
 const std::string& SharedText::store(const std::string& text) {
-  // The texts nearly every entry has are found by length and first character; any other is
+  // The common texts are compared inline with those of the text's length only; any other is
   // stored once in a node set (its nodes never move).
-  static const std::array<std::string, 16> common{
-      "", "1", "2", "4", "8", "10", "char", "int", "lint", "float", "dfloat", "lfloat", "point",
-      "const", "label", "_import"};
-  for (const std::string& c : common) {
-    if (c.size() == text.size() && (text.empty() || c[0] == text[0]) && c == text) return c;
+  const std::array<std::string, 18>& common = commonTexts();
+  // The first position of each length 0..7 in common, and its end.
+  static constexpr std::array<unsigned char, 9> from{0, 1, 5, 6, 7, 10, 14, 17, 18};
+  const size_t n = text.size();
+  if (n + 1 < from.size()) {
+    for (size_t k = from[n]; k < from[n + 1]; ++k) {
+      if (symtab_detail::sameText(common[k].data(), text.data(), n)) return common[k];
+    }
   }
   // Shared by every compile of the process: two compiles on two threads must not meet here.
   static std::mutex guard;
@@ -191,16 +208,18 @@ Translator::definevar::definevar(std::string decltype_, std::string type, std::s
                                  std::string operat, std::string func, std::string bytes)
     : _name(std::move(name)),
       _type(type),
-      _func(std::move(func)),
       _decltype(decltype_),
       _operator(std::move(operat)),
+      _func(std::move(func)),
       _bytes(bytes),
       _used(textIs(_decltype, "const")) {
   // Only a local's operand is a bare depth below the frame pointer.
   if (isdec(_operator)) {
     const std::string_view keyword = sizeKeywordOf(_type);
-    _frameOperand.reserve(keyword.size() + _operator.size() + 10);
-    _frameOperand.append(keyword).append(" ptr [bp-").append(_operator).append("]");
+    std::string operand;
+    operand.reserve(keyword.size() + _operator.size() + 10);
+    operand.append(keyword).append(" ptr [bp-").append(_operator).append("]");
+    _frameOperand = SharedText(operand);
   }
 }
 
@@ -209,10 +228,10 @@ Translator::definefunc::definefunc(std::string name, std::string operat, int dis
                                    const std::vector<Item_>& args)
     : _name(std::move(name)),
       _operator(std::move(operat)),
+      _return(ret),
+      _decltype(decltype_),
       _dist(dist),
-      _return(std::move(ret)),
-      _defined(contains(decltype_, "import")),
-      _decltype(std::move(decltype_)) {
+      _defined(contains(decltype_, "import")) {
   _Args.reserve(args.size());
   copycollection(args, _Args);
 }
@@ -247,7 +266,7 @@ namespace {
 // The first type entry of the name, by a walk (out of line: the callers' fast path stays
 // small).
 [[gnu::noinline]] const Translator::definetype* walkTypes(
-    const std::deque<Translator::definetype>& types, std::string_view name) {
+    const std::vector<Translator::definetype>& types, std::string_view name) {
   for (const Translator::definetype& t : types) {
     if (t._name == name) return &t;
   }
@@ -257,7 +276,7 @@ namespace {
 // The type entry of the name, or none. The table holds the seven types Initlists enters: the
 // name's length and one character tell the only entry it can be, and that one is compared.
 [[gnu::always_inline]] inline const Translator::definetype* findType(
-    const std::deque<Translator::definetype>& types, std::string_view name) {
+    const std::vector<Translator::definetype>& types, std::string_view name) {
   if (types.size() == kTypes.size()) {
     const int at = fixedTypeIndex(name);
     if (at < 0) return nullptr;
@@ -306,6 +325,31 @@ const std::string& Translator::noVarText() { return kNoText; }
 
 std::string Translator::sizekeyword(const std::string& type) {
   return std::string(sizeKeywordOf(type));
+}
+
+void Translator::prefetchNames() const {
+  // Tables of a few megabytes stay in the shared cache: asking for them ahead would only
+  // cost instructions (no gain was measured at 15000 entries).
+  constexpr size_t kLargeTables = 32768;
+  if (VarList.size() + FuncList.size() < kLargeTables) return;
+  // The first names of a statement are enough: their reads overlap, and a longer statement
+  // would only push its first ones out of the caches again.
+  constexpr size_t kMaxNames = 32;
+  std::uint64_t hashes[kMaxNames];
+  size_t n = 0;
+  for (const Item_& item : Code) {
+    const std::string& t = item._Item;
+    if (!VarList.mayName(t) && !FuncList.mayName(t)) continue;
+    const std::uint64_t h = symtab_detail::textHash(t);
+    VarList.prefetchSlot(h);
+    FuncList.prefetchSlot(h);
+    hashes[n] = h;
+    if (++n == kMaxNames) break;
+  }
+  for (size_t k = 0; k < n; ++k) {
+    VarList.prefetchEntry(hashes[k]);
+    FuncList.prefetchEntry(hashes[k]);
+  }
 }
 
 bool Translator::isdeclasdefine(const std::string& name) const { return VarList.anyConst(name); }

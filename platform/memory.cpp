@@ -1,8 +1,12 @@
 #include "platform/memory.h"
 
+#include <sys/mman.h>
+
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace zuv::platform {
 
@@ -45,5 +49,26 @@ std::int64_t availableMemory() {
 }
 
 void setAvailableMemoryProvider(std::function<std::int64_t()> p) { provider() = std::move(p); }
+
+void* allocateLargePages(std::size_t bytes) {
+  // One page more than asked for, so that an aligned start lies inside; the parts before
+  // and after it go back at once.
+  const std::size_t span = bytes + kLargePageBytes;
+  void* const raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (start + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+  if (aligned > start) munmap(raw, aligned - start);
+  const std::uintptr_t end = start + span, used = aligned + bytes;
+  if (end > used) munmap(reinterpret_cast<void*>(used), end - used);
+  void* const p = reinterpret_cast<void*>(aligned);
+  // Only advice: without large pages the memory works the same.
+  madvise(p, bytes, MADV_HUGEPAGE);
+  return p;
+}
+
+void freeLargePages(void* p, std::size_t bytes) {
+  if (p) munmap(p, bytes);
+}
 
 }  // namespace zuv::platform

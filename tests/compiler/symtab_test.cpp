@@ -244,6 +244,58 @@ TEST(SymbolIndex, LargeTablesGiveTheWalksFirstMatch) {
   }
 }
 
+// Entries are kept in blocks, the later ones cut from large pages, and the index of a large
+// table takes large pages too: over enough entries for several of those (and an index of
+// more than a large page) an entry keeps its address while others are appended, reads back
+// by number and in a walk in insertion order, is found by its name, and a copy holds entries
+// of its own with the same fields.
+TEST(SymbolIndex, EntriesKeepTheirPlaceAndOrderOverManyBlocks) {
+  VarTable<Var> vars;
+  std::vector<const Var*> made;
+  const size_t n = 70000;
+  for (size_t k = 0; k < n; ++k) {
+    made.push_back(&vars.emplace_back("", "int", "n" + std::to_string(k), std::to_string(k),
+                                      k % 3 ? "" : "f", "2"));
+  }
+  ASSERT_EQ(vars.size(), n);
+  EXPECT_EQ(&vars.back(), made.back());
+  size_t at = 0;
+  for (const Var& v : vars) {
+    ASSERT_LT(at, n);
+    EXPECT_EQ(&v, made[at]);
+    EXPECT_EQ(&vars[at], made[at]);
+    EXPECT_EQ(v._name, "n" + std::to_string(at));
+    EXPECT_EQ(v._operator, std::to_string(at));
+    ++at;
+  }
+  EXPECT_EQ(at, n);
+  for (size_t k = 0; k < n; k += 7) {
+    const std::string name = "n" + std::to_string(k);
+    ASSERT_EQ(vars.firstVisible(name, "f"), made[k]) << name;
+    EXPECT_EQ(vars.firstVisible(name, ""), k % 3 ? made[k] : nullptr) << name;
+    EXPECT_TRUE(vars.anyNamed(name));
+  }
+  EXPECT_FALSE(vars.anyNamed("n" + std::to_string(n)));
+  VarTable<Var> copy = vars;
+  ASSERT_EQ(copy.size(), n);
+  for (size_t k = 0; k < n; k += 97) {
+    EXPECT_NE(&copy[k], &vars[k]);
+    EXPECT_EQ(copy[k]._name, vars[k]._name);
+    EXPECT_EQ(copy[k]._func, vars[k]._func);
+    const std::string name = "n" + std::to_string(k);
+    EXPECT_EQ(copy.firstVisible(name, "f"), &copy[k]);
+    EXPECT_EQ(vars.firstVisible(name, "f"), &vars[k]);
+  }
+  // Assigned over a table of other entries, a table gives the source's answers from its own.
+  VarTable<Var> other;
+  other.emplace_back("", "char", "n5", "_x", "", "1");
+  other = vars;
+  ASSERT_EQ(other.size(), n);
+  EXPECT_EQ(other.firstVisible("n5", ""), &other[5]);
+  EXPECT_EQ(other.firstVisible("n6", ""), nullptr);  // a local of f only
+  EXPECT_EQ(other.firstVisible("n6", "f"), &other[6]);
+}
+
 // The inline comparison of the indexes agrees with memcmp for every length the loads treat
 // differently, with the texts differing at every position; equal texts hash equally.
 TEST(SymbolIndex, InlineTextComparisonAgreesWithMemcmp) {
@@ -377,12 +429,37 @@ TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
       }
     }
   }
+  EXPECT_EQ(&SharedText().str(), &SharedText("").str());
+  EXPECT_TRUE(SharedText().empty());
+  // A function entry gives back its return type and qualifiers; "import" makes it defined.
+  const std::vector<Item_> args = {Item_{"int a"}};
+  const Func imported("f", "_f", 2, "import interrupt", "none", args);
+  EXPECT_EQ(imported._return, "none");
+  EXPECT_EQ(imported._decltype, "import interrupt");
+  EXPECT_EQ(imported._dist, 2);
+  EXPECT_TRUE(imported._defined);
+  EXPECT_FALSE(imported._used);
+  const Func plain("g", "_g", 1, " nopax", "lint", args);
+  EXPECT_EQ(plain._return, "lint");
+  EXPECT_EQ(plain._decltype, " nopax");
+  EXPECT_FALSE(plain._defined);
+  ASSERT_EQ(plain._Args.size(), 1u);
+  EXPECT_EQ(plain._Args[0]._Item, "int a");
   // An entry gives back every field it was made with.
   const Var v("label", "dfloat", "n", "_n", "f", "8");
   EXPECT_EQ(v._decltype, "label");
   EXPECT_EQ(v._type, "dfloat");
   EXPECT_EQ(v._bytes, "8");
   EXPECT_FALSE(v._used);
+  // A local's memory operand is made from its depth and type; locals of one depth and type
+  // share it, and an entry without a bare depth gives its own operand.
+  const Var a("", "lint", "a", "6", "f", "4"), b("", "lint", "b", "6", "g", "4");
+  const Var c("", "dfloat", "c", "6", "f", "8");
+  EXPECT_EQ(Translator::varoperatOf(&a), "dword ptr [bp-6]");
+  EXPECT_EQ(&Translator::varoperatOf(&a), &Translator::varoperatOf(&b));
+  EXPECT_EQ(Translator::varoperatOf(&c), "qword ptr [bp-6]");
+  EXPECT_EQ(a._operator, "6");
+  EXPECT_EQ(Translator::varoperatOf(&v), "_n");
 }
 
 }  // namespace

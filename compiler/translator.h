@@ -172,15 +172,30 @@ class Translator {
 
  public:
   // istype, without asking the type table about a token whose length or first character no
-  // type name has (most first tokens of a statement).
-  bool isTypeName(const std::string& token);
+  // type name has (most first tokens of a statement). Inline: asked for every statement.
+  bool isTypeName(const std::string& token) {
+    // The filter is made again when the last type is another one: the list only grows
+    // (Initlists fills it).
+    const void* last = TypeList.empty() ? nullptr : &TypeList.back();
+    if (last != typeFilterLast_) makeTypeFilter(last);
+    // A type name equal to the token has its length and its first character: a token with a
+    // length or a first character no name has is none of them.
+    if (!token.empty()) {
+      const size_t length = token.size() < 63 ? token.size() : 63;
+      const unsigned start = static_cast<unsigned char>(token[0]) % 64;
+      if (((typeLengths_ >> length) & (typeStarts_ >> start) & 1) == 0) return false;
+    }
+    return istype(token);
+  }
 
  private:
-  // The lengths (bit min(length, 63)) and first characters (bit c % 64) of the type names,
-  // made for a TypeList of typeFilterFor_ entries: the list only grows (Initlists fills it).
-  std::uint64_t typeLengths_ = 0;
-  std::uint64_t typeStarts_ = 0;
-  size_t typeFilterFor_ = static_cast<size_t>(-1);
+  // The filter of isTypeName for the types now in TypeList, whose last entry is `last`.
+  void makeTypeFilter(const void* last);
+  // The lengths (bit min(length, 63)) and first characters (bit c % 64) of the type names;
+  // every bit until the filter is first made, so that an empty list is asked every time.
+  std::uint64_t typeLengths_ = ~std::uint64_t{0};
+  std::uint64_t typeStarts_ = ~std::uint64_t{0};
+  const void* typeFilterLast_ = nullptr;  // the TypeList entry that was last when made
 
   // Buffers of the rewriting pass, kept from statement to statement so that it allocates
   // nothing once they have grown; their contents matter only during one SetCodeFlags.

@@ -300,22 +300,13 @@ std::uint64_t startBit(char c) { return std::uint64_t{1} << (static_cast<unsigne
 
 }  // namespace
 
-bool Translator::isTypeName(const std::string& token) {
-  if (typeFilterFor_ != TypeList.size()) {
-    typeLengths_ = typeStarts_ = 0;
-    for (const definetype& t : TypeList) {
-      typeLengths_ |= lengthBit(t._name.size());
-      if (!t._name.empty()) typeStarts_ |= startBit(t._name[0]);
-    }
-    typeFilterFor_ = TypeList.size();
+void Translator::makeTypeFilter(const void* last) {
+  typeLengths_ = typeStarts_ = 0;
+  for (const definetype& t : TypeList) {
+    typeLengths_ |= lengthBit(t._name.size());
+    if (!t._name.empty()) typeStarts_ |= startBit(t._name[0]);
   }
-  // A type name equal to the token has its length and its first character: a token with a
-  // length or a first character no name has is none of them.
-  if (!token.empty() &&
-      ((typeLengths_ & lengthBit(token.size())) == 0 || (typeStarts_ & startBit(token[0])) == 0)) {
-    return false;
-  }
-  return istype(token);
+  typeFilterLast_ = last;
 }
 
 bool Translator::rewriteArithmetic(const std::vector<char>& text) {

@@ -323,20 +323,28 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     return !marks[i] && t.size() == 1 && t[0] == ch;
   };
 
+  // Only the spots can hold an angle bracket or an operator at any time: the sweep writes
+  // nothing but "(", ")" and "," (each over a one-character token, in place). The pairs and
+  // the searches below are made over the spots, by their index in rewriteSpots.
+  const std::vector<int>& spots = rewriteSpots;
+  const int m = static_cast<int>(spots.size());
+
   // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
   // unclosed "<" before it. Rewriting a pair turns it into "(" ")", which leaves the other
-  // pairs as they were, so the pairing is made once.
+  // pairs as they were, so the pairing is made once. partner[k] is the index of the spot
+  // paired with spot k, -1 for none.
   std::vector<int>& partner = rewritePartner;
-  partner.assign(n, -1);
+  partner.resize(m);
   std::vector<int>& unclosed = rewriteStack;
   unclosed.clear();
-  for (const int i : rewriteSpots) {
-    const std::string& t = items[i]._Item;
-    if (t[0] == '<') {
-      unclosed.push_back(i);
-    } else if (t[0] == '>' && !unclosed.empty()) {
-      partner[i] = unclosed.back();
-      partner[unclosed.back()] = i;
+  for (int k = 0; k < m; ++k) {
+    const char c = items[spots[k]]._Item[0];
+    partner[k] = -1;
+    if (c == '<') {
+      unclosed.push_back(k);
+    } else if (c == '>' && !unclosed.empty()) {
+      partner[k] = unclosed.back();
+      partner[unclosed.back()] = k;
       unclosed.pop_back();
     }
   }
@@ -389,52 +397,57 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     CodeIndex = static_cast<int>(Code.size());
   };
 
-  // Pairs open around the sweep position and not rewritten yet, innermost last; the
-  // innermost of them is the one an operator at the sweep position belongs to. (The
-  // pairing's stack, free again.)
+  // Pairs open around the sweep position and not rewritten yet, innermost last, by the
+  // index of their "<" spot; the innermost of them is the one an operator at the sweep
+  // position belongs to. (The pairing's stack, free again.)
   std::vector<int>& open = rewriteStack;
   open.clear();
-  int nextLone = 0;  // search position for the next ">" that closes nothing
-  // Only the spots can hold an angle bracket or an operator at any time: the sweep writes
-  // nothing but "(", ")" and ",". Each is read as it stands when the sweep reaches it.
-  for (const int p : rewriteSpots) {
-    const std::string& t = items[p]._Item;
+  int nextLone = 0;  // search index for the next ">" spot that closes nothing
+  // Each spot is read as it stands when the sweep reaches it.
+  for (int k = 0; k < m; ++k) {
+    const int p = spots[k];
+    std::string& t = items[p]._Item;
     if (t.size() != 1) continue;
-    if (t[0] == '<' && partner[p] >= 0) {
-      open.push_back(p);
+    const char c = t[0];
+    if (c == '<' && partner[k] >= 0) {
+      open.push_back(k);
       continue;
     }
-    if (t[0] == '>' && partner[p] >= 0) {
+    if (c == '>' && partner[k] >= 0) {
       open.pop_back();  // still a ">": its pair was not rewritten, so it is the innermost
       continue;
     }
     if (!isArithmeticOperator(t)) continue;
-    const char c = t[0];
-    items[p]._Item = ",";  // p, the brackets and nextLone below are positions inside Code
+    t[0] = ',';  // p, the brackets and the lone ">" below are positions inside Code
     int start = 0;
     bool hasOpen = false;
     if (!open.empty()) {
-      start = open.back();
+      start = spots[open.back()];
+      items[spots[partner[open.back()]]]._Item[0] = ')';
+      items[start]._Item[0] = '(';
       open.pop_back();
       hasOpen = true;
-      items[partner[start]]._Item = ")";
     } else {
       // No pair around the operator: the first ">" after it that closes nothing is taken.
-      if (nextLone <= p) nextLone = p + 1;
-      while (nextLone < n && !(isOne(nextLone, '>') && partner[nextLone] < 0)) ++nextLone;
-      if (nextLone >= n) {
+      if (nextLone <= k) nextLone = k + 1;
+      while (nextLone < m &&
+             !(isOne(spots[nextLone], '>') && partner[nextLone] < 0)) {
+        ++nextLone;
+      }
+      if (nextLone >= m) {
         SetError(std::string(msg::kGtExpected), kErrGtExpected);
         rebuild();
         return false;
       }
-      items[nextLone]._Item = ")";
+      items[spots[nextLone]]._Item[0] = ')';
     }
-    if (hasOpen) items[start]._Item = "(";
 
     // Tokens 2 and 3 matter to the typing only in a `for` header; elsewhere token 0 stands
     // in for them unread.
     const std::string& left = hasOpen ? after(start) : at(1);
-    const std::string& first = at(0);
+    const std::string& first = !front.empty()      ? front
+                               : !names[0].empty() ? names[0]
+                                                   : items[0]._Item;  // at(0), n > 0
     const bool header = textIs(first, "for");
     const std::string_view code = arithmeticCode(left, after(p), first, header ? at(2) : first,
                                                  header ? at(3) : first);
@@ -443,8 +456,9 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
       return false;
     }
     ++inserted;
+    // Every entry is empty here (a "<" opens one operation): no assignment is needed.
     std::string& name = hasOpen ? names[start] : front;
-    name.assign(1, c);
+    name.push_back(c);
     name.append(code);
     if (!hasOpen) {
       SetError(std::string(msg::kLtExpected), kErrLtExpected);

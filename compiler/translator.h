@@ -171,30 +171,44 @@ class Translator {
   void markStringText(std::vector<char>& mask) const;
 
  public:
-  // istype, without asking the type table about a token whose length or first character no
-  // type name has (most first tokens of a statement). Inline: asked for every statement.
+  // istype, without asking the type table about a token whose length and first character
+  // no type name has together (most first tokens of a statement).
   bool isTypeName(const std::string& token) {
-    // The filter is made again when the last type is another one: the list only grows
-    // (Initlists fills it).
-    const void* last = TypeList.empty() ? nullptr : &TypeList.back();
-    if (last != typeFilterLast_) makeTypeFilter(last);
-    // A type name equal to the token has its length and its first character: a token with a
-    // length or a first character no name has is none of them.
-    if (!token.empty()) {
-      const size_t length = token.size() < 63 ? token.size() : 63;
-      const unsigned start = static_cast<unsigned char>(token[0]) % 64;
-      if (((typeLengths_ >> length) & (typeStarts_ >> start) & 1) == 0) return false;
-    }
+    refreshTypeFilter();
+    if (!token.empty() && (typePairs_ & pairBit(token)) == 0) return false;
     return istype(token);
+  }
+  // The token starts a declaration: a type name, or one of the words that declare functions
+  // and imports ("none", "_interrupt", "_near", "_far", "_clean", "_import"). Inline and
+  // filtered as isTypeName: asked for every statement.
+  bool isDefineStart(const std::string& token) {
+    refreshTypeFilter();
+    if (token.empty()) return istype(token);
+    const std::uint64_t bit = pairBit(token);
+    if ((definePairs_ & bit) == 0) return false;
+    return ((typePairs_ & bit) != 0 && istype(token)) || isDefineWord(token);
   }
 
  private:
-  // The filter of isTypeName for the types now in TypeList, whose last entry is `last`.
+  // The bit of a token's length (at most 63) and first character in the filters below; a
+  // token equal to a name has the name's bit.
+  static std::uint64_t pairBit(std::string_view token) {
+    const size_t length = token.size() < 63 ? token.size() : 63;
+    return std::uint64_t{1} << ((length * 7 + static_cast<unsigned char>(token[0])) % 64);
+  }
+  static bool isDefineWord(const std::string& token);
+  // Makes the filters again when the last type is another one: the list only grows
+  // (Initlists fills it).
+  void refreshTypeFilter() {
+    const void* last = TypeList.empty() ? nullptr : &TypeList.back();
+    if (last != typeFilterLast_) makeTypeFilter(last);
+  }
+  // The filters for the types now in TypeList, whose last entry is `last`.
   void makeTypeFilter(const void* last);
-  // The lengths (bit min(length, 63)) and first characters (bit c % 64) of the type names;
-  // every bit until the filter is first made, so that an empty list is asked every time.
-  std::uint64_t typeLengths_ = ~std::uint64_t{0};
-  std::uint64_t typeStarts_ = ~std::uint64_t{0};
+  // The bits of the type names, and of them and the declaring words; every bit until the
+  // filters are first made, so that an empty list is asked every time.
+  std::uint64_t typePairs_ = ~std::uint64_t{0};
+  std::uint64_t definePairs_ = ~std::uint64_t{0};
   const void* typeFilterLast_ = nullptr;  // the TypeList entry that was last when made
 
   // Buffers of the rewriting pass, kept from statement to statement so that it allocates

@@ -23,12 +23,6 @@ bool isQuote(const std::string& t) { return t.size() == 1 && t[0] == '"'; }
 constexpr std::array<std::string_view, 6> kDefineWords{"none", "_interrupt", "_near",
                                                        "_far", "_clean",     "_import"};
 
-bool isDefineWord(const std::string& t) {
-  if (t.empty() || (t[0] != 'n' && t[0] != '_')) return false;
-  return std::any_of(kDefineWords.begin(), kDefineWords.end(),
-                     [&](std::string_view w) { return t == w; });
-}
-
 bool isArithmeticOperator(const std::string& t) {
   return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
 }
@@ -274,7 +268,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
 
   flag_func = flag_equal = flag_define = flag_vect = false;
   const std::string& first = Codeat(0);
-  flag_define = isTypeName(first) || isDefineWord(first);
+  flag_define = isDefineStart(first);
   if (!strings && !merges && !casts) {
     // The operations change no "=" and no "[" and turn no "(" into anything else, and
     // the names they insert are longer than one character: the first scan still holds.
@@ -293,19 +287,19 @@ void Translator::rewriteStatement(bool checkBrackets) {
   }
 }
 
-namespace {
-
-std::uint64_t lengthBit(size_t length) { return std::uint64_t{1} << (length < 63 ? length : 63); }
-std::uint64_t startBit(char c) { return std::uint64_t{1} << (static_cast<unsigned char>(c) % 64); }
-
-}  // namespace
+bool Translator::isDefineWord(const std::string& t) {
+  if (t.empty() || (t[0] != 'n' && t[0] != '_')) return false;
+  return std::any_of(kDefineWords.begin(), kDefineWords.end(),
+                     [&](std::string_view w) { return t == w; });
+}
 
 void Translator::makeTypeFilter(const void* last) {
-  typeLengths_ = typeStarts_ = 0;
+  typePairs_ = 0;
   for (const definetype& t : TypeList) {
-    typeLengths_ |= lengthBit(t._name.size());
-    if (!t._name.empty()) typeStarts_ |= startBit(t._name[0]);
+    if (!t._name.empty()) typePairs_ |= pairBit(t._name);
   }
+  definePairs_ = typePairs_;
+  for (std::string_view w : kDefineWords) definePairs_ |= pairBit(w);
   typeFilterLast_ = last;
 }
 

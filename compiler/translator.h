@@ -452,7 +452,8 @@ class Translator {
   // Variable, `name.type`, function or operation, "<": true and the class index when one
   // applies.
   bool classifyName(const std::string& token, int& cls);
-  // classifyName for a token without a visible entry: the steps after the variable's.
+  // classifyName for a token without a visible entry (the caller found none): the steps
+  // after the variable's.
   [[gnu::noinline]] bool classifyOther(const std::string& token, int& cls);
   // arithmeticClass for a token that is no literal and has no visible entry.
   [[gnu::noinline]] int otherArithmeticClass(const std::string& token, const std::string& first,

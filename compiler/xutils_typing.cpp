@@ -139,9 +139,9 @@ int variableClass(const Translator::definevar& v) {
   return textIs(v._decltype, "const") ? kIntClass : classOf(v._type);
 }
 
-// The position of the first ":" of the token, or npos (tokens are short: no library call).
-size_t colonIn(const std::string& token) {
-  const auto at = std::find(token.begin(), token.end(), ':');
+// The position of the first c of the token, or npos (tokens are short: no library call).
+size_t charIn(const std::string& token, char c) {
+  const auto at = std::find(token.begin(), token.end(), c);
   return at == token.end() ? std::string::npos : static_cast<size_t>(at - token.begin());
 }
 
@@ -160,13 +160,13 @@ bool Translator::classifyName(const std::string& token, int& cls) {
 }
 
 bool Translator::classifyOther(const std::string& token, int& cls) {
-  // Without a visible entry, isvar may still find the name at program level, the class then
-  // that of the empty type.
-  if (isvar(token)) {
+  // Without a visible entry (the callers have looked for it), isvar may still find the name
+  // at program level, the class then that of the empty type.
+  if (isvar(token, nullptr)) {
     cls = classOf(std::string());
     return true;
   }
-  const size_t dot = token.find('.');
+  const size_t dot = charIn(token, '.');
   if (dot != std::string::npos) {
     const std::string type = token.substr(dot + 1);
     if (istype(type)) {
@@ -223,7 +223,7 @@ int Translator::comparisonClass(int n) {
   }
   if (isnum(token)) return kIntNum;
   if (isfloat(token)) return kFloatNum;
-  const size_t colon = colonIn(token);
+  const size_t colon = charIn(token, ':');
   if (colon != std::string::npos) {
     // A pointer constant segment:offset.
     std::string joined = token;

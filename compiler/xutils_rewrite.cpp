@@ -328,7 +328,7 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   // pairs as they were, so the pairing is made once. partner[k] is the index of the spot
   // paired with spot k, -1 for none.
   std::vector<int>& partner = rewritePartner;
-  partner.resize(m);
+  if (partner.size() < static_cast<size_t>(m)) partner.resize(m);  // each entry is set below
   std::vector<int>& unclosed = rewriteStack;
   unclosed.clear();
   for (int k = 0; k < m; ++k) {

@@ -381,7 +381,15 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     // to - (j + 1) names are still to be placed at or before j; once none is, the tokens
     // from j down stay where they are.
     for (int j = n - 1; j >= 0 && to > j + 1; --j) {
-      all[--to]._Item = std::move(all[j]._Item);
+      // Every slot a token leaves is written again below: a token that fits the room of its
+      // new slot is copied there (cheaper than a move), a longer one moved.
+      std::string& token = all[j]._Item;
+      std::string& slot = all[--to]._Item;
+      if (token.size() <= slot.capacity()) {
+        slot = token;
+      } else {
+        slot = std::move(token);
+      }
       if (!name[j].empty()) {
         all[--to]._Item = std::move(name[j]);
         name[j].clear();

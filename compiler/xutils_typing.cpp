@@ -2,7 +2,6 @@
 // "float_num", or "?" for a nested operation not rewritten yet), and the pair of classes
 // gives the type code of the operation, or "Type mismatch". Reads Code and the symbol
 // tables; records errors 104, 120, 123.
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -141,8 +140,10 @@ int variableClass(const Translator::definevar& v) {
 
 // The position of the first c of the token, or npos (tokens are short: no library call).
 size_t charIn(const std::string& token, char c) {
-  const auto at = std::find(token.begin(), token.end(), c);
-  return at == token.end() ? std::string::npos : static_cast<size_t>(at - token.begin());
+  for (size_t i = 0; i < token.size(); ++i) {
+    if (token[i] == c) return i;
+  }
+  return std::string::npos;
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ enum TokenKind : unsigned char {
   kParenToken,        // "("
   kCloseParenToken,   // ")"
   kCloseSquareToken,  // "]"
+  kLastTokenKind = kCloseSquareToken,
 };
 
 constexpr std::array<TokenKind, 256> makeTokenKinds() {
@@ -74,6 +75,16 @@ constexpr std::array<TokenKind, 256> makeTokenKinds() {
   return kinds;
 }
 constexpr std::array<TokenKind, 256> kTokenKinds = makeTokenKinds();
+
+constexpr bool tokenKindsInRange() {
+  for (const TokenKind kind : kTokenKinds) {
+    if (kind > kLastTokenKind) return false;
+  }
+  return true;
+}
+static_assert(tokenKindsInRange());
+// The scan of rewriteStatement has a case for each of the ten kinds: a new kind needs one.
+static_assert(kLastTokenKind == 9);
 
 }  // namespace
 
@@ -203,6 +214,9 @@ void Translator::rewriteStatement(bool checkBrackets) {
         }
         break;
       case kOtherToken: break;
+      // Every kind has its case and the table holds no other (both checked when compiling):
+      // the switch needs no range test.
+      default: __builtin_unreachable();
     }
   }
   if (checkBrackets) {

@@ -250,10 +250,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
   if (merges) {
     refresh();
     for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
-      const std::string& t = Code[i]._Item;
+      std::string& t = Code[i]._Item;
       if (t.size() != 1 || (t[0] != '+' && t[0] != '-') || text[i]) continue;
       if (!textIs(Code[i + 1]._Item, "=") || text[i + 1]) continue;
-      replacecodeat(i, t + "=");
+      t.push_back('=');
       DelCodeat(i + 1);
       refresh();
     }

@@ -7,6 +7,7 @@
 // map of the translator.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -175,8 +176,8 @@ class Translator {
   // no type name has together (most first tokens of a statement).
   bool isTypeName(const std::string& token) {
     refreshTypeFilter();
-    if (!token.empty() && (typePairs_ & pairBit(token)) == 0) return false;
-    return istype(token);
+    if (token.empty()) return istype(token);
+    return typeWithBit(token, pairIndex(token));
   }
   // The token starts a declaration: a type name, or one of the words that declare functions
   // and imports ("none", "_interrupt", "_near", "_far", "_clean", "_import"). Inline and
@@ -184,19 +185,30 @@ class Translator {
   bool isDefineStart(const std::string& token) {
     refreshTypeFilter();
     if (token.empty()) return istype(token);
-    const std::uint64_t bit = pairBit(token);
-    if ((definePairs_ & bit) == 0) return false;
-    return ((typePairs_ & bit) != 0 && istype(token)) || isDefineWord(token);
+    const size_t index = pairIndex(token);
+    if (((definePairs_ >> index) & 1) == 0) return false;
+    return typeWithBit(token, index) || isDefineWord(token);
   }
 
  private:
-  // The bit of a token's length (at most 63) and first character in the filters below; a
-  // token equal to a name has the name's bit.
-  static std::uint64_t pairBit(std::string_view token) {
+  // The bit of a token's length (at most 63) and first character in the filters below, and
+  // its number; a token equal to a name has the name's bit.
+  static size_t pairIndex(std::string_view token) {
     const size_t length = token.size() < 63 ? token.size() : 63;
-    return std::uint64_t{1} << ((length * 7 + static_cast<unsigned char>(token[0])) % 64);
+    return (length * 7 + static_cast<unsigned char>(token[0])) % 64;
+  }
+  static std::uint64_t pairBit(std::string_view token) {
+    return std::uint64_t{1} << pairIndex(token);
   }
   static bool isDefineWord(const std::string& token);
+  // istype for a token whose bit has the number `index`: a bit no type name has answers no,
+  // a bit that only one name has is answered by comparing with it, the others ask the type
+  // table.
+  bool typeWithBit(const std::string& token, size_t index) {
+    if (((typePairs_ >> index) & 1) == 0) return false;
+    if (((typeSharedPairs_ >> index) & 1) == 0) return token == typeBitNames_[index];
+    return istype(token);
+  }
   // Makes the filters again when the last type is another one: the list only grows
   // (Initlists fills it).
   void refreshTypeFilter() {
@@ -209,6 +221,8 @@ class Translator {
   // filters are first made, so that an empty list is asked every time.
   std::uint64_t typePairs_ = ~std::uint64_t{0};
   std::uint64_t definePairs_ = ~std::uint64_t{0};
+  std::uint64_t typeSharedPairs_ = ~std::uint64_t{0};  // bits of more than one type name
+  std::array<std::string, 64> typeBitNames_;          // the name of each bit had by one
   const void* typeFilterLast_ = nullptr;  // the TypeList entry that was last when made
 
   // Buffers of the rewriting pass, kept from statement to statement so that it allocates

@@ -308,9 +308,16 @@ bool Translator::isDefineWord(const std::string& t) {
 }
 
 void Translator::makeTypeFilter(const void* last) {
-  typePairs_ = 0;
+  typePairs_ = typeSharedPairs_ = 0;
   for (const definetype& t : TypeList) {
-    if (!t._name.empty()) typePairs_ |= pairBit(t._name);
+    if (t._name.empty()) continue;
+    const size_t index = pairIndex(t._name);
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    std::string& owner = typeBitNames_[index];
+    // A second name of the bit makes it shared (the same name twice does not).
+    if ((typePairs_ & bit) != 0 && owner != t._name) typeSharedPairs_ |= bit;
+    if ((typePairs_ & bit) == 0) owner = t._name;
+    typePairs_ |= bit;
   }
   definePairs_ = typePairs_;
   for (std::string_view w : kDefineWords) definePairs_ |= pairBit(w);

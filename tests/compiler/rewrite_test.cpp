@@ -310,7 +310,7 @@ TEST_F(Rewriting, DeclarationStartFilterAnswersAsTheTypeTableAndTheWords) {
   std::vector<std::string> tokens = {
       "int", "lint", "char", "float", "dfloat", "lfloat", "point", "none", "_interrupt",
       "_near", "_far", "_clean", "_import", "nome", "non", "_nea", "_clea", "_impor", "_", "",
-      "for", "if", "return", "}", "int_", "_Near", "None", "typ3"};
+      "for", "if", "return", "}", "int_", "_Near", "None", "typ3", "ink", "inx", "chat"};
   // Every token of one to eleven characters from a small alphabet of first characters: many
   // of them share a filter bit with a name without being one (the table decides those).
   for (const char c : std::string("_nicflpdxv")) {
@@ -320,6 +320,7 @@ TEST_F(Rewriting, DeclarationStartFilterAnswersAsTheTypeTableAndTheWords) {
     for (const std::string& token : tokens) {
       SCOPED_TRACE(token);
       EXPECT_EQ(t.isDefineStart(token), want(token));
+      EXPECT_EQ(t.isTypeName(token), t.istype(token));
       load(token.empty() ? std::string("; ;") : token + " x ;");
       if (token.empty()) t.Code[0]._Item.clear();
       err.clear();
@@ -333,6 +334,16 @@ TEST_F(Rewriting, DeclarationStartFilterAnswersAsTheTypeTableAndTheWords) {
   t.TypeList.emplace_back("typ3", "2");
   agree();
   EXPECT_TRUE(t.isDefineStart("typ3"));
+  // A type of the same length and first character as "int": both share one filter bit,
+  // which then asks the type table; a token of that bit that is neither stays no type.
+  t.TypeList.emplace_back("inx", "2");
+  agree();
+  EXPECT_TRUE(t.isTypeName("inx"));
+  EXPECT_TRUE(t.isTypeName("int"));
+  EXPECT_FALSE(t.isTypeName("ink"));
+  // The same name twice shares nothing.
+  t.TypeList.emplace_back("typ3", "4");
+  agree();
 }
 
 }  // namespace

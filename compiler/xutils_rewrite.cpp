@@ -219,14 +219,15 @@ void Translator::rewriteStatement(bool checkBrackets) {
       default: __builtin_unreachable();
     }
   }
-  if (checkBrackets) {
+  if (checkBrackets && (parens != 0 || brackets != 0)) {
     // The errors as checkexpression sets them (the first one is kept), before any rewriting.
     if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
     if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
     if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
     if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
-    if (Error()) return;
   }
+  // An error recorded before the pass, or one of the check, ends it.
+  if (checkBrackets && Error()) return;
 
   // The string-text mask of Code as it stands, made before each step that reads it. A
   // statement without a lone quote has no string text at any step: its mask is all false

@@ -274,6 +274,8 @@ std::string_view Translator::arithmeticCode(const std::string& left, const std::
   if (l == kMismatchClass) return kMismatchCode;
   const int r = arithmeticClass(right, first, second, third);
   if (r == kMismatchClass || Error()) return kMismatchCode;
+  // The common case, two classes an arithmetic row pairs, read from the table here.
+  if (l >= 0 && r >= 0 && !kArithmeticCodes[l][r].empty()) return kArithmeticCodes[l][r];
   return combinedCode(l, r, false);
 }
 

@@ -483,7 +483,7 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     // Every entry is empty here (a "<" opens one operation): no assignment is needed.
     std::string& name = hasOpen ? names[start] : front;
     name.push_back(c);
-    name.append(code);
+    for (const char letter : code) name.push_back(letter);  // at most three characters
     if (!hasOpen) {
       SetError(std::string(msg::kLtExpected), kErrLtExpected);
       rebuild();

@@ -7,6 +7,7 @@
 // map of the translator.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -173,16 +174,58 @@ class Translator {
   void markStringText(std::vector<char>& mask) const;
 
  public:
-  // istype, without asking the type table about a token whose length or first character no
-  // type name has (most first tokens of a statement).
-  bool isTypeName(const std::string& token);
+  // istype, without asking the type table about a token whose length and first character
+  // no type name has together (most first tokens of a statement).
+  bool isTypeName(const std::string& token) {
+    refreshTypeFilter();
+    if (token.empty()) return istype(token);
+    return typeWithBit(token, pairIndex(token));
+  }
+  // The token starts a declaration: a type name, or one of the words that declare functions
+  // and imports ("none", "_interrupt", "_near", "_far", "_clean", "_import"). Inline and
+  // filtered as isTypeName: asked for every statement.
+  bool isDefineStart(const std::string& token) {
+    refreshTypeFilter();
+    if (token.empty()) return istype(token);
+    const size_t index = pairIndex(token);
+    if (((definePairs_ >> index) & 1) == 0) return false;
+    return typeWithBit(token, index) || isDefineWord(token);
+  }
 
  private:
-  // The lengths (bit min(length, 63)) and first characters (bit c % 64) of the type names,
-  // made for a TypeList of typeFilterFor_ entries: the list only grows (Initlists fills it).
-  std::uint64_t typeLengths_ = 0;
-  std::uint64_t typeStarts_ = 0;
-  size_t typeFilterFor_ = static_cast<size_t>(-1);
+  // The bit of a token's length (at most 63) and first character in the filters below, and
+  // its number; a token equal to a name has the name's bit.
+  static size_t pairIndex(std::string_view token) {
+    const size_t length = token.size() < 63 ? token.size() : 63;
+    return (length * 7 + static_cast<unsigned char>(token[0])) % 64;
+  }
+  static std::uint64_t pairBit(std::string_view token) {
+    return std::uint64_t{1} << pairIndex(token);
+  }
+  static bool isDefineWord(const std::string& token);
+  // istype for a token whose bit has the number `index`: a bit no type name has answers no,
+  // a bit that only one name has is answered by comparing with it, the others ask the type
+  // table.
+  bool typeWithBit(const std::string& token, size_t index) {
+    if (((typePairs_ >> index) & 1) == 0) return false;
+    if (((typeSharedPairs_ >> index) & 1) == 0) return token == typeBitNames_[index];
+    return istype(token);
+  }
+  // Makes the filters again when the last type is another one: the list only grows
+  // (Initlists fills it).
+  void refreshTypeFilter() {
+    const void* last = TypeList.empty() ? nullptr : &TypeList.back();
+    if (last != typeFilterLast_) makeTypeFilter(last);
+  }
+  // The filters for the types now in TypeList, whose last entry is `last`.
+  void makeTypeFilter(const void* last);
+  // The bits of the type names, and of them and the declaring words; every bit until the
+  // filters are first made, so that an empty list is asked every time.
+  std::uint64_t typePairs_ = ~std::uint64_t{0};
+  std::uint64_t definePairs_ = ~std::uint64_t{0};
+  std::uint64_t typeSharedPairs_ = ~std::uint64_t{0};  // bits of more than one type name
+  std::array<std::string, 64> typeBitNames_;          // the name of each bit had by one
+  const void* typeFilterLast_ = nullptr;  // the TypeList entry that was last when made
 
   // Buffers of the rewriting pass, kept from statement to statement so that it allocates
   // nothing once they have grown; their contents matter only during one SetCodeFlags.
@@ -430,6 +473,13 @@ class Translator {
   // Variable, `name.type`, function or operation, "<": true and the class index when one
   // applies.
   bool classifyName(const std::string& token, int& cls);
+  // classifyName for a token without a visible entry (the caller found none): the steps
+  // after the variable's.
+  [[gnu::noinline]] bool classifyOther(const std::string& token, int& cls);
+  // arithmeticClass for a token that is no literal and has no visible entry.
+  [[gnu::noinline]] int otherArithmeticClass(const std::string& token, const std::string& first,
+                                             const std::string& second,
+                                             const std::string& third);
   // Classifies both operands and combines their classes (comparisons add "c" and "p").
   std::string typeOperands(int left, int right, bool comparison);
 

@@ -49,22 +49,32 @@ bool Translator::floatText(std::string_view s) {
 
 std::string Translator::ConvFloat(const std::string& text, const std::string& directive) {
   // "_@", the directive, the text without a leading "-" and with its first "." as "_$",
-  // then "M" for the "-": built in one buffer.
+  // then "M" for the "-": put together in a buffer on the stack, then made a string at once
+  // (labels are short; a longer one is built in the string itself).
   const bool negative = !text.empty() && text.front() == '-';
   const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
-  std::string label;
-  label.reserve(2 + directive.size() + digits.size() + 2);
-  label += "_@";
-  label += directive;
-  const size_t dot = digits.find('.');
-  if (dot == std::string_view::npos) {
-    label += digits;
-  } else {
-    label.append(digits.substr(0, dot));
-    label += "_$";
-    label.append(digits.substr(dot + 1));
+  const auto dotAt = std::find(digits.begin(), digits.end(), '.');
+  const bool dot = dotAt != digits.end();
+  const size_t length = 2 + directive.size() + digits.size() + (dot ? 1 : 0) + (negative ? 1 : 0);
+  auto fill = [&](char* out) {
+    *out++ = '_';
+    *out++ = '@';
+    out = std::copy(directive.begin(), directive.end(), out);
+    out = std::copy(digits.begin(), dotAt, out);
+    if (dot) {
+      *out++ = '_';
+      *out++ = '$';
+      out = std::copy(dotAt + 1, digits.end(), out);
+    }
+    if (negative) *out++ = 'M';
+  };
+  char buffer[64];
+  if (length <= sizeof buffer) {
+    fill(buffer);
+    return std::string(buffer, length);
   }
-  if (negative) label.push_back('M');
+  std::string label(length, '\0');
+  fill(label.data());
   return label;
 }
 

@@ -23,12 +23,6 @@ bool isQuote(const std::string& t) { return t.size() == 1 && t[0] == '"'; }
 constexpr std::array<std::string_view, 6> kDefineWords{"none", "_interrupt", "_near",
                                                        "_far", "_clean",     "_import"};
 
-bool isDefineWord(const std::string& t) {
-  if (t.empty() || (t[0] != 'n' && t[0] != '_')) return false;
-  return std::any_of(kDefineWords.begin(), kDefineWords.end(),
-                     [&](std::string_view w) { return t == w; });
-}
-
 bool isArithmeticOperator(const std::string& t) {
   return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
 }
@@ -61,6 +55,7 @@ enum TokenKind : unsigned char {
   kParenToken,        // "("
   kCloseParenToken,   // ")"
   kCloseSquareToken,  // "]"
+  kLastTokenKind = kCloseSquareToken,
 };
 
 constexpr std::array<TokenKind, 256> makeTokenKinds() {
@@ -80,6 +75,16 @@ constexpr std::array<TokenKind, 256> makeTokenKinds() {
   return kinds;
 }
 constexpr std::array<TokenKind, 256> kTokenKinds = makeTokenKinds();
+
+constexpr bool tokenKindsInRange() {
+  for (const TokenKind kind : kTokenKinds) {
+    if (kind > kLastTokenKind) return false;
+  }
+  return true;
+}
+static_assert(tokenKindsInRange());
+// The scan of rewriteStatement has a case for each of the ten kinds: a new kind needs one.
+static_assert(kLastTokenKind == 9);
 
 }  // namespace
 
@@ -209,16 +214,20 @@ void Translator::rewriteStatement(bool checkBrackets) {
         }
         break;
       case kOtherToken: break;
+      // Every kind has its case and the table holds no other (both checked when compiling):
+      // the switch needs no range test.
+      default: __builtin_unreachable();
     }
   }
-  if (checkBrackets) {
+  if (checkBrackets && (parens != 0 || brackets != 0)) {
     // The errors as checkexpression sets them (the first one is kept), before any rewriting.
     if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
     if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
     if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
     if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
-    if (Error()) return;
   }
+  // An error recorded before the pass, or one of the check, ends it.
+  if (checkBrackets && Error()) return;
 
   // The string-text mask of Code as it stands, made before each step that reads it. A
   // statement without a lone quote has no string text at any step: its mask is all false
@@ -242,10 +251,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
   if (merges) {
     refresh();
     for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
-      const std::string& t = Code[i]._Item;
+      std::string& t = Code[i]._Item;
       if (t.size() != 1 || (t[0] != '+' && t[0] != '-') || text[i]) continue;
       if (!textIs(Code[i + 1]._Item, "=") || text[i + 1]) continue;
-      replacecodeat(i, t + "=");
+      t.push_back('=');
       DelCodeat(i + 1);
       refresh();
     }
@@ -274,7 +283,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
 
   flag_func = flag_equal = flag_define = flag_vect = false;
   const std::string& first = Codeat(0);
-  flag_define = isTypeName(first) || isDefineWord(first);
+  flag_define = isDefineStart(first);
   if (!strings && !merges && !casts) {
     // The operations change no "=" and no "[" and turn no "(" into anything else, and
     // the names they insert are longer than one character: the first scan still holds.
@@ -293,29 +302,27 @@ void Translator::rewriteStatement(bool checkBrackets) {
   }
 }
 
-namespace {
+bool Translator::isDefineWord(const std::string& t) {
+  if (t.empty() || (t[0] != 'n' && t[0] != '_')) return false;
+  return std::any_of(kDefineWords.begin(), kDefineWords.end(),
+                     [&](std::string_view w) { return t == w; });
+}
 
-std::uint64_t lengthBit(size_t length) { return std::uint64_t{1} << (length < 63 ? length : 63); }
-std::uint64_t startBit(char c) { return std::uint64_t{1} << (static_cast<unsigned char>(c) % 64); }
-
-}  // namespace
-
-bool Translator::isTypeName(const std::string& token) {
-  if (typeFilterFor_ != TypeList.size()) {
-    typeLengths_ = typeStarts_ = 0;
-    for (const definetype& t : TypeList) {
-      typeLengths_ |= lengthBit(t._name.size());
-      if (!t._name.empty()) typeStarts_ |= startBit(t._name[0]);
-    }
-    typeFilterFor_ = TypeList.size();
+void Translator::makeTypeFilter(const void* last) {
+  typePairs_ = typeSharedPairs_ = 0;
+  for (const definetype& t : TypeList) {
+    if (t._name.empty()) continue;
+    const size_t index = pairIndex(t._name);
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    std::string& owner = typeBitNames_[index];
+    // A second name of the bit makes it shared (the same name twice does not).
+    if ((typePairs_ & bit) != 0 && owner != t._name) typeSharedPairs_ |= bit;
+    if ((typePairs_ & bit) == 0) owner = t._name;
+    typePairs_ |= bit;
   }
-  // A type name equal to the token has its length and its first character: a token with a
-  // length or a first character no name has is none of them.
-  if (!token.empty() &&
-      ((typeLengths_ & lengthBit(token.size())) == 0 || (typeStarts_ & startBit(token[0])) == 0)) {
-    return false;
-  }
-  return istype(token);
+  definePairs_ = typePairs_;
+  for (std::string_view w : kDefineWords) definePairs_ |= pairBit(w);
+  typeFilterLast_ = last;
 }
 
 bool Translator::rewriteArithmetic(const std::vector<char>& text) {
@@ -332,20 +339,28 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     return !marks[i] && t.size() == 1 && t[0] == ch;
   };
 
+  // Only the spots can hold an angle bracket or an operator at any time: the sweep writes
+  // nothing but "(", ")" and "," (each over a one-character token, in place). The pairs and
+  // the searches below are made over the spots, by their index in rewriteSpots.
+  const std::vector<int>& spots = rewriteSpots;
+  const int m = static_cast<int>(spots.size());
+
   // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
   // unclosed "<" before it. Rewriting a pair turns it into "(" ")", which leaves the other
-  // pairs as they were, so the pairing is made once.
+  // pairs as they were, so the pairing is made once. partner[k] is the index of the spot
+  // paired with spot k, -1 for none.
   std::vector<int>& partner = rewritePartner;
-  partner.assign(n, -1);
+  if (partner.size() < static_cast<size_t>(m)) partner.resize(m);  // each entry is set below
   std::vector<int>& unclosed = rewriteStack;
   unclosed.clear();
-  for (const int i : rewriteSpots) {
-    const std::string& t = items[i]._Item;
-    if (t[0] == '<') {
-      unclosed.push_back(i);
-    } else if (t[0] == '>' && !unclosed.empty()) {
-      partner[i] = unclosed.back();
-      partner[unclosed.back()] = i;
+  for (int k = 0; k < m; ++k) {
+    const char c = items[spots[k]]._Item[0];
+    partner[k] = -1;
+    if (c == '<') {
+      unclosed.push_back(k);
+    } else if (c == '>' && !unclosed.empty()) {
+      partner[k] = unclosed.back();
+      partner[unclosed.back()] = k;
       unclosed.pop_back();
     }
   }
@@ -388,7 +403,15 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     // to - (j + 1) names are still to be placed at or before j; once none is, the tokens
     // from j down stay where they are.
     for (int j = n - 1; j >= 0 && to > j + 1; --j) {
-      all[--to]._Item = std::move(all[j]._Item);
+      // Every slot a token leaves is written again below: a token that fits the room of its
+      // new slot is copied there (cheaper than a move), a longer one moved.
+      std::string& token = all[j]._Item;
+      std::string& slot = all[--to]._Item;
+      if (token.size() <= slot.capacity()) {
+        slot = token;
+      } else {
+        slot = std::move(token);
+      }
       if (!name[j].empty()) {
         all[--to]._Item = std::move(name[j]);
         name[j].clear();
@@ -398,52 +421,57 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     CodeIndex = static_cast<int>(Code.size());
   };
 
-  // Pairs open around the sweep position and not rewritten yet, innermost last; the
-  // innermost of them is the one an operator at the sweep position belongs to. (The
-  // pairing's stack, free again.)
+  // Pairs open around the sweep position and not rewritten yet, innermost last, by the
+  // index of their "<" spot; the innermost of them is the one an operator at the sweep
+  // position belongs to. (The pairing's stack, free again.)
   std::vector<int>& open = rewriteStack;
   open.clear();
-  int nextLone = 0;  // search position for the next ">" that closes nothing
-  // Only the spots can hold an angle bracket or an operator at any time: the sweep writes
-  // nothing but "(", ")" and ",". Each is read as it stands when the sweep reaches it.
-  for (const int p : rewriteSpots) {
-    const std::string& t = items[p]._Item;
+  int nextLone = 0;  // search index for the next ">" spot that closes nothing
+  // Each spot is read as it stands when the sweep reaches it.
+  for (int k = 0; k < m; ++k) {
+    const int p = spots[k];
+    std::string& t = items[p]._Item;
     if (t.size() != 1) continue;
-    if (t[0] == '<' && partner[p] >= 0) {
-      open.push_back(p);
+    const char c = t[0];
+    if (c == '<' && partner[k] >= 0) {
+      open.push_back(k);
       continue;
     }
-    if (t[0] == '>' && partner[p] >= 0) {
+    if (c == '>' && partner[k] >= 0) {
       open.pop_back();  // still a ">": its pair was not rewritten, so it is the innermost
       continue;
     }
     if (!isArithmeticOperator(t)) continue;
-    const char c = t[0];
-    items[p]._Item = ",";  // p, the brackets and nextLone below are positions inside Code
+    t[0] = ',';  // p, the brackets and the lone ">" below are positions inside Code
     int start = 0;
     bool hasOpen = false;
     if (!open.empty()) {
-      start = open.back();
+      start = spots[open.back()];
+      items[spots[partner[open.back()]]]._Item[0] = ')';
+      items[start]._Item[0] = '(';
       open.pop_back();
       hasOpen = true;
-      items[partner[start]]._Item = ")";
     } else {
       // No pair around the operator: the first ">" after it that closes nothing is taken.
-      if (nextLone <= p) nextLone = p + 1;
-      while (nextLone < n && !(isOne(nextLone, '>') && partner[nextLone] < 0)) ++nextLone;
-      if (nextLone >= n) {
+      if (nextLone <= k) nextLone = k + 1;
+      while (nextLone < m &&
+             !(isOne(spots[nextLone], '>') && partner[nextLone] < 0)) {
+        ++nextLone;
+      }
+      if (nextLone >= m) {
         SetError(std::string(msg::kGtExpected), kErrGtExpected);
         rebuild();
         return false;
       }
-      items[nextLone]._Item = ")";
+      items[spots[nextLone]]._Item[0] = ')';
     }
-    if (hasOpen) items[start]._Item = "(";
 
     // Tokens 2 and 3 matter to the typing only in a `for` header; elsewhere token 0 stands
     // in for them unread.
     const std::string& left = hasOpen ? after(start) : at(1);
-    const std::string& first = at(0);
+    const std::string& first = !front.empty()      ? front
+                               : !names[0].empty() ? names[0]
+                                                   : items[0]._Item;  // at(0), n > 0
     const bool header = textIs(first, "for");
     const std::string_view code = arithmeticCode(left, after(p), first, header ? at(2) : first,
                                                  header ? at(3) : first);
@@ -452,9 +480,10 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
       return false;
     }
     ++inserted;
+    // Every entry is empty here (a "<" opens one operation): no assignment is needed.
     std::string& name = hasOpen ? names[start] : front;
-    name.assign(1, c);
-    name.append(code);
+    name.push_back(c);
+    for (const char letter : code) name.push_back(letter);  // at most three characters
     if (!hasOpen) {
       SetError(std::string(msg::kLtExpected), kErrLtExpected);
       rebuild();

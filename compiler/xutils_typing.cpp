@@ -57,15 +57,41 @@ constexpr int classIndexOf(std::string_view c) {
   return -1;
 }
 
-// The index of the class, or -1 for a class no table names (an unknown type, "none", ...).
-int classIndex(const std::string& c) {
-  if (c.empty()) return -1;
-  for (size_t i = 0; i < kClasses.size(); ++i) {
-    const std::string_view k = kClasses[i];
-    if (k.size() == c.size() && k[0] == c[0] && k == c) return static_cast<int>(i);
+// The index of the class, or -1 for a class no table names (an unknown type, "none", ...):
+// the length and the first character pick the one name of kClasses it can be.
+constexpr int classIndex(std::string_view c) {
+  // Constants, so that the searches of the list are made when compiling.
+  constexpr int kQuery = classIndexOf("?"), kInt = classIndexOf("int");
+  constexpr int kLint = classIndexOf("lint"), kCharType = classIndexOf("char");
+  constexpr int kFloat = classIndexOf("float"), kPointType = classIndexOf("point");
+  constexpr int kDfloat = classIndexOf("dfloat"), kLfloat = classIndexOf("lfloat");
+  constexpr int kIntLiteral = classIndexOf("int_num"), kFloatLiteral = classIndexOf("float_num");
+  // Within a case the length is known: each comparison is one of fixed size.
+  auto is = [&](std::string_view name, int at) { return c == name ? at : -1; };
+  switch (c.size()) {
+    case 1: return is("?", kQuery);
+    case 3: return is("int", kInt);
+    case 4: return c[0] == 'l' ? is("lint", kLint) : is("char", kCharType);
+    case 5: return c[0] == 'f' ? is("float", kFloat) : is("point", kPointType);
+    case 6: return c[0] == 'd' ? is("dfloat", kDfloat) : is("lfloat", kLfloat);
+    case 7: return is("int_num", kIntLiteral);
+    case 9: return is("float_num", kFloatLiteral);
+    default: return -1;
   }
-  return -1;
 }
+
+// The pick above finds every class of the list, and nothing for texts next to them.
+constexpr bool classIndexAgrees() {
+  for (size_t i = 0; i < kClasses.size(); ++i) {
+    if (classIndex(kClasses[i]) != static_cast<int>(i)) return false;
+  }
+  for (std::string_view other : {"", "_", "none", "inta", "lnt", "lfloa", "dfloat_", "xfloat",
+                                 "float_nu", "int_nux", "Float", "pointer"}) {
+    if (classIndex(other) != classIndexOf(other)) return false;
+  }
+  return true;
+}
+static_assert(classIndexAgrees());
 
 // A table of rows as a lookup by class indices: the code of the first row that matches
 // each pair, empty where none does.
@@ -107,24 +133,41 @@ std::string_view codeOf(int l, int r, bool comparison) {
   return comparison ? kCompareExtraCodes[l][r] : std::string_view{};
 }
 
+// The class of a variable's visible entry: that of its type, "int" for a constant.
+int variableClass(const Translator::definevar& v) {
+  return textIs(v._decltype, "const") ? kIntClass : classOf(v._type);
+}
+
+// The position of the first c of the token, or npos (tokens are short: no library call).
+size_t charIn(const std::string& token, char c) {
+  for (size_t i = 0; i < token.size(); ++i) {
+    if (token[i] == c) return i;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 // Steps shared by both classifications once the literal tests are done: variable, pointer
 // read `name.type`, function or operation, nested "<". False when none applies; the class
 // index -2 ("_") after recording error 104.
 bool Translator::classifyName(const std::string& token, int& cls) {
-  // The entry is read once from the table (no copy of its type). A visible entry makes the
-  // name a variable, its class that of its type ("int" for a constant); without one, isvar
-  // may still find the name at program level, the class then that of the empty type.
+  // The entry is read once from the table (no copy of its type).
   if (const definevar* v = VarList.firstVisible(token, in_func)) {
-    cls = textIs(v->_decltype, "const") ? kIntClass : classOf(v->_type);
+    cls = variableClass(*v);
     return true;
   }
-  if (isvar(token)) {
+  return classifyOther(token, cls);
+}
+
+bool Translator::classifyOther(const std::string& token, int& cls) {
+  // Without a visible entry (the callers have looked for it), isvar may still find the name
+  // at program level, the class then that of the empty type.
+  if (isvar(token, nullptr)) {
     cls = classOf(std::string());
     return true;
   }
-  const size_t dot = token.find('.');
+  const size_t dot = charIn(token, '.');
   if (dot != std::string::npos) {
     const std::string type = token.substr(dot + 1);
     if (istype(type)) {
@@ -141,7 +184,7 @@ bool Translator::classifyName(const std::string& token, int& cls) {
     cls = classOf(f->_return);
     return true;
   }
-  if (const std::string type = builtintype(token); !type.empty()) {
+  if (const std::string& type = builtintype(token); !type.empty()) {
     cls = classOf(type);
     return true;
   }
@@ -156,8 +199,15 @@ int Translator::arithmeticClass(const std::string& token, const std::string& fir
                                 const std::string& second, const std::string& third) {
   if (isnum(token)) return kIntNum;
   if (isfloat(token)) return kFloatNum;
+  // A variable, the common operand, is classified here; the other steps out of line.
+  if (const definevar* v = VarList.firstVisible(token, in_func)) return variableClass(*v);
+  return otherArithmeticClass(token, first, second, third);
+}
+
+int Translator::otherArithmeticClass(const std::string& token, const std::string& first,
+                                     const std::string& second, const std::string& third) {
   int cls = 0;
-  if (classifyName(token, cls)) return cls;
+  if (classifyOther(token, cls)) return cls;
   // The loop variable given in a `for` header reads as its declared type.
   if (textIs(first, "for") && token == third) return classOf(second);
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
@@ -174,7 +224,7 @@ int Translator::comparisonClass(int n) {
   }
   if (isnum(token)) return kIntNum;
   if (isfloat(token)) return kFloatNum;
-  const size_t colon = token.find(':');
+  const size_t colon = charIn(token, ':');
   if (colon != std::string::npos) {
     // A pointer constant segment:offset.
     std::string joined = token;
@@ -224,6 +274,8 @@ std::string_view Translator::arithmeticCode(const std::string& left, const std::
   if (l == kMismatchClass) return kMismatchCode;
   const int r = arithmeticClass(right, first, second, third);
   if (r == kMismatchClass || Error()) return kMismatchCode;
+  // The common case, two classes an arithmetic row pairs, read from the table here.
+  if (l >= 0 && r >= 0 && !kArithmeticCodes[l][r].empty()) return kArithmeticCodes[l][r];
   return combinedCode(l, r, false);
 }
 

@@ -130,6 +130,12 @@ TEST(Literals, FloatLabelsComeFromTheTextAndDirective) {
       // Only the first "." and only a leading "-" change; a text may have neither.
       {"-1.2.3", "dq", "_@dq1_$2.3M"}, {"12", "dt", "_@dt12"}, {"1-2", "dd", "_@dd1-2"},
       {"-", "dd", "_@ddM"},             {"", "dd", "_@dd"},
+      // Labels longer than most: the same rules.
+      {"-1234567890123456789012345678901234567890.1234567890123456789012345678901234567890",
+       "dt",
+       "_@dt1234567890123456789012345678901234567890_$1234567890123456789012345678901234567890M"},
+      {"12345678901234567890123456789012345678901234567890123456789.5", "dq",
+       "_@dq12345678901234567890123456789012345678901234567890123456789_$5"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.text);

@@ -339,6 +339,46 @@ TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomNestings) {
   EXPECT_GT(clean, 2000);
 }
 
+// Tokens longer than a short string's own room (names, numbers, string text) move to their
+// new places as the short ones do, among short ones, also when the rewrite ends on an error.
+TEST(OneSweepRewriting, AgreesWithTheReferenceWithLongTokens) {
+  TranslatorSession s;
+  const std::string longInt = "an_integer_with_a_rather_long_name";
+  const std::string longFloat = "a_float_whose_name_is_longer_than_sixteen";
+  for (const std::string& decl : {"int " + longInt + " ;", "float " + longFloat + " ;",
+                                  std::string("int a ;"), std::string("float f ;")}) {
+    s.translate(decl);
+    ASSERT_FALSE(s.err.Error) << decl << ": " << s.err.ErrorMsg;
+  }
+  const std::array<std::string, 10> kOperands{
+      "a", longInt, "1", "123456789012345678", "f", longFloat, "2.5", "1234567.1234567890",
+      "\" a string text of some length \"", "zz_an_unknown_name_of_length_30"};
+  TestRandom next(0x853c49e6748fea9bu);
+  auto operand = [&](auto& self, int depth) -> std::string {
+    if (depth == 0 || next(3) == 0) return kOperands[next(kOperands.size())];
+    static const char kOps[] = "+-*/%";
+    return "< " + self(self, depth - 1) + " " + kOps[next(5)] + " " + self(self, depth - 1) + " >";
+  };
+  int clean = 0, errors = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const std::string target = next(2) ? longInt : longFloat;
+    std::string statement = target + " = " + operand(operand, 1 + static_cast<int>(next(5)));
+    // Now and then a bracket too many or too few, or a long token after the operation.
+    switch (next(6)) {
+      case 0: statement += " >"; break;
+      case 1: statement = "< " + statement; break;
+      case 2: statement += " , " + longInt; break;
+      default: break;
+    }
+    s.load(statement + " ;");
+    s.err.clear();
+    ASSERT_TRUE(sameRewriting(s.t, s.err));
+    (s.err.Error ? errors : clean) += 1;
+  }
+  EXPECT_GT(clean, 300);
+  EXPECT_GT(errors, 300);
+}
+
 // The fuzzing input with 5000 nested `< a + 1 >`: each level pushes its right operand, the
 // innermost left operand comes last, then every level adds its two operands and pushes the sum,
 // and the outermost sum is stored.

@@ -2,6 +2,11 @@
 // "-=", casts, the arithmetic in angle brackets, the four flags; the label generator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "translator_fixture.h"
 
 namespace zuv::test {
@@ -319,6 +324,53 @@ TEST_F(Rewriting, TypeNameFilterAnswersAsTheTypeTable) {
   agree();
   EXPECT_TRUE(t.isTypeName(std::string(70, 't')));
   EXPECT_FALSE(t.isTypeName(std::string(71, 't')));
+}
+
+TEST_F(Rewriting, DeclarationStartFilterAnswersAsTheTypeTableAndTheWords) {
+  // The words and types themselves, and tokens next to them: of the same length and first
+  // character ("nome", "_nea"... some of them fall on a name's filter bit, some not).
+  static const char* const kWords[] = {"none", "_interrupt", "_near", "_far", "_clean", "_import"};
+  auto want = [&](const std::string& token) {
+    return t.istype(token) ||
+           std::any_of(std::begin(kWords), std::end(kWords), [&](const char* w) { return token == w; });
+  };
+  std::vector<std::string> tokens = {
+      "int", "lint", "char", "float", "dfloat", "lfloat", "point", "none", "_interrupt",
+      "_near", "_far", "_clean", "_import", "nome", "non", "_nea", "_clea", "_impor", "_", "",
+      "for", "if", "return", "}", "int_", "_Near", "None", "typ3", "ink", "inx", "chat"};
+  // Every token of one to eleven characters from a small alphabet of first characters: many
+  // of them share a filter bit with a name without being one (the table decides those).
+  for (const char c : std::string("_nicflpdxv")) {
+    for (size_t length = 1; length <= 11; ++length) tokens.push_back(std::string(length, c));
+  }
+  auto agree = [&] {
+    for (const std::string& token : tokens) {
+      SCOPED_TRACE(token);
+      EXPECT_EQ(t.isDefineStart(token), want(token));
+      EXPECT_EQ(t.isTypeName(token), t.istype(token));
+      load(token.empty() ? std::string("; ;") : token + " x ;");
+      if (token.empty()) t.Code[0]._Item.clear();
+      err.clear();
+      t.SetCodeFlags();
+      EXPECT_EQ(t.flag_define, want(token));
+    }
+  };
+  agree();
+  EXPECT_TRUE(t.isDefineStart("_clean"));
+  EXPECT_FALSE(t.isDefineStart("_clea"));
+  t.TypeList.emplace_back("typ3", "2");
+  agree();
+  EXPECT_TRUE(t.isDefineStart("typ3"));
+  // A type of the same length and first character as "int": both share one filter bit,
+  // which then asks the type table; a token of that bit that is neither stays no type.
+  t.TypeList.emplace_back("inx", "2");
+  agree();
+  EXPECT_TRUE(t.isTypeName("inx"));
+  EXPECT_TRUE(t.isTypeName("int"));
+  EXPECT_FALSE(t.isTypeName("ink"));
+  // The same name twice shares nothing.
+  t.TypeList.emplace_back("typ3", "4");
+  agree();
 }
 
 }  // namespace

@@ -757,6 +757,14 @@ class Translator {
   // ===== xequals: assignment ========================================================
   // target = value ;  and the value of  return value ;
   void equal();
+  // What the name of a value is besides a variable, asked of the tables once: the first
+  // function of the name, isfunc_eo, and getfuncreturn for a name of no variable.
+  struct ValueName {
+    const definefunc* func;   // FuncList.firstNamed; nullptr for none
+    bool isfunc;              // isfunc_eo(name)
+    std::string_view yields;  // where isfunc: the return or built-in type; "" otherwise
+  };
+  ValueName valueName(const std::string& name) const;
 
  private:
   // Writes the store of the value in its register into the plain variable at operand o.

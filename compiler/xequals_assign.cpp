@@ -14,8 +14,10 @@ enum class Target { Plain, Return, Vector, Pointer };
 
 // The segment registers take no immediate: literals reach them through ax.
 bool isSegmentRegister(const std::string& operand) {
-  return textIs(operand, "ds") || textIs(operand, "ss") || textIs(operand, "es") ||
-         textIs(operand, "cs");
+  // Two characters, the second "s": most operands fail the length test.
+  if (operand.size() != 2 || operand[1] != 's') return false;
+  const char c = operand[0];
+  return c == 'd' || c == 's' || c == 'e' || c == 'c';
 }
 
 // "qword ptr [bp-16]" -> "[bp-16]"; a label stays as it is.
@@ -43,6 +45,17 @@ bool Translator::loadvar(const std::string& type, const std::string& o) {
     return false;
   }
   return true;
+}
+
+Translator::ValueName Translator::valueName(const std::string& name) const {
+  ValueName n;
+  n.func = FuncList.firstNamed(name);
+  // An operation or a conversion is a built-in function: its type is not empty.
+  const std::string& builtin = builtintype(name);
+  n.isfunc = n.func != nullptr || !builtin.empty();
+  // A declared function comes before a built-in one, as in getfuncreturn.
+  n.yields = n.func ? std::string_view(n.func->_return) : std::string_view(builtin);
+  return n;
 }
 
 // TARGET = VALUE ;   and   return VALUE ;
@@ -77,13 +90,16 @@ void Translator::equal() {
   static const std::string kReturnName = "! return";
   std::string pointerName;
   const std::string* name = &t0;
-  std::string ttype;
+  // The target's type: an entry's or the function table's text, read in place (they live as
+  // long as the translator), or the type named after a pointer's "." kept in pointerType.
+  std::string pointerType;
+  const std::string* ttypeOf = &noVarText();
   // The operand of a plain target, read in place (an entry's text lives as long as the
   // translator).
   const std::string* to = &noVarText();
   if (t0var && codeIs(1, "=")) {
     kind = Target::Plain;
-    ttype = vartypeOf(t0entry);
+    ttypeOf = &vartypeOf(t0entry);
     to = &varoperatOf(t0entry);
     // There is no instruction that loads cs.
     if (textIs(*to, "cs")) {
@@ -93,10 +109,10 @@ void Translator::equal() {
   } else if (textIs(t0, "return") && textIs(CodeLast(0), ";")) {
     kind = Target::Return;
     name = &kReturnName;
-    ttype = getfuncreturn(in_func);
+    ttypeOf = &getfuncreturn(in_func);
   } else if (t0var && codeIs(1, "[")) {
     kind = Target::Vector;
-    ttype = vartypeOf(t0entry);
+    ttypeOf = &vartypeOf(t0entry);
     if (isregister(t0)) {
       SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
       return;
@@ -105,7 +121,8 @@ void Translator::equal() {
     kind = Target::Pointer;
     pointerName = t0.substr(0, t0.find('.'));
     name = &pointerName;
-    ttype = t0.substr(t0.find('.') + 1);
+    pointerType = t0.substr(t0.find('.') + 1);
+    ttypeOf = &pointerType;
     if (!isvar(pointerName)) {
       SetError(msg::kUnknownSymbol + quoted(pointerName), kErrUnknownSymbol);
       return;
@@ -122,6 +139,8 @@ void Translator::equal() {
     }
     return;
   }
+
+  const std::string& ttype = *ttypeOf;
 
   // The value.
   const std::string& v = Codeat(r);
@@ -143,18 +162,17 @@ void Translator::equal() {
       emit(load1, load2);
     }
   };
-  // The type of the value: a fixed text, the target's own type, or the text of a query kept
-  // in vtypeText (no copy where the value has the target's type by construction).
-  std::string vtypeText;
+  // The type of the value: a fixed text, the target's own type, or the text of a query (an
+  // entry's or the function table's, which live as long as the translator): no copies.
   std::string_view vtype;
   const definevar* const ventry = visiblevar(v);
   const bool vvar = isvar(v, ventry);
   if (vvar && !isdeclasdefine(v) && !flag_vect) {
     if (textIs(next, ";")) {
       // VARIABLE
-      vtypeText = vartypeOf(ventry);
-      vtype = vtypeText;
-      if (!loadvar(vtypeText, varoperatOf(ventry))) {
+      const std::string& type = vartypeOf(ventry);
+      vtype = type;
+      if (!loadvar(type, varoperatOf(ventry))) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
@@ -177,20 +195,18 @@ void Translator::equal() {
       SetError(msg::kGeneral, kErrGeneral);
       return;
     }
-  } else if (const bool vfunc = isfunc_eo(v); vfunc || flag_vect) {
-    if (flag_func && vfunc) {
+  } else if (const ValueName vn = valueName(v); vn.isfunc || flag_vect) {
+    if (flag_func && vn.isfunc) {
       // CALL or OPERATION: the type the name yields, a variable's type first.
-      vtypeText = vvar ? vartypeOf(ventry) : getfuncreturn(v);
-      vtype = vtypeText;
+      vtype = vvar ? vartypeOf(ventry) : vn.yields;
       caller(r, CodeIndex - 2);
     } else if (flag_vect && vvar) {
       // VECTOR [ INDEX ]
-      vtypeText = vartypeOf(ventry);
-      vtype = vtypeText;
+      vtype = vartypeOf(ventry);
       caller(r, CodeIndex - 2);
     } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
       // FUNCTION &
-      const std::string label = getfuncoperat(v);
+      const std::string_view label = getfuncoperat(vn.func);
       emit("mov ax,seg ", label);
       emit("shl eax,16");
       emit("lea ax,", label);

@@ -866,5 +866,36 @@ TEST(OperandForms, TokensRefusedByTheLiteralPrecheckAreNoLiterals) {
   EXPECT_GT(literals, 1000);
 }
 
+// An assignment asks the tables about its value's name once (valueName); the answers are
+// those of isfunc_eo and getfuncreturn, for functions, built-in operations and conversions,
+// names that are also variables, names close to those, and names of nothing.
+TEST_F(TranslatorTest, ValueNameAnswersAsTheSeparateQueries) {
+  for (const char* s : {"int fi ( int a ) ;", "lint fl ( ) ;", "none fv ( char c ) ;",
+                        "float gf ;"}) {
+    translate(s);
+    ASSERT_FALSE(t.Error()) << s << ": " << err.ErrorMsg;
+  }
+  static const char* const kNames[] = {
+      "fi",  "fl",       "fv",         "gf",       "+i",  "-xi",  "*f",    "/xxf", "%i",
+      "%f",  "+",        "conv@int",   "conv@lfloat", "conv@", "conv@x", "i==", "xf<=",
+      "f",   "fi ",      "nothing",    "",         "LIMIT", "gi0",  "_none"};
+  int functions = 0;
+  for (const char* text : kNames) {
+    const std::string name = text;
+    const Translator::ValueName n = t.valueName(name);
+    EXPECT_EQ(n.func, t.FuncList.firstNamed(name)) << name;
+    EXPECT_EQ(n.isfunc, t.isfunc_eo(name)) << name;
+    if (n.isfunc && !t.isvar(name)) {
+      EXPECT_EQ(std::string(n.yields), t.getfuncreturn(name)) << name;
+    }
+    functions += n.isfunc;
+  }
+  EXPECT_EQ(functions, 12);
+  EXPECT_EQ(t.valueName("fl").yields, "lint");
+  EXPECT_FALSE(t.valueName("gf").isfunc);
+  EXPECT_EQ(t.valueName("-xi").yields, "lint");
+  EXPECT_EQ(t.valueName("conv@char").yields, "char");
+}
+
 }  // namespace
 }  // namespace zuv::test

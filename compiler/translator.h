@@ -611,6 +611,8 @@ class Translator {
   void writecond(const std::string& name);
   // True when the number of arguments of the application named at index i fits.
   bool checkfuncall(int i);
+  // funcargbytes of a name that is no conversion, from its first function entry f (none: 0).
+  long argbytes(const definefunc* f) const;
   // Where token k stands as an argument: the index of the "(" or "[" it belongs to (-1 for
   // none; token k itself when it is one) and the number of the argument, as a scan back
   // from k finds them (string text skipped).
@@ -650,8 +652,8 @@ class Translator {
   std::string convarg;  // the type of the last nested result pushed
 
   // Sizes and texts of the seven types.
-  static int stackbytes(const std::string& type);    // bytes on the stack; 0 for no type
-  static int elementbytes(const std::string& type);  // bytes of a vector element; 0 for no type
+  static int stackbytes(std::string_view type);    // bytes on the stack; 0 for no type
+  static int elementbytes(std::string_view type);  // bytes of a vector element; 0 for no type
   static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
   static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
   // False only for a token that can be neither isnum nor isfloat: one that starts with a
@@ -727,6 +729,7 @@ class Translator {
     OwnerKind ownerKind = OwnerKind::Index;
     std::string_view ownerType;  // an operation's operand type (operationtype's text)
     const std::vector<Item_>* ownerArgs = nullptr;  // a function's parameter list
+    const definefunc* ownerFunc = nullptr;          // and its entry
   };
   BracketTable argPlaces;
   // The scans that argumentPlace and callArgumentCount do without the table.
@@ -740,8 +743,11 @@ class Translator {
   void operandAddress(Walk& w, std::string_view expected);
   void operandVariable(Walk& w, std::string_view expected, const definevar* entry);
   void operandPointerRead(Walk& w, std::string_view expected);
-  // The call of a declared function whose name stands at index i.
-  void callstep(int i);
+  // The call of a declared function whose name stands at index i; f is its first entry.
+  void callstep(int i, const definefunc* f);
+  // checkfuncall for a name that is neither a conversion nor an operation, f its first
+  // function entry.
+  bool checkcall(int i, const definefunc* f);
   // A register pseudo-variable: its operand is a machine register.
   bool isregister(const std::string& name);
   // The operand of a variable is a machine register / is addressed from BP (a local or a

@@ -22,31 +22,45 @@ std::string inQuotes(std::string_view text) {
 }  // namespace
 
 // NAME ( ARGUMENTS )   at the name, the arguments pushed
-void Translator::callstep(int i) {
+void Translator::callstep(int i, const definefunc* f) {
   const std::string& name = Codeat(i);
-  // The function's entry, looked up once; its label is read in place.
-  const definefunc* const f = FuncList.firstNamed(name);
+  // The function's entry was looked up once by the walk; its label is read in place.
   if (isfuncinterrupt(f)) {
     SetError(msg::kInterruptCall + quoted(name), kErrInterruptCall);
     return;
   }
   emit("call ", isfunc_near_or_far(f), " ptr ", getfuncoperat(f));
   setfuncused(name);
-  const long bytes = funcargbytes(name);
+  const long bytes = argbytes(f);
   if (bytes != 0) addsp(static_cast<int>(bytes));
+}
+
+long Translator::argbytes(const definefunc* f) const {
+  if (!f) return 0;
+  // The parameters' sizes as gettypebyte gives them (a char takes a word inside a function),
+  // of the type before each item's blank; an item of no type ("_none") counts nothing.
+  long total = 0;
+  for (const Item_& a : f->_Args) {
+    const std::string_view type = std::string_view(a._Item).substr(0, a._Item.find(' '));
+    const int bytes = elementbytes(type);
+    total += bytes == 1 && !in_func.empty() ? 2 : bytes;
+  }
+  return total;
+}
+
+bool Translator::checkcall(int i, const definefunc* f) {
+  const int count = callArgumentCount(i);
+  // An empty list is written "_none": one item, and no argument.
+  if (count == 0 && f && !f->_Args.empty() && textIs(f->_Args[0]._Item, "_none")) return true;
+  return count == (f ? static_cast<int>(f->_Args.size()) : 0);
 }
 
 bool Translator::checkfuncall(int i) {
   const std::string& name = Codeat(i);
   // A conversion takes its one argument as it is: nothing to count.
   if (isconv(name)) return true;
-  const int count = callArgumentCount(i);
-  if (count == 0 && !isnumriccount(name)) {
-    // The function's own list, read in place.
-    const std::vector<Item_>* args = getfuncargs(name);
-    if (args && !args->empty() && textIs((*args)[0]._Item, "_none")) return true;
-  }
-  return count == getfuncnumofargs(name);
+  if (isnumriccount(name)) return callArgumentCount(i) == 2;  // an operation takes two
+  return checkcall(i, FuncList.firstNamed(name));
 }
 
 // " TEXT "   at the closing quote

@@ -33,10 +33,16 @@ constexpr std::array<TypeRow, 7> kTypes{{
 }};
 
 const TypeRow* typeRow(std::string_view type) {
-  for (const TypeRow& t : kTypes) {
-    if (t.name == type) return &t;
+  // The length and the first character tell the one row the type can be; it is compared.
+  const TypeRow* t;
+  switch (type.size()) {
+    case 3: t = &kTypes[1]; break;                                  // int
+    case 4: t = type[0] == 'c' ? &kTypes[0] : &kTypes[2]; break;    // char, lint
+    case 5: t = type[0] == 'f' ? &kTypes[3] : &kTypes[6]; break;    // float, point
+    case 6: t = type[0] == 'd' ? &kTypes[4] : &kTypes[5]; break;    // dfloat, lfloat
+    default: return nullptr;
   }
-  return nullptr;
+  return t->name == type ? t : nullptr;
 }
 
 constexpr std::array<std::string_view, 6> kRelations{"==", "!=", "<<", ">>", "<=", ">="};
@@ -124,12 +130,12 @@ bool typeIs(std::string_view s, const char (&lit)[N]) {
 
 // ----- sizes and writers -------------------------------------------------------------
 
-int Translator::stackbytes(const std::string& type) {
+int Translator::stackbytes(std::string_view type) {
   const TypeRow* t = typeRow(type);
   return t ? t->stack : 0;
 }
 
-int Translator::elementbytes(const std::string& type) {
+int Translator::elementbytes(std::string_view type) {
   const TypeRow* t = typeRow(type);
   return t ? t->element : 0;
 }
@@ -526,6 +532,7 @@ std::string_view Translator::getfuncargtype(int k) {
       kind = OwnerKind::Function;
       // The function's own list, read in place: no copy per operand.
       b.ownerArgs = getfuncargs(f);
+      b.ownerFunc = f;
     }
     b.ownerKind = kind;
     b.ownerAt = b.walk ? opener : -1;
@@ -703,20 +710,35 @@ void Translator::caller(int first, int last) {
 // NAME ( ... )   at the name, its arguments on the stack
 void Translator::application(Walk& w) {
   const std::string& name = Codeat(w.i);
-  // An operation is a built-in function of two arguments: asked once.
-  const bool operation = isnumriccount(name);
-  if (!operation && !isfunc_eo(name)) {
-    SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
-    return;
+  // What the name is, asked once. getfuncargtype mostly resolved it already, as the owner of
+  // the first argument: an operation, or a function with its entry.
+  const BracketTable& b = argPlaces;
+  const bool resolved = b.walk && b.ownerAt == w.i + 1;
+  bool operation = false;  // a built-in function of two arguments
+  bool conversion = false;
+  const definefunc* f = nullptr;
+  if (resolved && b.ownerKind == OwnerKind::Operation) {
+    operation = true;
+  } else if (resolved && b.ownerKind == OwnerKind::Function && b.ownerFunc) {
+    f = b.ownerFunc;
+  } else {
+    operation = isnumriccount(name);
+    if (!operation && !isfunc_eo(name)) {
+      SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
+      return;
+    }
+    conversion = !operation && isconv(name);
+    if (!operation && !conversion) f = FuncList.firstNamed(name);
   }
   if (operation) {
     writenumriccount(name);
-  } else if (!isconv(name)) {
+  } else if (!conversion) {
     // A conversion writes nothing here: its argument was converted right after it was made.
-    callstep(w.i);
+    callstep(w.i, f);
     if (Error()) return;
   }
-  if (operation ? callArgumentCount(w.i) != 2 : !checkfuncall(w.i)) {
+  // A conversion takes its one argument as it is: nothing to count.
+  if (operation ? callArgumentCount(w.i) != 2 : !conversion && !checkcall(w.i, f)) {
     SetError(msg::kArgumantMismatch, kErrArgMismatch);
     return;
   }

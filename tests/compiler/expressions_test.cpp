@@ -897,5 +897,61 @@ TEST_F(TranslatorTest, ValueNameAnswersAsTheSeparateQueries) {
   EXPECT_EQ(t.valueName("conv@char").yields, "char");
 }
 
+// The sizes of the seven types on the stack and in a vector, and none for the names close
+// to them (one character more, less or changed): the table is entered by length.
+TEST(TypeSizes, SevenTypesAndNoOther) {
+  struct Case {
+    const char* type;
+    int stack;
+    int element;
+  };
+  static const Case kCases[] = {
+      {"char", 2, 1},   {"int", 2, 2},    {"lint", 4, 4},   {"float", 4, 4},
+      {"dfloat", 8, 8}, {"lfloat", 10, 10}, {"point", 4, 4}, {"", 0, 0},
+      {"in", 0, 0},     {"ints", 0, 0},   {"Int", 0, 0},    {"cint", 0, 0},
+      {"lchar", 0, 0},  {"pint", 0, 0},   {"flot", 0, 0},   {"floats", 0, 0},
+      {"poinx", 0, 0},  {"fpoint", 0, 0}, {"xfloat", 0, 0}, {"lfloa", 0, 0},
+      {"dfloatt", 0, 0}, {"_none", 0, 0}, {"none", 0, 0},   {"lintx", 0, 0},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(Translator::stackbytes(c.type), c.stack) << c.type;
+    EXPECT_EQ(Translator::elementbytes(c.type), c.element) << c.type;
+  }
+}
+
+// A call removes its arguments with the byte count argbytes computes from the function's
+// entry: the count of funcargbytes, for every type, an empty list and a char (a word inside a
+// function, one byte outside).
+TEST_F(TranslatorTest, CallArgumentBytesAreThoseOfTheFunctionTable) {
+  static const char* const kPrototypes[] = {
+      "none a0 ( ) ;",
+      "int a1 ( char c ) ;",
+      "int a2 ( int i , lint l ) ;",
+      "none a3 ( float f , dfloat d , lfloat e , point p ) ;",
+      "none a4 ( char c , char d , int i ) ;",
+      "lfloat a5 ( lfloat x , lfloat y ) ;",
+  };
+  std::vector<std::string> names;
+  for (const char* p : kPrototypes) {
+    load(p);
+    t.Define_Func();
+    ASSERT_FALSE(t.Error()) << p << ": " << err.ErrorMsg;
+    names.push_back(t.Codeat(1));
+  }
+  names.push_back("i==");  // a predefined comparison
+  names.push_back("nothing");
+  static const long kOutside[] = {0, 1, 6, 26, 4, 20, 4, 0};
+  static const long kInside[] = {0, 2, 6, 26, 6, 20, 4, 0};
+  for (const std::string& scope : {std::string(), std::string("START")}) {
+    t.in_func = scope;
+    for (size_t k = 0; k < names.size(); ++k) {
+      const long want = scope.empty() ? kOutside[k] : kInside[k];
+      EXPECT_EQ(t.argbytes(t.FuncList.firstNamed(names[k])), want) << names[k] << " " << scope;
+      EXPECT_EQ(t.argbytes(t.FuncList.firstNamed(names[k])), t.funcargbytes(names[k]))
+          << names[k] << " " << scope;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -35,19 +35,6 @@ void Translator::callstep(int i, const definefunc* f) {
   if (bytes != 0) addsp(static_cast<int>(bytes));
 }
 
-long Translator::argbytes(const definefunc* f) const {
-  if (!f) return 0;
-  // The parameters' sizes as gettypebyte gives them (a char takes a word inside a function),
-  // of the type before each item's blank; an item of no type ("_none") counts nothing.
-  long total = 0;
-  for (const Item_& a : f->_Args) {
-    const std::string_view type = std::string_view(a._Item).substr(0, a._Item.find(' '));
-    const int bytes = elementbytes(type);
-    total += bytes == 1 && !in_func.empty() ? 2 : bytes;
-  }
-  return total;
-}
-
 bool Translator::checkcall(int i, const definefunc* f) {
   const int count = callArgumentCount(i);
   // An empty list is written "_none": one item, and no argument.

@@ -140,6 +140,22 @@ int Translator::elementbytes(std::string_view type) {
   return t ? t->element : 0;
 }
 
+long Translator::argbytes(const definefunc* f) const {
+  if (!f) return 0;
+  // The parameters' sizes as gettypebyte gives them (a char takes a word inside a function),
+  // of the type before each item's blank; an item of no type ("_none") counts nothing.
+  long total = 0;
+  for (const Item_& a : f->_Args) {
+    const std::string& item = a._Item;
+    size_t end = 0;  // type names are short: the blank is found in place
+    while (end < item.size() && item[end] != ' ') ++end;
+    const TypeRow* t = typeRow(std::string_view(item.data(), end));
+    if (!t) continue;
+    total += t->element == 1 && !in_func.empty() ? 2 : t->element;
+  }
+  return total;
+}
+
 std::string Translator::typeofcode(const std::string& code) {
   for (const TypeRow& t : kTypes) {
     if (t.code == code) return std::string(t.name);
@@ -402,34 +418,44 @@ void Translator::indexBrackets(int from, int to) {
   for (int j = from; j <= to; ++j) {
     const std::string& t = code[j]._Item;
     int commas = -1;
-    if (t.size() == 1) {
-      const char c = t[0];
-      if (c == '"') {
+    // One switch on the character of a one-character token; string text is no bracket.
+    switch (t.size() == 1 ? t[0] : '\0') {
+      case '"':
         if (j >= tripleFrom && j + 2 < n && textIs(code[j + 2]._Item, "\"")) {
           textAt = j + 1;
           tripleFrom = j + 3;
         }
-      } else if (isseparator(c) && j != textAt) {
-        if (c == '(' || c == '[') {
-          open[opens++] = inner;
-          inner = {j, 0};
-          if (c == '(') {
-            openParens[parens++] = paren;
-            paren = j;
-            commas = 0;
-          }
-        } else if (c == ',') {
-          ++inner.commas;
-          if (paren >= 0) ++places[paren].commas;
+        break;
+      case '(':
+        if (j == textAt) break;
+        open[opens++] = inner;
+        inner = {j, 0};
+        openParens[parens++] = paren;
+        paren = j;
+        commas = 0;
+        break;
+      case '[':
+        if (j == textAt) break;
+        open[opens++] = inner;
+        inner = {j, 0};
+        break;
+      case ',':
+        if (j == textAt) break;
+        ++inner.commas;
+        if (paren >= 0) ++places[paren].commas;
+        break;
+      case ')':
+      case ']':
+        if (j == textAt) break;
+        if (inner.at < 0) {
+          inner.commas = 0;
         } else {
-          if (inner.at < 0) {
-            inner.commas = 0;
-          } else {
-            inner = open[--opens];
-          }
-          if (c == ')' && paren >= 0) paren = openParens[--parens];
+          inner = open[--opens];
         }
-      }
+        if (t[0] == ')' && paren >= 0) paren = openParens[--parens];
+        break;
+      default:
+        break;
     }
     places[j] = {inner.at, inner.commas, commas};
   }
@@ -679,7 +705,7 @@ void Translator::caller(int first, int last) {
       --w.i;
       --w.paren;
       // A comparison standing outermost leaves the flags for the jump and ends the walk.
-      if (iscond(Codeat(w.i)) && w.paren == 0 && w.bracket == 0) {
+      if (w.paren == 0 && w.bracket == 0 && iscond(Codeat(w.i))) {
         writecond(Codeat(w.i));
         return;
       }

@@ -664,16 +664,46 @@ class Translator {
     return (c >= '0' && c <= '9') || c == '-' || c == '.';
   }
   // Instruction writers that keep `sp` exact: every line that moves SP goes through them.
-  // The pieces of a line are written in turn: no joined temporary per instruction.
-  void emit(std::string_view instruction);             // eight blanks, the text, line end
-  void emit(std::string_view a, std::string_view b);   // the line "AB"
-  void emit(std::string_view a, std::string_view b, std::string_view c);
-  void emit(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
+  // The pieces of a line are written in turn: no joined temporary per instruction. Inline,
+  // so that a fixed piece is copied as a constant of known size.
+  void emit(std::string_view instruction) {  // eight blanks, the text, line end
+    asmwritetab(instruction);
+    asmwriteln("");
+  }
+  void emit(std::string_view a, std::string_view b) {  // the line "AB"
+    asmwritetab(a);
+    asmwriteln(b);
+  }
+  void emit(std::string_view a, std::string_view b, std::string_view c) {
+    asmwritetab(a);
+    asmwrite(b);
+    asmwriteln(c);
+  }
+  void emit(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+    asmwritetab(a);
+    asmwrite(b);
+    asmwrite(c);
+    asmwriteln(d);
+  }
   // The line "INSTRUCTION[bp-N]" for a depth.
   void emitslot(std::string_view instruction, std::int64_t depth);
-  void pushop(std::string_view operand, int bytes);    // "push OPERAND", depth + bytes
-  void pushop(std::string_view a, std::string_view b, int bytes);  // "push AB"
-  void popop(std::string_view operand, int bytes);     // "pop OPERAND", depth - bytes
+  // "push OPERAND", depth + bytes; the indent and the mnemonic are one piece.
+  void pushop(std::string_view operand, int bytes) {
+    asmwrite("        push ");
+    asmwriteln(operand);
+    sp += bytes;
+  }
+  void pushop(std::string_view a, std::string_view b, int bytes) {  // "push AB"
+    asmwrite("        push ");
+    asmwrite(a);
+    asmwriteln(b);
+    sp += bytes;
+  }
+  void popop(std::string_view operand, int bytes) {  // "pop OPERAND", depth - bytes
+    asmwrite("        pop ");
+    asmwriteln(operand);
+    sp -= bytes;
+  }
   void subsp(int bytes);                                // "sub sp,N", depth + N
   void addsp(int bytes);                                // "add sp,N", depth - N
   // "[bp-N]" for a depth.

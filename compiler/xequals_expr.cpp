@@ -167,31 +167,6 @@ bool Translator::isfloattype(const std::string& type) {
   return textIs(type, "float") || textIs(type, "dfloat") || textIs(type, "lfloat");
 }
 
-void Translator::emit(std::string_view instruction) {
-  // Indent, text and line end written in turn: no joined temporary.
-  asmwritetab(instruction);
-  asmwriteln("");
-}
-
-void Translator::emit(std::string_view a, std::string_view b) {
-  asmwritetab(a);
-  asmwriteln(b);
-}
-
-void Translator::emit(std::string_view a, std::string_view b, std::string_view c) {
-  asmwritetab(a);
-  asmwrite(b);
-  asmwriteln(c);
-}
-
-void Translator::emit(std::string_view a, std::string_view b, std::string_view c,
-                      std::string_view d) {
-  asmwritetab(a);
-  asmwrite(b);
-  asmwrite(c);
-  asmwriteln(d);
-}
-
 Translator::Decimal::Decimal(std::int64_t value) {
   const auto r = std::to_chars(text, text + sizeof text, value);
   size = static_cast<size_t>(r.ptr - text);
@@ -203,30 +178,6 @@ void Translator::emitslot(std::string_view instruction, std::int64_t depth) {
   asmwrite("[bp-");
   asmwrite(Decimal(depth).view());
   asmwriteln("]");
-}
-
-// The indent and the mnemonic of the pushes and pops as one piece.
-constexpr std::string_view kPushLine = "        push ";
-constexpr std::string_view kPopLine = "        pop ";
-
-void Translator::pushop(std::string_view operand, int bytes) {
-  // The line as emit writes it, in pieces: no joined temporary per push.
-  asmwrite(kPushLine);
-  asmwriteln(operand);
-  sp += bytes;
-}
-
-void Translator::pushop(std::string_view a, std::string_view b, int bytes) {
-  asmwrite(kPushLine);
-  asmwrite(a);
-  asmwriteln(b);
-  sp += bytes;
-}
-
-void Translator::popop(std::string_view operand, int bytes) {
-  asmwrite(kPopLine);
-  asmwriteln(operand);
-  sp -= bytes;
 }
 
 void Translator::subsp(int bytes) {

@@ -710,7 +710,23 @@ class Translator {
   static std::string bpslot(std::int64_t depth);
   // The decimal text of a number in a buffer of its own, for the writers above.
   struct Decimal {
-    explicit Decimal(std::int64_t value);
+    explicit Decimal(std::int64_t value) {
+      // Most numbers written are sizes and depths below a thousand: their digits are made in
+      // place, the others by the library's conversion.
+      if (value >= 0 && value < 1000) {
+        const int v = static_cast<int>(value);
+        size = v < 10 ? 1 : v < 100 ? 2 : 3;
+        char* p = text + size;
+        int rest = v;
+        do {
+          *--p = static_cast<char>('0' + rest % 10);
+          rest /= 10;
+        } while (rest != 0);
+      } else {
+        convert(value);
+      }
+    }
+    void convert(std::int64_t value);
     std::string_view view() const { return {text, size}; }
     char text[24];
     size_t size;
@@ -801,6 +817,12 @@ class Translator {
     std::string_view yields;  // where isfunc: the return or built-in type; "" otherwise
   };
   ValueName valueName(const std::string& name) const;
+  // False for a name that cannot be an operation ("+i") or a conversion ("conv@int"): one
+  // that starts with a character other than an operator character or "c".
+  static bool maybeBuiltin(const std::string& name) {
+    const char c = name.c_str()[0];
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == 'c';
+  }
 
  private:
   // Writes the store of the value in its register into the plain variable at operand o.

@@ -50,11 +50,22 @@ bool Translator::loadvar(const std::string& type, const std::string& o) {
 Translator::ValueName Translator::valueName(const std::string& name) const {
   ValueName n;
   n.func = FuncList.firstNamed(name);
-  // An operation or a conversion is a built-in function: its type is not empty.
-  const std::string& builtin = builtintype(name);
-  n.isfunc = n.func != nullptr || !builtin.empty();
-  // A declared function comes before a built-in one, as in getfuncreturn.
-  n.yields = n.func ? std::string_view(n.func->_return) : std::string_view(builtin);
+  if (n.func) {
+    // A declared function comes before a built-in one, as in getfuncreturn.
+    n.isfunc = true;
+    n.yields = n.func->_return;
+  } else if (maybeBuiltin(name)) {
+    // An operation or a conversion is a built-in function: its type is not empty. An
+    // operation's is read from its name (operationtype gives builtintype's answer for every
+    // name that starts with an operator character), a conversion's from the table.
+    const std::string_view builtin =
+        name[0] == 'c' ? std::string_view(builtintype(name)) : operationtype(name);
+    n.isfunc = !builtin.empty();
+    n.yields = builtin;
+  } else {
+    n.isfunc = false;
+    n.yields = {};
+  }
   return n;
 }
 

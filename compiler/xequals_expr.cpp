@@ -167,7 +167,7 @@ bool Translator::isfloattype(const std::string& type) {
   return textIs(type, "float") || textIs(type, "dfloat") || textIs(type, "lfloat");
 }
 
-Translator::Decimal::Decimal(std::int64_t value) {
+void Translator::Decimal::convert(std::int64_t value) {
   const auto r = std::to_chars(text, text + sizeof text, value);
   size = static_cast<size_t>(r.ptr - text);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -891,6 +892,27 @@ TEST_F(TranslatorTest, ValueNameAnswersAsTheSeparateQueries) {
     functions += n.isfunc;
   }
   EXPECT_EQ(functions, 12);
+  // The first-character test lets every built-in name through: the 22 operations and the
+  // seven conversions.
+  int builtins = 0;
+  for (const char* op : {"+", "-", "*", "/", "%"}) {
+    for (const char* code : {"i", "xi", "f", "xf", "xxf"}) {
+      const std::string name = std::string(op) + code;
+      if (Translator::builtintype(name).empty()) continue;
+      EXPECT_TRUE(Translator::maybeBuiltin(name)) << name;
+      ++builtins;
+    }
+  }
+  for (const char* type : {"char", "int", "lint", "float", "dfloat", "lfloat", "point"}) {
+    const std::string name = std::string("conv@") + type;
+    ASSERT_FALSE(Translator::builtintype(name).empty()) << name;
+    EXPECT_TRUE(Translator::maybeBuiltin(name)) << name;
+    ++builtins;
+  }
+  EXPECT_EQ(builtins, 29);
+  for (const char* name : {"fi", "gf", "", "LIMIT", "i==", "xconv@int", "_s"}) {
+    EXPECT_FALSE(Translator::maybeBuiltin(name)) << name;
+  }
   EXPECT_EQ(t.valueName("fl").yields, "lint");
   EXPECT_FALSE(t.valueName("gf").isfunc);
   EXPECT_EQ(t.valueName("-xi").yields, "lint");
@@ -951,6 +973,20 @@ TEST_F(TranslatorTest, CallArgumentBytesAreThoseOfTheFunctionTable) {
           << names[k] << " " << scope;
     }
   }
+}
+
+// The digits of the numbers the writers put into lines: those made in place (below a
+// thousand) and those of the library's conversion are the decimal text of the number.
+TEST(DecimalText, EveryNumberAsItsDecimalText) {
+  for (std::int64_t v = -1100; v <= 12000; ++v) {
+    ASSERT_EQ(Translator::Decimal(v).view(), std::to_string(v)) << v;
+  }
+  for (std::int64_t v : {std::int64_t{999999}, std::int64_t{1} << 40, INT64_MAX, INT64_MIN}) {
+    EXPECT_EQ(Translator::Decimal(v).view(), std::to_string(v)) << v;
+  }
+  EXPECT_EQ(Translator::Decimal(0).view(), "0");
+  EXPECT_EQ(Translator::Decimal(10).view(), "10");
+  EXPECT_EQ(Translator::Decimal(100).view(), "100");
 }
 
 }  // namespace

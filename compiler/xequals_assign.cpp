@@ -160,8 +160,9 @@ void Translator::equal() {
   bool stored = false;
   // A literal or constant goes straight into a plain variable ("mov TARGET,SOURCE"), else
   // into the register ("LOAD" "VALUE" as one line).
+  // Inline at each use, so that its fixed pieces are copied as constants.
   auto put = [&](std::string_view source1, std::string_view source2, std::string_view load1,
-                 std::string_view load2) {
+                 std::string_view load2) __attribute__((always_inline)) {
     if (direct) {
       asmwritetab("mov ");
       asmwrite(*to);

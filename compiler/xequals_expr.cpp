@@ -67,6 +67,16 @@ constexpr std::array<IntegerOp, 5> kIntegerOps{{
      "        cdq\r\n        idiv ebx\r\n        mov eax,edx\r\n"},
 }};
 
+// Writes row K of kIntegerOps: a constant of known size, copied without a library call.
+template <size_t K>
+void writeIntegerRow(AsmWriter& out, bool wide) {
+  if (wide) {
+    out.asmwrite(kIntegerOps[K].dword);
+  } else {
+    out.asmwrite(kIntegerOps[K].word);
+  }
+}
+
 // The two pops of the operands of an integer operation or comparison.
 constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
 constexpr std::string_view kPopDwords = "        pop eax\r\n        pop ebx\r\n";
@@ -529,8 +539,11 @@ std::string_view Translator::getfuncargtype(int k) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
   }
-  const std::string_view item = (*args)[argument]._Item;
-  return item.substr(0, item.find(' '));
+  // The type before the item's blank; type names are short: the blank is found in place.
+  const std::string& item = (*args)[argument]._Item;
+  size_t end = 0;
+  while (end < item.size() && item[end] != ' ') ++end;
+  return std::string_view(item.data(), end);
 }
 
 // ----- operators and comparisons ------------------------------------------------------------
@@ -540,10 +553,24 @@ void Translator::writenumriccount(const std::string& name) {
   const std::string_view code = std::string_view(name).substr(1);
   if (code == "i" || code == "xi") {
     const bool wide = code.size() == 2;
-    asmwrite(wide ? kPopDwords : kPopWords);
-    sp -= wide ? 8 : 4;
-    for (const IntegerOp& row : kIntegerOps) {
-      if (row.op == op) asmwrite(wide ? row.dword : row.word);
+    if (wide) {
+      asmwrite(kPopDwords);
+      sp -= 8;
+    } else {
+      asmwrite(kPopWords);
+      sp -= 4;
+    }
+    // The rows in the order of kIntegerOps.
+    static_assert(kIntegerOps[0].op == '+' && kIntegerOps[1].op == '-' &&
+                  kIntegerOps[2].op == '*' && kIntegerOps[3].op == '/' &&
+                  kIntegerOps[4].op == '%');
+    switch (op) {
+      case '+': writeIntegerRow<0>(out, wide); break;
+      case '-': writeIntegerRow<1>(out, wide); break;
+      case '*': writeIntegerRow<2>(out, wide); break;
+      case '/': writeIntegerRow<3>(out, wide); break;
+      case '%': writeIntegerRow<4>(out, wide); break;
+      default: break;
     }
     return;
   }
@@ -626,9 +653,13 @@ void Translator::caller(int first, int last) {
   Walk w;
   w.first = first;
   w.i = last;
+  // The statement does not change during the walk: its tokens are read from the buffer.
+  const Item_* const code = Code.data();
+  const int count = static_cast<int>(Code.size());
   while (w.i >= first) {
     // Brackets and commas are one character: the token is told by its character.
-    const std::string& t = Codeat(w.i);
+    const std::string& t =
+        static_cast<unsigned>(w.i) < static_cast<unsigned>(count) ? code[w.i]._Item : Codeat(w.i);
     const char c = t.size() == 1 ? t[0] : '\0';
     if (c == ')' || c == ']') {
       if (w.valueSeen) {

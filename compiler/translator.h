@@ -603,6 +603,9 @@ class Translator {
   bool isnumriccount(const std::string& name) const;
   // The type an arithmetic operator name works on ("+xi" -> "lint"); "" for other names.
   static std::string_view operationtype(std::string_view name);
+  // getfuncreturn of the name of an application: for an operation of no variable's or
+  // function's name, the type is read from the name instead of the built-in table.
+  const std::string& resultType(const std::string& name) const;
   // Writes the code of an operator: pops both operands, leaves the result in its register.
   void writenumriccount(const std::string& name);
   // True for the 42 comparison names.
@@ -656,6 +659,10 @@ class Translator {
   static int elementbytes(std::string_view type);  // bytes of a vector element; 0 for no type
   static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
   static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
+  // Two type texts are the same: compared inline (type names are short), no library call.
+  static bool sameType(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());
+  }
   // False only for a token that can be neither isnum nor isfloat: one that starts with a
   // character other than a digit, "-" or "." (a cheap test before the two).
   static bool maybeLiteral(std::string_view token) {

@@ -296,7 +296,7 @@ void Translator::equal() {
     SetError(quoted(*name) + msg::kIsDeclaredWithConst, kErrIsConst);
     return;
   }
-  if (vtype != ttype) {
+  if (!sameType(vtype, ttype)) {
     SetError(msg::kTypeMismatch, kErrTypeMismatch);
     return;
   }

@@ -32,6 +32,9 @@ constexpr std::array<TypeRow, 7> kTypes{{
     {"point", "p", 4, 4},
 }};
 
+// The type names as texts that live as long as the program, in the order of kTypes.
+const std::string kTypeNames[] = {"char", "int", "lint", "float", "dfloat", "lfloat", "point"};
+
 const TypeRow* typeRow(std::string_view type) {
   // The length and the first character tell the one row the type can be; it is compared.
   const TypeRow* t;
@@ -293,6 +296,17 @@ std::string_view Translator::operationtype(std::string_view name) {
   if (code == "xf") return "dfloat";
   if (code == "xxf") return "lfloat";
   return {};
+}
+
+const std::string& Translator::resultType(const std::string& name) const {
+  const char c = name.c_str()[0];
+  if ((c == '+' || c == '-' || c == '*' || c == '/' || c == '%') &&
+      !isvar(name, visiblevar(name)) && !FuncList.firstNamed(name)) {
+    if (const TypeRow* t = typeRow(operationtype(name))) {
+      return kTypeNames[static_cast<size_t>(t - kTypes.data())];
+    }
+  }
+  return getfuncreturn(name);
 }
 
 bool Translator::isnumriccount(const std::string& name) const {
@@ -752,14 +766,14 @@ void Translator::application(Walk& w) {
   }
   const std::string& enclosing = Codeat(w.i - 2);
   if (isconv(enclosing)) {
-    convret(getfuncreturn(name), enclosing);
+    convret(resultType(name), enclosing);
   } else if (w.paren > 0 || w.bracket > 0) {
     // The result is an argument of an enclosing application.
-    const std::string& r = getfuncreturn(name);
+    const std::string& r = resultType(name);
     convarg = r;
     const std::string_view expected = getfuncargtype(w.i);
     if (Error()) return;
-    if (expected != r) {
+    if (!sameType(expected, r)) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
@@ -818,7 +832,7 @@ void Translator::vectorElement(Walk& w) {
   } else {
     const std::string_view expected = getfuncargtype(w.i);
     if (Error()) return;
-    if (expected != type) {
+    if (!sameType(expected, type)) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
@@ -845,7 +859,7 @@ void Translator::operand(Walk& w) {
     if (w.paren > 0 || w.bracket > 0) {
       const std::string_view expected = getfuncargtype(w.i);
       if (Error()) return;
-      if (expected != type) SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      if (!sameType(expected, type)) SetError(msg::kArgumentMismatch, kErrArgMismatch);
     }
     return;
   }
@@ -953,7 +967,7 @@ void Translator::operandAddress(Walk& w, std::string_view expected) {
 void Translator::operandVariable(Walk& w, std::string_view expected, const definevar* entry) {
   // The entry's texts live as long as the translator: read in place.
   const std::string& type = vartypeOf(entry);
-  if (type != expected) {
+  if (!sameType(type, expected)) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
@@ -1006,7 +1020,7 @@ void Translator::operandPointerRead(Walk& w, std::string_view expected) {
     SetError(msg::kSymbol + quoted(name) + msg::kIsNotPointer, kErrNotPointer);
     return;
   }
-  if (type != expected) {
+  if (!sameType(type, expected)) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }

@@ -913,6 +913,17 @@ TEST_F(TranslatorTest, ValueNameAnswersAsTheSeparateQueries) {
   for (const char* name : {"fi", "gf", "", "LIMIT", "i==", "xconv@int", "_s"}) {
     EXPECT_FALSE(Translator::maybeBuiltin(name)) << name;
   }
+  // The type of an application's result: that of getfuncreturn for every name.
+  for (const char* text : kNames) {
+    EXPECT_EQ(t.resultType(text), t.getfuncreturn(text)) << text;
+  }
+  for (const char* op : {"+", "-", "*", "/", "%", "="}) {
+    for (const char* code : {"i", "xi", "f", "xf", "xxf", "c", "", "ii"}) {
+      const std::string name = std::string(op) + code;
+      EXPECT_EQ(t.resultType(name), t.getfuncreturn(name)) << name;
+    }
+  }
+  EXPECT_EQ(t.resultType("/xxf"), "lfloat");
   EXPECT_EQ(t.valueName("fl").yields, "lint");
   EXPECT_FALSE(t.valueName("gf").isfunc);
   EXPECT_EQ(t.valueName("-xi").yields, "lint");
@@ -938,7 +949,14 @@ TEST(TypeSizes, SevenTypesAndNoOther) {
   for (const Case& c : kCases) {
     EXPECT_EQ(Translator::stackbytes(c.type), c.stack) << c.type;
     EXPECT_EQ(Translator::elementbytes(c.type), c.element) << c.type;
+    // The inline comparison of type texts is the comparison of the texts.
+    for (const Case& d : kCases) {
+      EXPECT_EQ(Translator::sameType(c.type, d.type), std::string(c.type) == d.type)
+          << c.type << " " << d.type;
+    }
   }
+  EXPECT_TRUE(Translator::sameType("a long text of no type", "a long text of no type"));
+  EXPECT_FALSE(Translator::sameType("a long text of no type", "a long text of no typo"));
 }
 
 // A call removes its arguments with the byte count argbytes computes from the function's

@@ -4,6 +4,8 @@
 // register of its type and is stored into the variable, the vector element or the place a
 // pointer points to; a returned value stays in its register. Reads the token buffer and the
 // symbol tables; writes code lines, `sp` (back where it started) and `ready`.
+#include <optional>
+
 #include "compiler/translator.h"
 
 namespace zuv {
@@ -78,8 +80,11 @@ void Translator::equal() {
     return;
   }
   int r = -1;
-  for (int j = 0; j < CodeIndex && j <= 60000; ++j) {
-    const std::string& t = Codeat(j);
+  // The tokens are read from the buffer; one beyond it reads "", which ends nothing.
+  const Item_* const code = Code.data();
+  const int count = static_cast<int>(Code.size());
+  for (int j = 0; j < CodeIndex && j < count && j <= 60000; ++j) {
+    const std::string& t = code[j]._Item;
     if (textIs(t, "return") || textIs(t, "=")) {
       r = j + 1;
       break;
@@ -99,11 +104,12 @@ void Translator::equal() {
   // The name of the target: token 0 itself, the pointer's name for a store through one, or a
   // fixed text for a return (no copy of token 0).
   static const std::string kReturnName = "! return";
-  std::string pointerName;
+  // The texts of a store through a pointer, made only for one.
+  std::optional<std::string> pointerName;
   const std::string* name = &t0;
   // The target's type: an entry's or the function table's text, read in place (they live as
   // long as the translator), or the type named after a pointer's "." kept in pointerType.
-  std::string pointerType;
+  std::optional<std::string> pointerType;
   const std::string* ttypeOf = &noVarText();
   // The operand of a plain target, read in place (an entry's text lives as long as the
   // translator).
@@ -130,16 +136,14 @@ void Translator::equal() {
     }
   } else if (t0.find('.') != std::string::npos) {
     kind = Target::Pointer;
-    pointerName = t0.substr(0, t0.find('.'));
-    name = &pointerName;
-    pointerType = t0.substr(t0.find('.') + 1);
-    ttypeOf = &pointerType;
-    if (!isvar(pointerName)) {
-      SetError(msg::kUnknownSymbol + quoted(pointerName), kErrUnknownSymbol);
+    name = &pointerName.emplace(t0.substr(0, t0.find('.')));
+    ttypeOf = &pointerType.emplace(t0.substr(t0.find('.') + 1));
+    if (!isvar(*name)) {
+      SetError(msg::kUnknownSymbol + quoted(*name), kErrUnknownSymbol);
       return;
     }
-    if (!textIs(getvartype(pointerName), "point")) {
-      SetError(msg::kSymbol + quoted(pointerName) + msg::kIsNotPointer, kErrNotPointer);
+    if (!textIs(getvartype(*name), "point")) {
+      SetError(msg::kSymbol + quoted(*name) + msg::kIsNotPointer, kErrNotPointer);
       return;
     }
   } else {

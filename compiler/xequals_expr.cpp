@@ -866,11 +866,12 @@ void Translator::operand(Walk& w) {
   // The expected type may be `convarg` itself, which no operand form assigns.
   const std::string_view expected = getfuncargtype(w.i);
   if (Error()) return;
+  const bool literal = maybeLiteral(t);  // may be a number or a floating literal
   if (textIs(t, "\"") && textIs(before2, "\"")) {
     operandString(w, expected);
   } else if (textIs(t, "&")) {
     operandAddress(w, expected);
-  } else if (maybeLiteral(t) && isnum(t)) {
+  } else if (literal && isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
     if (typeIs(expected, "int")) {
       pushop("0", t, 2);
@@ -881,7 +882,7 @@ void Translator::operand(Walk& w) {
       return;
     }
     --w.i;
-  } else if (maybeLiteral(t) && isfloat(t)) {
+  } else if (literal && isfloat(t)) {
     // FLOATING NUMBER: from the constant pool.
     const std::string dir = typeIs(expected, "float")    ? "dd"
                             : typeIs(expected, "dfloat") ? "dq"

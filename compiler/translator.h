@@ -659,6 +659,9 @@ class Translator {
   static int elementbytes(std::string_view type);  // bytes of a vector element; 0 for no type
   static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
   static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
+  // The data directive of a floating type's constants ("dd", "dq", "dt"), a text that lives
+  // as long as the program; nullptr for another type.
+  static const std::string* floatdirective(std::string_view type);
   // Two type texts are the same: compared inline (type names are short), no library call.
   static bool sameType(std::string_view a, std::string_view b) {
     return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());

@@ -243,14 +243,12 @@ void Translator::equal() {
       vtype = ttype;
     } else if (isfloat(v) && textIs(next, ";")) {
       // FLOATING NUMBER
-      const std::string dir = textIs(ttype, "float")    ? "dd"
-                              : textIs(ttype, "dfloat") ? "dq"
-                              : textIs(ttype, "lfloat") ? "dt"
-                                                        : "";
-      if (dir.empty()) {
+      const std::string* const directive = floatdirective(ttype);
+      if (!directive) {
         SetError(msg::kTypeMismatch, kErrTypeMismatch);
         return;
       }
+      const std::string& dir = *directive;
       const std::string label = ConvFloat(v, dir);
       Definefloat(dir, v);
       const char* kw = textIs(dir, "dd") ? "dword" : textIs(dir, "dq") ? "qword" : "tbyte";

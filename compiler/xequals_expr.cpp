@@ -176,6 +176,17 @@ std::string Translator::typeofcode(const std::string& code) {
   return "";
 }
 
+namespace {
+const std::string kFloatDirectives[] = {"dd", "dq", "dt"};
+}  // namespace
+
+const std::string* Translator::floatdirective(std::string_view type) {
+  if (typeIs(type, "float")) return &kFloatDirectives[0];
+  if (typeIs(type, "dfloat")) return &kFloatDirectives[1];
+  if (typeIs(type, "lfloat")) return &kFloatDirectives[2];
+  return nullptr;
+}
+
 bool Translator::isfloattype(const std::string& type) {
   return textIs(type, "float") || textIs(type, "dfloat") || textIs(type, "lfloat");
 }
@@ -884,14 +895,12 @@ void Translator::operand(Walk& w) {
     --w.i;
   } else if (literal && isfloat(t)) {
     // FLOATING NUMBER: from the constant pool.
-    const std::string dir = typeIs(expected, "float")    ? "dd"
-                            : typeIs(expected, "dfloat") ? "dq"
-                            : typeIs(expected, "lfloat") ? "dt"
-                                                         : "";
-    if (dir.empty()) {
+    const std::string* const directive = floatdirective(expected);
+    if (!directive) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
+    const std::string& dir = *directive;
     const std::string label = ConvFloat(t, dir);
     Definefloat(dir, t);
     if (textIs(dir, "dd")) {

@@ -955,6 +955,21 @@ TEST(TypeSizes, SevenTypesAndNoOther) {
           << c.type << " " << d.type;
     }
   }
+  // The data directives of the constants of the three floating types, and none for others.
+  for (const Case& c : kCases) {
+    const std::string* d = Translator::floatdirective(c.type);
+    const std::string type = c.type;
+    const char* want = type == "float"    ? "dd"
+                       : type == "dfloat" ? "dq"
+                       : type == "lfloat" ? "dt"
+                                          : nullptr;
+    if (want) {
+      ASSERT_NE(d, nullptr) << type;
+      EXPECT_EQ(*d, want) << type;
+    } else {
+      EXPECT_EQ(d, nullptr) << type;
+    }
+  }
   EXPECT_TRUE(Translator::sameType("a long text of no type", "a long text of no type"));
   EXPECT_FALSE(Translator::sameType("a long text of no type", "a long text of no typo"));
 }

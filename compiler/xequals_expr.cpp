@@ -528,9 +528,14 @@ std::string_view Translator::getfuncargtype(int k) {
       SetError(msg::kUnknownSymbol + quoted(owner), kErrUnknownSymbol);
       return "_";
     }
-    if (isconv(owner)) {
+    // A conversion's name starts with "c", an operation's with its operator character: the
+    // first character tells which of the two tests can hold.
+    const char c0 = owner.c_str()[0];
+    const bool operatorChar = c0 == '+' || c0 == '-' || c0 == '*' || c0 == '/' || c0 == '%';
+    if (c0 == 'c' && isconv(owner)) {
       kind = OwnerKind::Conversion;
-    } else if (const std::string_view type = operationtype(owner); !type.empty()) {
+    } else if (const std::string_view type = operatorChar ? operationtype(owner) : std::string_view();
+               !type.empty()) {
       kind = OwnerKind::Operation;
       b.ownerType = type;
     } else if (const definefunc* const f = FuncList.firstNamed(owner);

@@ -662,6 +662,8 @@ class Translator {
   // The data directive of a floating type's constants ("dd", "dq", "dt"), a text that lives
   // as long as the program; nullptr for another type.
   static const std::string* floatdirective(std::string_view type);
+  // isconv, asked only of a name that starts with the "c" of every conversion's name.
+  static bool maybeconv(const std::string& name) { return name.c_str()[0] == 'c' && isconv(name); }
   // Two type texts are the same: compared inline (type names are short), no library call.
   static bool sameType(std::string_view a, std::string_view b) {
     return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());

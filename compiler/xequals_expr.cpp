@@ -532,7 +532,7 @@ std::string_view Translator::getfuncargtype(int k) {
     // first character tells which of the two tests can hold.
     const char c0 = owner.c_str()[0];
     const bool operatorChar = c0 == '+' || c0 == '-' || c0 == '*' || c0 == '/' || c0 == '%';
-    if (c0 == 'c' && isconv(owner)) {
+    if (maybeconv(owner)) {
       kind = OwnerKind::Conversion;
     } else if (const std::string_view type = operatorChar ? operationtype(owner) : std::string_view();
                !type.empty()) {
@@ -765,7 +765,7 @@ void Translator::application(Walk& w) {
       SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
       return;
     }
-    conversion = !operation && isconv(name);
+    conversion = !operation && maybeconv(name);
     if (!operation && !conversion) f = FuncList.firstNamed(name);
   }
   if (operation) {
@@ -781,7 +781,7 @@ void Translator::application(Walk& w) {
     return;
   }
   const std::string& enclosing = Codeat(w.i - 2);
-  if (isconv(enclosing)) {
+  if (maybeconv(enclosing)) {
     convret(resultType(name), enclosing);
   } else if (w.paren > 0 || w.bracket > 0) {
     // The result is an argument of an enclosing application.
@@ -828,7 +828,7 @@ void Translator::vectorElement(Walk& w) {
   std::string elem = isframeoperand(o) ? o.substr(o.find('[')) : o;
   elem += "+di";
   const std::string& enclosing = Codeat(w.i - 2);
-  const bool conv = isconv(enclosing);
+  const bool conv = maybeconv(enclosing);
   if (conv || (w.paren <= 0 && w.bracket <= 0)) {
     if (textIs(type, "char") || textIs(type, "int")) {
       emit("mov ax,word ptr ", elem);

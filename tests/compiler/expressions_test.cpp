@@ -910,6 +910,12 @@ TEST_F(TranslatorTest, ValueNameAnswersAsTheSeparateQueries) {
     ++builtins;
   }
   EXPECT_EQ(builtins, 29);
+  // The first-character test of conversions gives isconv's answer.
+  for (const char* name : {"conv@int", "conv@point", "conv@", "conv@x", "conv", "cint", "xconv@int",
+                           "+i", "", "c", "Conv@int"}) {
+    EXPECT_EQ(Translator::maybeconv(name), Translator::isconv(name)) << name;
+  }
+  EXPECT_TRUE(Translator::maybeconv("conv@lfloat"));
   for (const char* name : {"fi", "gf", "", "LIMIT", "i==", "xconv@int", "_s"}) {
     EXPECT_FALSE(Translator::maybeBuiltin(name)) << name;
   }

@@ -591,6 +591,10 @@ class Translator {
   // ===== xequals: expression evaluation and calls ===================================
   // Translates the tokens first..last (one expression) into stack-machine code.
   void caller(int first, int last);
+  // caller's short way for OP ( X , Y ), an operation of two single operands; false (nothing
+  // written) for any other range.
+  bool simpleOperation(int first, int last);
+  bool fastOperations = true;  // caller takes that short way (tests compare both ways)
   // The type the operand or nested result at index k must have. The text lives in the
   // function table, in a fixed text or in `convarg` (for the argument of a conversion): it
   // holds until `convarg` is next assigned or a function is declared.
@@ -796,6 +800,8 @@ class Translator {
   void application(Walk& w);
   void vectorElement(Walk& w);
   void operand(Walk& w);
+  // The operand forms after the conversion check, for an operand of the expected type.
+  void operandForm(Walk& w, std::string_view expected);
   // Operand forms; each moves the index past what it consumed.
   void operandString(Walk& w, std::string_view expected);
   void operandAddress(Walk& w, std::string_view expected);

@@ -663,8 +663,48 @@ void Translator::writecond(const std::string& name) {
 
 // ----- the walk -------------------------------------------------------------------------
 
+bool Translator::simpleOperation(int first, int last) {
+  // OP ( X , Y ) with X and Y single operands: no string text, no nesting, no conversion.
+  if (first < 0 || last != first + 5 || CodeIndex != static_cast<int>(Code.size()) ||
+      last >= CodeIndex) {
+    return false;
+  }
+  const Item_* const code = Code.data() + first;
+  if (!textIs(code[1]._Item, "(") || !textIs(code[3]._Item, ",") ||
+      !textIs(code[5]._Item, ")")) {
+    return false;
+  }
+  for (const int k : {2, 4}) {
+    const std::string& t = code[k]._Item;
+    if (t.size() == 1 && (isseparator(t[0]) || t[0] == '"' || t[0] == '&')) return false;
+  }
+  // Y's token two before is X: a conversion name there would make Y its argument.
+  if (code[2]._Item.starts_with("conv@")) return false;
+  // The walk's owner of both operands: an operation, whose operand type they must have.
+  const std::string& name = code[0]._Item;
+  const std::string_view type = operationtype(name);
+  if (type.empty()) return false;
+  // A conversion enclosing the result converts it: left to the walk.
+  if (maybeconv(Codeat(first - 2))) return false;
+  // As the walk goes: Y, then X, then the operation at the "(".
+  Walk w;
+  w.first = first;
+  w.i = first + 4;
+  operandForm(w, type);
+  if (Error()) return true;
+  w.i = first + 2;
+  operandForm(w, type);
+  if (Error()) return true;
+  writenumriccount(name);
+  ready = true;
+  return true;
+}
+
 void Translator::caller(int first, int last) {
   if (Error()) return;
+  // The most frequent expression, one operation of two operands, is written without the
+  // bracket table and the walk: the same operand forms and the same operation code.
+  if (fastOperations && simpleOperation(first, last)) return;
   // The walk reads the statement without changing it: the bracket table built at its start
   // answers every argument place and count it asks for (one pass over the statement instead
   // of a scan per question), and the owner getfuncargtype last resolved holds until its end.
@@ -863,7 +903,6 @@ void Translator::vectorElement(Walk& w) {
 // One operand, tried in a fixed order of forms.
 void Translator::operand(Walk& w) {
   // The walk does not change the statement: its tokens are read in place.
-  const std::string& t = Codeat(w.i);
   const std::string& before2 = Codeat(w.i - 2);
   if (before2.starts_with("conv@")) {
     // conv@T ( x ): the single argument of a conversion is loaded converted.
@@ -882,6 +921,12 @@ void Translator::operand(Walk& w) {
   // The expected type may be `convarg` itself, which no operand form assigns.
   const std::string_view expected = getfuncargtype(w.i);
   if (Error()) return;
+  operandForm(w, expected);
+}
+
+void Translator::operandForm(Walk& w, std::string_view expected) {
+  const std::string& t = Codeat(w.i);
+  const std::string& before2 = Codeat(w.i - 2);
   const bool literal = maybeLiteral(t);  // may be a number or a floating literal
   if (textIs(t, "\"") && textIs(before2, "\"")) {
     operandString(w, expected);

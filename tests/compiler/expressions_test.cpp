@@ -867,6 +867,79 @@ TEST(OperandForms, TokensRefusedByTheLiteralPrecheckAreNoLiterals) {
   EXPECT_GT(literals, 1000);
 }
 
+// caller writes an operation of two single operands the short way; the lines, the error,
+// `ready` and the depth are those of the walk, for every operand form, right and wrong
+// types, registers, literals, pointers and unknown names. Two sessions go in step, one
+// each way; an error is cleared after it is compared.
+TEST(ShortOperation, SameAsTheWalk) {
+  TranslatorSession fast;
+  TranslatorSession slow;
+  slow.t.fastOperations = false;
+  for (TranslatorSession* s : {&fast, &slow}) {
+    std::istringstream in(kPrelude);
+    std::string line;
+    while (std::getline(in, line)) {
+      s->translate(line);
+      ASSERT_FALSE(s->err.Error) << line << ": " << s->err.ErrorMsg;
+    }
+  }
+  static const char* const kOperands[] = {
+      "li",   "gi",    "lc",   "gc",      "ll",        "gl",     "lf",      "gf",    "ld",
+      "gd",   "le",    "ge",   "lp",      "gp",        "N",      "_AL",     "_AH",   "_AX",
+      "_EAX", "_pEAX", "_DS",  "5",       "-3",        "0FFh",   "70000",   "1.5",   ".5",
+      "0:1",  "zz:1",  "12AB:0010", "gp.int", "lp.lfloat", "gi.int", "gp.x", "nothing",
+      "lv",   "ri",    "conv@int",  "\"",  "&",       "+i",     "gcv"};
+  static const char* const kOperations[] = {"+i", "-xi", "*f", "/xf", "%xxf", "+xxf", "%i", "i=="};
+  int shortWays = 0;
+  for (const char* op : kOperations) {
+    for (const char* x : kOperands) {
+      for (const char* y : kOperands) {
+        const std::string range = std::string(op) + " ( " + x + " , " + y + " )";
+        SCOPED_TRACE(range);
+        std::string lines[2];
+        int k = 0;
+        for (TranslatorSession* s : {&fast, &slow}) {
+          const size_t before = s->out.text().size();
+          s->load(range);
+          s->t.ready = false;
+          s->t.caller(0, s->t.CodeIndex - 1);
+          lines[k++] = s->out.text().substr(before);
+        }
+        EXPECT_EQ(lines[0], lines[1]);
+        EXPECT_EQ(fast.err.Error, slow.err.Error);
+        EXPECT_EQ(fast.err.ErrorCode, slow.err.ErrorCode);
+        EXPECT_EQ(fast.err.ErrorMsg, slow.err.ErrorMsg);
+        EXPECT_EQ(fast.t.ready, slow.t.ready);
+        EXPECT_EQ(fast.t.sp, slow.t.sp);
+        fast.load(range);
+        shortWays += fast.t.CodeIndex == 6 && !fast.err.Error && fast.t.ready &&
+                     Translator::operationtype(op) != "";
+        fast.err.clear();
+        slow.err.clear();
+        // Both at the same depth again, whatever an error left on the stack.
+        fast.t.sp = slow.t.sp = 0;
+      }
+    }
+  }
+  // Many rows were written without an error, so the short way did write code.
+  EXPECT_GT(shortWays, 300);
+  // The shapes the short way takes, and some it leaves to the walk.
+  fast.load("+i ( li , gi )");
+  const size_t before = fast.out.text().size();
+  EXPECT_TRUE(fast.t.simpleOperation(0, 5));
+  // The second operand is pushed first, so that the first one is popped into ax.
+  EXPECT_EQ(asmLines(fast.out.text().substr(before)),
+            (std::vector<std::string>{"        push _gi", "        push word ptr [bp-2]",
+                                      "        pop ax", "        pop bx", "        add ax,bx"}));
+  for (const char* range : {"+i ( li , +i ( gi , li ) )", "+i ( \" , \" )", "i== ( li , gi )",
+                            "fi ( li , gi )", "+i ( conv@int , li )", "+i ( li , gi , li )"}) {
+    fast.load(range);
+    EXPECT_FALSE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1)) << range;
+  }
+  fast.load("conv@lint ( +i ( li , gi ) )");  // the result is converted: the walk's
+  EXPECT_FALSE(fast.t.simpleOperation(2, 7));
+}
+
 // An assignment asks the tables about its value's name once (valueName); the answers are
 // those of isfunc_eo and getfuncreturn, for functions, built-in operations and conversions,
 // names that are also variables, names close to those, and names of nothing.

@@ -591,9 +591,14 @@ class Translator {
   // ===== xequals: expression evaluation and calls ===================================
   // Translates the tokens first..last (one expression) into stack-machine code.
   void caller(int first, int last);
-  // caller's short way for OP ( X , Y ), an operation of two single operands; false (nothing
-  // written) for any other range.
+  // caller's short way for OP ( X , Y ) where X and Y are single operands or such operations;
+  // false (nothing written) for any other range.
   bool simpleOperation(int first, int last);
+  // The index of the ")" that ends the operation tree at `at` (within `last`); -1 for
+  // another shape or a nesting deeper than the short way takes.
+  int operationTreeEnd(int at, int last, int depth) const;
+  // Writes the operation tree at `at` as the walk does.
+  void writeOperationTree(int at, int last);
   bool fastOperations = true;  // caller takes that short way (tests compare both ways)
   // The type the operand or nested result at index k must have. The text lives in the
   // function table, in a fixed text or in `convarg` (for the argument of a conversion): it

@@ -663,47 +663,90 @@ void Translator::writecond(const std::string& name) {
 
 // ----- the walk -------------------------------------------------------------------------
 
-bool Translator::simpleOperation(int first, int last) {
-  // OP ( X , Y ) with X and Y single operands: no string text, no nesting, no conversion.
-  if (first < 0 || last != first + 5 || CodeIndex != static_cast<int>(Code.size()) ||
-      last >= CodeIndex) {
-    return false;
+namespace {
+
+// A token the short way takes as one operand: no bracket, comma, quote or "&" (those make
+// other forms or string text), and no conversion name (whose argument the next operand
+// would be).
+bool singleOperand(const std::string& t) {
+  if (t.size() == 1 && (isseparator(t[0]) || t[0] == '"' || t[0] == '&')) return false;
+  return !t.starts_with("conv@");
+}
+
+// Operation trees nested deeper than this are left to the walk (which needs no recursion).
+constexpr int kTreeDepth = 16;
+
+}  // namespace
+
+int Translator::operationTreeEnd(int at, int last, int depth) const {
+  if (depth > kTreeDepth || at + 5 > last) return -1;
+  const Item_* const code = Code.data();
+  if (operationtype(code[at]._Item).empty() || !textIs(code[at + 1]._Item, "(")) return -1;
+  int k = at + 2;
+  for (int argument = 0; argument < 2; ++argument) {
+    if (k + 1 <= last && textIs(code[k + 1]._Item, "(")) {
+      k = operationTreeEnd(k, last, depth + 1);
+      if (k < 0) return -1;
+    } else if (!singleOperand(code[k]._Item)) {
+      return -1;
+    }
+    ++k;  // the "," after the first argument, the ")" after the second
+    if (k > last || !textIs(code[k]._Item, argument == 0 ? "," : ")")) return -1;
+    ++k;
   }
-  const Item_* const code = Code.data() + first;
-  if (!textIs(code[1]._Item, "(") || !textIs(code[3]._Item, ",") ||
-      !textIs(code[5]._Item, ")")) {
-    return false;
-  }
-  for (const int k : {2, 4}) {
-    const std::string& t = code[k]._Item;
-    if (t.size() == 1 && (isseparator(t[0]) || t[0] == '"' || t[0] == '&')) return false;
-  }
-  // Y's token two before is X: a conversion name there would make Y its argument.
-  if (code[2]._Item.starts_with("conv@")) return false;
-  // The walk's owner of both operands: an operation, whose operand type they must have.
-  const std::string& name = code[0]._Item;
+  return k - 1;
+}
+
+void Translator::writeOperationTree(int at, int last) {
+  const std::string& name = Code[at]._Item;
   const std::string_view type = operationtype(name);
-  if (type.empty()) return false;
+  // The two arguments: the first from at + 2, the second after its ",".
+  const bool firstTree = textIs(Code[at + 3]._Item, "(");
+  const int firstEnd = firstTree ? operationTreeEnd(at + 2, last, 0) : at + 2;
+  const int second = firstEnd + 2;
+  const bool secondTree = textIs(Code[second + 1]._Item, "(");
+  // As the walk goes: the second argument, the first, then the operation at its "(".
+  for (const int k : {second, at + 2}) {
+    if (!(k == second ? secondTree : firstTree)) {
+      Walk w;
+      w.first = k;
+      w.i = k;
+      operandForm(w, type);
+    } else {
+      // A nested operation: its code, then its result pushed as the argument.
+      writeOperationTree(k, last);
+      if (Error()) return;
+      const std::string& r = resultType(Code[k]._Item);
+      convarg = r;
+      if (!sameType(type, r)) {
+        SetError(msg::kArgumentMismatch, kErrArgMismatch);
+        return;
+      }
+      if (!pushresult(r)) SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
+    }
+    if (Error()) return;
+  }
+  writenumriccount(name);
+}
+
+bool Translator::simpleOperation(int first, int last) {
+  // A tree of operations over single operands: no string text, no call, no vector, no
+  // conversion.
+  if (first < 0 || CodeIndex != static_cast<int>(Code.size()) || last >= CodeIndex) {
+    return false;
+  }
+  if (operationTreeEnd(first, last, 0) != last) return false;
   // A conversion enclosing the result converts it: left to the walk.
   if (maybeconv(Codeat(first - 2))) return false;
-  // As the walk goes: Y, then X, then the operation at the "(".
-  Walk w;
-  w.first = first;
-  w.i = first + 4;
-  operandForm(w, type);
-  if (Error()) return true;
-  w.i = first + 2;
-  operandForm(w, type);
-  if (Error()) return true;
-  writenumriccount(name);
-  ready = true;
+  writeOperationTree(first, last);
+  if (!Error()) ready = true;
   return true;
 }
 
 void Translator::caller(int first, int last) {
   if (Error()) return;
-  // The most frequent expression, one operation of two operands, is written without the
-  // bracket table and the walk: the same operand forms and the same operation code.
+  // The most frequent expressions, operations over single operands, are written without the
+  // bracket table and the walk: the same operand forms, result pushes and operation code.
   if (fastOperations && simpleOperation(first, last)) return;
   // The walk reads the statement without changing it: the bracket table built at its start
   // answers every argument place and count it asks for (one pass over the statement instead

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -867,63 +868,115 @@ TEST(OperandForms, TokensRefusedByTheLiteralPrecheckAreNoLiterals) {
   EXPECT_GT(literals, 1000);
 }
 
-// caller writes an operation of two single operands the short way; the lines, the error,
-// `ready` and the depth are those of the walk, for every operand form, right and wrong
-// types, registers, literals, pointers and unknown names. Two sessions go in step, one
-// each way; an error is cleared after it is compared.
-TEST(ShortOperation, SameAsTheWalk) {
-  TranslatorSession fast;
-  TranslatorSession slow;
-  slow.t.fastOperations = false;
-  for (TranslatorSession* s : {&fast, &slow}) {
-    std::istringstream in(kPrelude);
-    std::string line;
-    while (std::getline(in, line)) {
-      s->translate(line);
-      ASSERT_FALSE(s->err.Error) << line << ": " << s->err.ErrorMsg;
+// caller writes operations over single operands the short way; the lines, the error,
+// `ready`, the depth and the last nested result type are those of the walk, for every
+// operand form, right and wrong types, registers, literals, pointers and unknown names, and
+// for nested operations. Two sessions go in step, one each way; an error is cleared after it
+// is compared.
+class ShortOperation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    slow.t.fastOperations = false;
+    for (TranslatorSession* s : {&fast, &slow}) {
+      std::istringstream in(kPrelude);
+      std::string line;
+      while (std::getline(in, line)) {
+        s->translate(line);
+        ASSERT_FALSE(s->err.Error) << line << ": " << s->err.ErrorMsg;
+      }
     }
   }
-  static const char* const kOperands[] = {
+  // The range through caller both ways; true when it was written without an error.
+  bool sameBothWays(const std::string& range) {
+    SCOPED_TRACE(range);
+    std::string lines[2];
+    int k = 0;
+    for (TranslatorSession* s : {&fast, &slow}) {
+      const size_t before = s->out.text().size();
+      s->load(range);
+      s->t.ready = false;
+      s->t.caller(0, s->t.CodeIndex - 1);
+      lines[k++] = s->out.text().substr(before);
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_EQ(fast.err.Error, slow.err.Error);
+    EXPECT_EQ(fast.err.ErrorCode, slow.err.ErrorCode);
+    EXPECT_EQ(fast.err.ErrorMsg, slow.err.ErrorMsg);
+    EXPECT_EQ(fast.t.ready, slow.t.ready);
+    EXPECT_EQ(fast.t.sp, slow.t.sp);
+    EXPECT_EQ(fast.t.convarg, slow.t.convarg);
+    const bool clean = !fast.err.Error && fast.t.ready;
+    fast.err.clear();
+    slow.err.clear();
+    // Both at the same depth again, whatever an error left on the stack.
+    fast.t.sp = slow.t.sp = 0;
+    return clean;
+  }
+
+  static constexpr const char* kOperands[] = {
       "li",   "gi",    "lc",   "gc",      "ll",        "gl",     "lf",      "gf",    "ld",
       "gd",   "le",    "ge",   "lp",      "gp",        "N",      "_AL",     "_AH",   "_AX",
       "_EAX", "_pEAX", "_DS",  "5",       "-3",        "0FFh",   "70000",   "1.5",   ".5",
       "0:1",  "zz:1",  "12AB:0010", "gp.int", "lp.lfloat", "gi.int", "gp.x", "nothing",
       "lv",   "ri",    "conv@int",  "\"",  "&",       "+i",     "gcv"};
-  static const char* const kOperations[] = {"+i", "-xi", "*f", "/xf", "%xxf", "+xxf", "%i", "i=="};
-  int shortWays = 0;
-  for (const char* op : kOperations) {
+
+  TranslatorSession fast;
+  TranslatorSession slow;
+};
+
+TEST_F(ShortOperation, EveryPairOfOperandsAsTheWalk) {
+  int clean = 0;
+  for (const char* op : {"+i", "-xi", "*f", "/xf", "%xxf", "+xxf", "%i", "i=="}) {
     for (const char* x : kOperands) {
       for (const char* y : kOperands) {
-        const std::string range = std::string(op) + " ( " + x + " , " + y + " )";
-        SCOPED_TRACE(range);
-        std::string lines[2];
-        int k = 0;
-        for (TranslatorSession* s : {&fast, &slow}) {
-          const size_t before = s->out.text().size();
-          s->load(range);
-          s->t.ready = false;
-          s->t.caller(0, s->t.CodeIndex - 1);
-          lines[k++] = s->out.text().substr(before);
-        }
-        EXPECT_EQ(lines[0], lines[1]);
-        EXPECT_EQ(fast.err.Error, slow.err.Error);
-        EXPECT_EQ(fast.err.ErrorCode, slow.err.ErrorCode);
-        EXPECT_EQ(fast.err.ErrorMsg, slow.err.ErrorMsg);
-        EXPECT_EQ(fast.t.ready, slow.t.ready);
-        EXPECT_EQ(fast.t.sp, slow.t.sp);
-        fast.load(range);
-        shortWays += fast.t.CodeIndex == 6 && !fast.err.Error && fast.t.ready &&
-                     Translator::operationtype(op) != "";
-        fast.err.clear();
-        slow.err.clear();
-        // Both at the same depth again, whatever an error left on the stack.
-        fast.t.sp = slow.t.sp = 0;
+        clean += sameBothWays(std::string(op) + " ( " + x + " , " + y + " )");
       }
     }
   }
-  // Many rows were written without an error, so the short way did write code.
-  EXPECT_GT(shortWays, 300);
-  // The shapes the short way takes, and some it leaves to the walk.
+  // Many rows were written without an error: the short way did write code.
+  EXPECT_GT(clean, 300);
+}
+
+// Random trees of operations, mostly of operands of the operations' types, some not.
+TEST_F(ShortOperation, NestedOperationsAsTheWalk) {
+  static const char* const kTyped[][3] = {
+      {"li", "gi", "5"}, {"ll", "gl", "70000"}, {"lf", "gf", "1.5"},
+      {"ld", "gd", ".5"}, {"le", "ge", "2.5"}};
+  static const char* const kOps[][5] = {{"+i", "-i", "*i", "/i", "%i"},
+                                        {"+xi", "-xi", "*xi", "/xi", "%xi"},
+                                        {"+f", "-f", "*f", "/f", "+f"},
+                                        {"+xf", "-xf", "*xf", "/xf", "-xf"},
+                                        {"+xxf", "-xxf", "*xxf", "/xxf", "*xxf"}};
+  TestRandom random(20261222);
+  std::function<std::string(int, int)> tree = [&](size_t type, int depth) -> std::string {
+    if (random(10) == 0) type = random(5);  // now and then an argument of another type
+    std::string s = std::string(kOps[type][random(5)]) + " (";
+    for (int argument = 0; argument < 2; ++argument) {
+      if (depth < 4 && random(3) == 0) {
+        s += " " + tree(type, depth + 1);
+      } else if (random(20) == 0) {
+        s += std::string(" ") + kOperands[random(std::size(kOperands))];
+      } else {
+        s += std::string(" ") + kTyped[type][random(3)];
+      }
+      s += argument == 0 ? " ," : " )";
+    }
+    return s;
+  };
+  int clean = 0;
+  int nested = 0;
+  for (int n = 0; n < 3000; ++n) {
+    const std::string range = tree(random(5), 0);
+    const bool isNested = std::count(range.begin(), range.end(), '(') > 1;
+    nested += isNested;
+    clean += sameBothWays(range) && isNested;
+  }
+  EXPECT_GT(nested, 1000);
+  EXPECT_GT(clean, 300);
+}
+
+// The shapes the short way takes, and some it leaves to the walk.
+TEST_F(ShortOperation, TakesOperationTreesOnly) {
   fast.load("+i ( li , gi )");
   const size_t before = fast.out.text().size();
   EXPECT_TRUE(fast.t.simpleOperation(0, 5));
@@ -931,13 +984,26 @@ TEST(ShortOperation, SameAsTheWalk) {
   EXPECT_EQ(asmLines(fast.out.text().substr(before)),
             (std::vector<std::string>{"        push _gi", "        push word ptr [bp-2]",
                                       "        pop ax", "        pop bx", "        add ax,bx"}));
-  for (const char* range : {"+i ( li , +i ( gi , li ) )", "+i ( \" , \" )", "i== ( li , gi )",
-                            "fi ( li , gi )", "+i ( conv@int , li )", "+i ( li , gi , li )"}) {
+  for (const char* range : {"+i ( li , +i ( gi , li ) )", "-i ( *i ( li , gi ) , 5 )"}) {
+    fast.load(range);
+    EXPECT_TRUE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1)) << range;
+    ASSERT_FALSE(fast.err.Error) << range << ": " << fast.err.ErrorMsg;
+  }
+  for (const char* range : {"+i ( \" , \" )", "i== ( li , gi )", "fi ( li , gi )",
+                            "+i ( conv@int , li )", "+i ( li , gi , li )",
+                            "+i ( li , fi ( gi ) )", "+i ( li , conv@int ( gi ) )",
+                            "+i ( li , gi ) )", "+i ( li )"}) {
     fast.load(range);
     EXPECT_FALSE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1)) << range;
   }
   fast.load("conv@lint ( +i ( li , gi ) )");  // the result is converted: the walk's
   EXPECT_FALSE(fast.t.simpleOperation(2, 7));
+  // Deeper trees than the short way takes go to the walk.
+  std::string deep = "li";
+  for (int d = 0; d < 40; ++d) deep = "+i ( " + deep + " , gi )";
+  fast.load(deep);
+  EXPECT_FALSE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1));
+  EXPECT_TRUE(sameBothWays(deep));
 }
 
 // An assignment asks the tables about its value's name once (valueName); the answers are

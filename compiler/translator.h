@@ -596,9 +596,14 @@ class Translator {
   bool simpleOperation(int first, int last);
   // The index of the ")" that ends the operation tree at `at` (within `last`); -1 for
   // another shape or a nesting deeper than the short way takes.
-  int operationTreeEnd(int at, int last, int depth) const;
+  int operationTreeEnd(int at, int last, int depth);
   // Writes the operation tree at `at` as the walk does.
   void writeOperationTree(int at, int last);
+  // The type an argument of a tree node must have: the operation's operand type, or the
+  // function's parameter type (error 120 beyond its parameters, as getfuncargtype).
+  std::string_view treeArgumentType(std::string_view operation, const definefunc* f,
+                                    int argument);
+  std::vector<int> treeEnds;  // per token of Code: the ")" of the tree operationTreeEnd found there
   bool fastOperations = true;  // caller takes that short way (tests compare both ways)
   // The type the operand or nested result at index k must have. The text lives in the
   // function table, in a fixed text or in `convarg` (for the argument of a conversion): it
@@ -817,6 +822,8 @@ class Translator {
   // checkfuncall for a name that is neither a conversion nor an operation, f its first
   // function entry.
   bool checkcall(int i, const definefunc* f);
+  // checkcall's test for `count` arguments.
+  static bool checkcount(int count, const definefunc* f);
   // A register pseudo-variable: its operand is a machine register.
   bool isregister(const std::string& name);
   // The operand of a variable is a machine register / is addressed from BP (a local or a

@@ -36,7 +36,10 @@ void Translator::callstep(int i, const definefunc* f) {
 }
 
 bool Translator::checkcall(int i, const definefunc* f) {
-  const int count = callArgumentCount(i);
+  return checkcount(callArgumentCount(i), f);
+}
+
+bool Translator::checkcount(int count, const definefunc* f) {
   // An empty list is written "_none": one item, and no argument.
   if (count == 0 && f && !f->_Args.empty() && textIs(f->_Args[0]._Item, "_none")) return true;
   return count == (f ? static_cast<int>(f->_Args.size()) : 0);

@@ -669,8 +669,19 @@ namespace {
 // other forms or string text), and no conversion name (whose argument the next operand
 // would be).
 bool singleOperand(const std::string& t) {
-  if (t.size() == 1 && (isseparator(t[0]) || t[0] == '"' || t[0] == '&')) return false;
-  return !t.starts_with("conv@");
+  if (t.size() == 1) return !(isseparator(t[0]) || t[0] == '"' || t[0] == '&');
+  return !(t.size() >= 5 && t[0] == 'c' && std::memcmp(t.data(), "conv@", 5) == 0);
+}
+
+// Function calls of more arguments than this are left to the walk.
+constexpr int kTreeArguments = 8;
+
+// The type of a parameter item "type name": the text before its blank (found in place,
+// type names are short).
+std::string_view parameterType(const std::string& item) {
+  size_t end = 0;
+  while (end < item.size() && item[end] != ' ') ++end;
+  return std::string_view(item.data(), end);
 }
 
 // Operation trees nested deeper than this are left to the walk (which needs no recursion).
@@ -678,55 +689,102 @@ constexpr int kTreeDepth = 16;
 
 }  // namespace
 
-int Translator::operationTreeEnd(int at, int last, int depth) const {
-  if (depth > kTreeDepth || at + 5 > last) return -1;
+int Translator::operationTreeEnd(int at, int last, int depth) {
+  if (depth > kTreeDepth || at + 2 > last) return -1;
   const Item_* const code = Code.data();
-  if (operationtype(code[at]._Item).empty() || !textIs(code[at + 1]._Item, "(")) return -1;
+  const std::string& name = code[at]._Item;
+  if (!textIs(code[at + 1]._Item, "(")) return -1;
+  // An operation takes two arguments, a declared function any number (counted later, as
+  // the walk does); a comparison, a conversion and anything else are left to the walk.
+  int arguments = -1;
+  if (!operationtype(name).empty()) {
+    arguments = 2;
+  } else if (maybeconv(name) || iscond(name) || !FuncList.firstNamed(name)) {
+    return -1;
+  }
   int k = at + 2;
-  for (int argument = 0; argument < 2; ++argument) {
+  if (arguments < 0 && textIs(code[k]._Item, ")")) return treeEnds[at] = k;  // NAME ( )
+  if (arguments < 0) arguments = -kTreeArguments;  // at most that many
+  for (int argument = 1;; ++argument) {
     if (k + 1 <= last && textIs(code[k + 1]._Item, "(")) {
       k = operationTreeEnd(k, last, depth + 1);
       if (k < 0) return -1;
     } else if (!singleOperand(code[k]._Item)) {
       return -1;
     }
-    ++k;  // the "," after the first argument, the ")" after the second
-    if (k > last || !textIs(code[k]._Item, argument == 0 ? "," : ")")) return -1;
-    ++k;
+    ++k;  // the "," after an argument, the ")" after the last
+    if (k > last) return -1;
+    if (textIs(code[k]._Item, ")")) {
+      if (arguments > 0 && argument != arguments) return -1;
+      return treeEnds[at] = k;
+    }
+    if (!textIs(code[k]._Item, ",") || argument == arguments || argument == -arguments ||
+        ++k > last) {
+      return -1;
+    }
   }
-  return k - 1;
+}
+
+std::string_view Translator::treeArgumentType(std::string_view operation, const definefunc* f,
+                                              int argument) {
+  if (!operation.empty()) return operation;
+  // As getfuncargtype for a function's argument.
+  if (argument >= static_cast<int>(f->_Args.size())) {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    return "_";
+  }
+  return parameterType(f->_Args[argument]._Item);
 }
 
 void Translator::writeOperationTree(int at, int last) {
-  const std::string& name = Code[at]._Item;
-  const std::string_view type = operationtype(name);
-  // The two arguments: the first from at + 2, the second after its ",".
-  const bool firstTree = textIs(Code[at + 3]._Item, "(");
-  const int firstEnd = firstTree ? operationTreeEnd(at + 2, last, 0) : at + 2;
-  const int second = firstEnd + 2;
-  const bool secondTree = textIs(Code[second + 1]._Item, "(");
-  // As the walk goes: the second argument, the first, then the operation at its "(".
-  for (const int k : {second, at + 2}) {
-    if (!(k == second ? secondTree : firstTree)) {
+  const Item_* const code = Code.data();
+  const std::string& name = code[at]._Item;
+  const std::string_view operation = operationtype(name);
+  const definefunc* const f = operation.empty() ? FuncList.firstNamed(name) : nullptr;
+  // The first tokens of the arguments (a nested tree's ")" is in treeEnds).
+  int starts[kTreeArguments];
+  int count = 0;
+  if (!textIs(code[at + 2]._Item, ")")) {
+    for (int k = at + 2;; k += 2) {
+      starts[count++] = k;
+      if (textIs(code[k + 1]._Item, "(")) k = treeEnds[k];
+      if (textIs(code[k + 1]._Item, ")")) break;
+    }
+  }
+  // As the walk goes: the arguments from the last to the first, then the name at its "(".
+  for (int a = count - 1; a >= 0; --a) {
+    const int k = starts[a];
+    if (textIs(code[k + 1]._Item, "(")) {
+      // A nested tree: its code, then its result pushed as the argument.
+      writeOperationTree(k, last);
+      if (Error()) break;
+      const std::string& r = resultType(code[k]._Item);
+      convarg = r;
+      const std::string_view expected = treeArgumentType(operation, f, a);
+      if (Error()) break;
+      if (!sameType(expected, r)) {
+        SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      } else if (!pushresult(r)) {
+        SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
+      }
+    } else {
+      const std::string_view expected = treeArgumentType(operation, f, a);
+      if (Error()) break;
       Walk w;
       w.first = k;
       w.i = k;
-      operandForm(w, type);
-    } else {
-      // A nested operation: its code, then its result pushed as the argument.
-      writeOperationTree(k, last);
-      if (Error()) return;
-      const std::string& r = resultType(Code[k]._Item);
-      convarg = r;
-      if (!sameType(type, r)) {
-        SetError(msg::kArgumentMismatch, kErrArgMismatch);
-        return;
-      }
-      if (!pushresult(r)) SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
+      operandForm(w, expected);
     }
-    if (Error()) return;
+    if (Error()) break;
   }
-  writenumriccount(name);
+  if (Error()) return;
+  if (!operation.empty()) {
+    writenumriccount(name);
+    return;
+  }
+  callstep(at, f);
+  if (Error()) return;
+  if (!checkcount(count, f)) SetError(msg::kArgumantMismatch, kErrArgMismatch);
 }
 
 bool Translator::simpleOperation(int first, int last) {
@@ -735,6 +793,7 @@ bool Translator::simpleOperation(int first, int last) {
   if (first < 0 || CodeIndex != static_cast<int>(Code.size()) || last >= CodeIndex) {
     return false;
   }
+  if (static_cast<int>(treeEnds.size()) < CodeIndex) treeEnds.resize(CodeIndex);
   if (operationTreeEnd(first, last, 0) != last) return false;
   // A conversion enclosing the result converts it: left to the walk.
   if (maybeconv(Codeat(first - 2))) return false;

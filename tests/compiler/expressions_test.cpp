@@ -975,6 +975,66 @@ TEST_F(ShortOperation, NestedOperationsAsTheWalk) {
   EXPECT_GT(clean, 300);
 }
 
+// Calls of declared functions in trees: every parameter type, results pushed as arguments,
+// wrong counts and types, a function without result, an interrupt function.
+TEST_F(ShortOperation, CallsAsTheWalk) {
+  static const char* const kRanges[] = {
+      "pi ( li )",           "pc ( lc )",           "pl ( ll )",
+      "pf ( lf )",           "pd ( ld )",           "pe ( le )",
+      "pp ( lp )",           "p3 ( li , gi , 5 )",  "pce ( gc , ge )",
+      "ff ( li )",           "ri ( )",              "nf ( )",
+      "pi ( +i ( li , gi ) )", "+i ( ri ( ) , li )", "+f ( rf ( ) , lf )",
+      "pc ( rc ( ) )",       "pi ( ri ( ) )",       "p3 ( li , gi )",
+      "pi ( li , gi )",      "ri ( li )",           "+i ( nf ( ) , li )",
+      "pi ( nf ( ) )",       "pi ( isr ( ) )",      "isr ( )",
+      "pi ( lf )",           "pf ( li )",           "p3 ( +i ( li , 5 ) , ri ( ) , -i ( gi , li ) )",
+      "pce ( rc ( ) , +xxf ( le , ge ) )", "pi ( pi ( li ) )", "+i ( li , pi ( li ) )",
+      "p3 ( 1 , 2 , 3 , 4 , 5 , 6 , 7 , 8 , 9 )", "pi ( nothing )", "nothing ( li )",
+      "pi ( conv@int ( lc ) )", "+i ( li , fi ( gi ) )"};
+  int clean = 0;
+  for (const char* range : kRanges) clean += sameBothWays(range);
+  EXPECT_GT(clean, 15);
+  // Random calls and operations mixed.
+  struct Callee {
+    const char* name;
+    std::vector<size_t> params;  // indexes into the typed operands
+  };
+  static const char* const kTyped[][3] = {
+      {"li", "gi", "5"}, {"ll", "gl", "70000"}, {"lf", "gf", "1.5"}, {"lc", "gc", "lc"}};
+  static const char* const kOps[] = {"+i", "+xi", "+f", "+i"};
+  static const char* const kResults[] = {"ri ( )", "gl", "rf ( )", "rc ( )"};
+  const std::vector<Callee> callees = {
+      {"pi", {0}}, {"pl", {1}}, {"pf", {2}}, {"pc", {3}}, {"p3", {0, 0, 0}}, {"pce", {3, 2}}};
+  TestRandom random(7);
+  std::function<std::string(size_t, int)> arg = [&](size_t type, int depth) -> std::string {
+    const uint64_t pick = random(8);
+    if (depth < 3 && pick == 0) {
+      return std::string(kOps[type]) + " ( " + arg(type, depth + 1) + " , " +
+             arg(random(12) == 0 ? random(4) : type, depth + 1) + " )";
+    }
+    if (pick == 1) return kResults[type];
+    if (depth < 3 && pick == 2) {
+      const Callee& c = callees[random(callees.size())];
+      std::string s = std::string(c.name) + " (";
+      const size_t n = random(10) == 0 ? random(4) : c.params.size();
+      for (size_t k = 0; k < n; ++k) {
+        s += (k ? " , " : " ") + arg(k < c.params.size() ? c.params[k] : 0, depth + 1);
+      }
+      return s + " )";
+    }
+    return kTyped[type][random(3)];
+  };
+  int calls = 0;
+  for (int n = 0; n < 2000; ++n) {
+    const Callee& c = callees[random(callees.size())];
+    std::string range = std::string(c.name) + " (";
+    for (size_t k = 0; k < c.params.size(); ++k) range += (k ? " , " : " ") + arg(c.params[k], 0);
+    range += " )";
+    calls += sameBothWays(range);
+  }
+  EXPECT_GT(calls, 300);
+}
+
 // The shapes the short way takes, and some it leaves to the walk.
 TEST_F(ShortOperation, TakesOperationTreesOnly) {
   fast.load("+i ( li , gi )");
@@ -984,7 +1044,8 @@ TEST_F(ShortOperation, TakesOperationTreesOnly) {
   EXPECT_EQ(asmLines(fast.out.text().substr(before)),
             (std::vector<std::string>{"        push _gi", "        push word ptr [bp-2]",
                                       "        pop ax", "        pop bx", "        add ax,bx"}));
-  for (const char* range : {"+i ( li , +i ( gi , li ) )", "-i ( *i ( li , gi ) , 5 )"}) {
+  for (const char* range : {"+i ( li , +i ( gi , li ) )", "-i ( *i ( li , gi ) , 5 )",
+                            "p3 ( li , +i ( gi , li ) , ri ( ) )", "nf ( )"}) {
     fast.load(range);
     EXPECT_TRUE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1)) << range;
     ASSERT_FALSE(fast.err.Error) << range << ": " << fast.err.ErrorMsg;
@@ -992,7 +1053,8 @@ TEST_F(ShortOperation, TakesOperationTreesOnly) {
   for (const char* range : {"+i ( \" , \" )", "i== ( li , gi )", "fi ( li , gi )",
                             "+i ( conv@int , li )", "+i ( li , gi , li )",
                             "+i ( li , fi ( gi ) )", "+i ( li , conv@int ( gi ) )",
-                            "+i ( li , gi ) )", "+i ( li )"}) {
+                            "+i ( li , gi ) )", "+i ( li )",
+                            "p3 ( 1 , 2 , 3 , 4 , 5 , 6 , 7 , 8 , 9 )"}) {
     fast.load(range);
     EXPECT_FALSE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1)) << range;
   }

@@ -597,13 +597,15 @@ class Translator {
   // The index of the ")" that ends the operation tree at `at` (within `last`); -1 for
   // another shape or a nesting deeper than the short way takes.
   int operationTreeEnd(int at, int last, int depth);
-  // Writes the operation tree at `at` as the walk does.
-  void writeOperationTree(int at, int last);
+  // Writes the operation tree at `at` as the walk does; `comparison` for an outermost
+  // comparison.
+  void writeOperationTree(int at, int last, bool comparison);
   // The type an argument of a tree node must have: the operation's operand type, or the
   // function's parameter type (error 120 beyond its parameters, as getfuncargtype).
   std::string_view treeArgumentType(std::string_view operation, const definefunc* f,
                                     int argument);
   std::vector<int> treeEnds;  // per token of Code: the ")" of the tree operationTreeEnd found there
+  bool treeComparison = false;  // the tree operationTreeEnd parsed last is a comparison's
   bool fastOperations = true;  // caller takes that short way (tests compare both ways)
   // The type the operand or nested result at index k must have. The text lives in the
   // function table, in a fixed text or in `convarg` (for the argument of a conversion): it

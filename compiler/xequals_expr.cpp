@@ -695,12 +695,16 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   const std::string& name = code[at]._Item;
   if (!textIs(code[at + 1]._Item, "(")) return -1;
   // An operation takes two arguments, a declared function any number (counted later, as
-  // the walk does); a comparison, a conversion and anything else are left to the walk.
+  // the walk does), and so does a comparison standing outermost (its flags end the walk); a
+  // nested comparison, a conversion and anything else are left to the walk.
   int arguments = -1;
   if (!operationtype(name).empty()) {
     arguments = 2;
-  } else if (maybeconv(name) || iscond(name) || !FuncList.firstNamed(name)) {
+  } else if (maybeconv(name) || !FuncList.firstNamed(name)) {
     return -1;
+  } else if (iscond(name)) {
+    if (depth > 0) return -1;
+    treeComparison = true;
   }
   int k = at + 2;
   if (arguments < 0 && textIs(code[k]._Item, ")")) return treeEnds[at] = k;  // NAME ( )
@@ -736,7 +740,7 @@ std::string_view Translator::treeArgumentType(std::string_view operation, const 
   return parameterType(f->_Args[argument]._Item);
 }
 
-void Translator::writeOperationTree(int at, int last) {
+void Translator::writeOperationTree(int at, int last, bool comparison) {
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
   const std::string_view operation = operationtype(name);
@@ -756,7 +760,7 @@ void Translator::writeOperationTree(int at, int last) {
     const int k = starts[a];
     if (textIs(code[k + 1]._Item, "(")) {
       // A nested tree: its code, then its result pushed as the argument.
-      writeOperationTree(k, last);
+      writeOperationTree(k, last, false);
       if (Error()) break;
       const std::string& r = resultType(code[k]._Item);
       convarg = r;
@@ -782,6 +786,10 @@ void Translator::writeOperationTree(int at, int last) {
     writenumriccount(name);
     return;
   }
+  if (comparison) {
+    writecond(name);  // the flags for the jump, as the walk leaves them
+    return;
+  }
   callstep(at, f);
   if (Error()) return;
   if (!checkcount(count, f)) SetError(msg::kArgumantMismatch, kErrArgMismatch);
@@ -794,11 +802,14 @@ bool Translator::simpleOperation(int first, int last) {
     return false;
   }
   if (static_cast<int>(treeEnds.size()) < CodeIndex) treeEnds.resize(CodeIndex);
+  treeComparison = false;
   if (operationTreeEnd(first, last, 0) != last) return false;
   // A conversion enclosing the result converts it: left to the walk.
   if (maybeconv(Codeat(first - 2))) return false;
-  writeOperationTree(first, last);
-  if (!Error()) ready = true;
+  // An outermost comparison leaves the flags and, as in the walk, not `ready`.
+  const bool comparison = treeComparison;
+  writeOperationTree(first, last, comparison);
+  if (!Error() && !comparison) ready = true;
   return true;
 }
 

@@ -990,7 +990,12 @@ TEST_F(ShortOperation, CallsAsTheWalk) {
       "pi ( lf )",           "pf ( li )",           "p3 ( +i ( li , 5 ) , ri ( ) , -i ( gi , li ) )",
       "pce ( rc ( ) , +xxf ( le , ge ) )", "pi ( pi ( li ) )", "+i ( li , pi ( li ) )",
       "p3 ( 1 , 2 , 3 , 4 , 5 , 6 , 7 , 8 , 9 )", "pi ( nothing )", "nothing ( li )",
-      "pi ( conv@int ( lc ) )", "+i ( li , fi ( gi ) )"};
+      "pi ( conv@int ( lc ) )", "+i ( li , fi ( gi ) )",
+      // comparisons: outermost they leave the flags (and not `ready`), nested they are called
+      "i== ( li , gi )", "i<< ( +i ( li , 5 ) , ri ( ) )", "xi>= ( ll , 70000 )",
+      "f!= ( lf , +f ( gf , 1.5 ) )", "xxf<= ( le , ge )", "c== ( lc , gc )", "p== ( lp , gp )",
+      "i== ( li )", "i== ( li , gi , li )", "i== ( lf , gi )", "pi ( i== ( li , gi ) )",
+      "+i ( i== ( li , gi ) , li )"};
   int clean = 0;
   for (const char* range : kRanges) clean += sameBothWays(range);
   EXPECT_GT(clean, 15);
@@ -1045,12 +1050,12 @@ TEST_F(ShortOperation, TakesOperationTreesOnly) {
             (std::vector<std::string>{"        push _gi", "        push word ptr [bp-2]",
                                       "        pop ax", "        pop bx", "        add ax,bx"}));
   for (const char* range : {"+i ( li , +i ( gi , li ) )", "-i ( *i ( li , gi ) , 5 )",
-                            "p3 ( li , +i ( gi , li ) , ri ( ) )", "nf ( )"}) {
+                            "p3 ( li , +i ( gi , li ) , ri ( ) )", "nf ( )", "i== ( li , gi )"}) {
     fast.load(range);
     EXPECT_TRUE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1)) << range;
     ASSERT_FALSE(fast.err.Error) << range << ": " << fast.err.ErrorMsg;
   }
-  for (const char* range : {"+i ( \" , \" )", "i== ( li , gi )", "fi ( li , gi )",
+  for (const char* range : {"+i ( \" , \" )", "+i ( i== ( li , gi ) , li )", "fi ( li , gi )",
                             "+i ( conv@int , li )", "+i ( li , gi , li )",
                             "+i ( li , fi ( gi ) )", "+i ( li , conv@int ( gi ) )",
                             "+i ( li , gi ) )", "+i ( li )",

@@ -657,6 +657,22 @@ class Translator {
   // ===== xequals: expression evaluation and calls ===================================
   // Translates the tokens first..last (one expression) into stack-machine code.
   void caller(int first, int last);
+  // caller's short way for OP ( X , Y ) where X and Y are single operands or such operations;
+  // false (nothing written) for any other range.
+  bool simpleOperation(int first, int last);
+  // The index of the ")" that ends the operation tree at `at` (within `last`); -1 for
+  // another shape or a nesting deeper than the short way takes.
+  int operationTreeEnd(int at, int last, int depth);
+  // Writes the operation tree at `at` as the walk does; `comparison` for an outermost
+  // comparison.
+  void writeOperationTree(int at, int last, bool comparison);
+  // The type an argument of a tree node must have: the operation's operand type, or the
+  // function's parameter type (error 120 beyond its parameters, as getfuncargtype).
+  std::string_view treeArgumentType(std::string_view operation, const definefunc* f,
+                                    int argument);
+  std::vector<int> treeEnds;  // per token of Code: the ")" of the tree operationTreeEnd found there
+  bool treeComparison = false;  // the tree operationTreeEnd parsed last is a comparison's
+  bool fastOperations = true;  // caller takes that short way (tests compare both ways)
   // The type the operand or nested result at index k must have. The text lives in the
   // function table, in a fixed text or in `convarg` (for the argument of a conversion): it
   // holds until `convarg` is next assigned or a function is declared.
@@ -669,6 +685,9 @@ class Translator {
   bool isnumriccount(const std::string& name) const;
   // The type an arithmetic operator name works on ("+xi" -> "lint"); "" for other names.
   static std::string_view operationtype(std::string_view name);
+  // getfuncreturn of the name of an application: for an operation of no variable's or
+  // function's name, the type is read from the name instead of the built-in table.
+  const std::string& resultType(const std::string& name) const;
   // Writes the code of an operator: pops both operands, leaves the result in its register.
   void writenumriccount(const std::string& name);
   // True for the 42 comparison names.
@@ -677,6 +696,8 @@ class Translator {
   void writecond(const std::string& name);
   // True when the number of arguments of the application named at index i fits.
   bool checkfuncall(int i);
+  // funcargbytes of a name that is no conversion, from its first function entry f (none: 0).
+  long argbytes(const definefunc* f) const;
   // Where token k stands as an argument: the index of the "(" or "[" it belongs to (-1 for
   // none; token k itself when it is one) and the number of the argument, as a scan back
   // from k finds them (string text skipped).
@@ -716,10 +737,19 @@ class Translator {
   std::string convarg;  // the type of the last nested result pushed
 
   // Sizes and texts of the seven types.
-  static int stackbytes(const std::string& type);    // bytes on the stack; 0 for no type
-  static int elementbytes(const std::string& type);  // bytes of a vector element; 0 for no type
+  static int stackbytes(std::string_view type);    // bytes on the stack; 0 for no type
+  static int elementbytes(std::string_view type);  // bytes of a vector element; 0 for no type
   static std::string typeofcode(const std::string& code);  // "xi" -> "lint"; "" for no code
   static bool isfloattype(const std::string& type);  // float, dfloat or lfloat
+  // The data directive of a floating type's constants ("dd", "dq", "dt"), a text that lives
+  // as long as the program; nullptr for another type.
+  static const std::string* floatdirective(std::string_view type);
+  // isconv, asked only of a name that starts with the "c" of every conversion's name.
+  static bool maybeconv(const std::string& name) { return name.c_str()[0] == 'c' && isconv(name); }
+  // Two type texts are the same: compared inline (type names are short), no library call.
+  static bool sameType(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());
+  }
   // False only for a token that can be neither isnum nor isfloat: one that starts with a
   // character other than a digit, "-" or "." (a cheap test before the two).
   static bool maybeLiteral(std::string_view token) {
@@ -728,23 +758,69 @@ class Translator {
     return (c >= '0' && c <= '9') || c == '-' || c == '.';
   }
   // Instruction writers that keep `sp` exact: every line that moves SP goes through them.
-  // The pieces of a line are written in turn: no joined temporary per instruction.
-  void emit(std::string_view instruction);             // eight blanks, the text, line end
-  void emit(std::string_view a, std::string_view b);   // the line "AB"
-  void emit(std::string_view a, std::string_view b, std::string_view c);
-  void emit(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
+  // The pieces of a line are written in turn: no joined temporary per instruction. Inline,
+  // so that a fixed piece is copied as a constant of known size.
+  void emit(std::string_view instruction) {  // eight blanks, the text, line end
+    asmwritetab(instruction);
+    asmwriteln("");
+  }
+  void emit(std::string_view a, std::string_view b) {  // the line "AB"
+    asmwritetab(a);
+    asmwriteln(b);
+  }
+  void emit(std::string_view a, std::string_view b, std::string_view c) {
+    asmwritetab(a);
+    asmwrite(b);
+    asmwriteln(c);
+  }
+  void emit(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+    asmwritetab(a);
+    asmwrite(b);
+    asmwrite(c);
+    asmwriteln(d);
+  }
   // The line "INSTRUCTION[bp-N]" for a depth.
   void emitslot(std::string_view instruction, std::int64_t depth);
-  void pushop(std::string_view operand, int bytes);    // "push OPERAND", depth + bytes
-  void pushop(std::string_view a, std::string_view b, int bytes);  // "push AB"
-  void popop(std::string_view operand, int bytes);     // "pop OPERAND", depth - bytes
+  // "push OPERAND", depth + bytes; the indent and the mnemonic are one piece.
+  void pushop(std::string_view operand, int bytes) {
+    asmwrite("        push ");
+    asmwriteln(operand);
+    sp += bytes;
+  }
+  void pushop(std::string_view a, std::string_view b, int bytes) {  // "push AB"
+    asmwrite("        push ");
+    asmwrite(a);
+    asmwriteln(b);
+    sp += bytes;
+  }
+  void popop(std::string_view operand, int bytes) {  // "pop OPERAND", depth - bytes
+    asmwrite("        pop ");
+    asmwriteln(operand);
+    sp -= bytes;
+  }
   void subsp(int bytes);                                // "sub sp,N", depth + N
   void addsp(int bytes);                                // "add sp,N", depth - N
   // "[bp-N]" for a depth.
   static std::string bpslot(std::int64_t depth);
   // The decimal text of a number in a buffer of its own, for the writers above.
   struct Decimal {
-    explicit Decimal(std::int64_t value);
+    explicit Decimal(std::int64_t value) {
+      // Most numbers written are sizes and depths below a thousand: their digits are made in
+      // place, the others by the library's conversion.
+      if (value >= 0 && value < 1000) {
+        const int v = static_cast<int>(value);
+        size = v < 10 ? 1 : v < 100 ? 2 : 3;
+        char* p = text + size;
+        int rest = v;
+        do {
+          *--p = static_cast<char>('0' + rest % 10);
+          rest /= 10;
+        } while (rest != 0);
+      } else {
+        convert(value);
+      }
+    }
+    void convert(std::int64_t value);
     std::string_view view() const { return {text, size}; }
     char text[24];
     size_t size;
@@ -793,6 +869,7 @@ class Translator {
     OwnerKind ownerKind = OwnerKind::Index;
     std::string_view ownerType;  // an operation's operand type (operationtype's text)
     const std::vector<Item_>* ownerArgs = nullptr;  // a function's parameter list
+    const definefunc* ownerFunc = nullptr;          // and its entry
   };
   BracketTable argPlaces;
   // The scans that argumentPlace and callArgumentCount do without the table.
@@ -801,13 +878,20 @@ class Translator {
   void application(Walk& w);
   void vectorElement(Walk& w);
   void operand(Walk& w);
+  // The operand forms after the conversion check, for an operand of the expected type.
+  void operandForm(Walk& w, std::string_view expected);
   // Operand forms; each moves the index past what it consumed.
   void operandString(Walk& w, std::string_view expected);
   void operandAddress(Walk& w, std::string_view expected);
   void operandVariable(Walk& w, std::string_view expected, const definevar* entry);
   void operandPointerRead(Walk& w, std::string_view expected);
-  // The call of a declared function whose name stands at index i.
-  void callstep(int i);
+  // The call of a declared function whose name stands at index i; f is its first entry.
+  void callstep(int i, const definefunc* f);
+  // checkfuncall for a name that is neither a conversion nor an operation, f its first
+  // function entry.
+  bool checkcall(int i, const definefunc* f);
+  // checkcall's test for `count` arguments.
+  static bool checkcount(int count, const definefunc* f);
   // A register pseudo-variable: its operand is a machine register.
   bool isregister(const std::string& name);
   // The operand of a variable is a machine register / is addressed from BP (a local or a
@@ -823,6 +907,20 @@ class Translator {
   // ===== xequals: assignment ========================================================
   // target = value ;  and the value of  return value ;
   void equal();
+  // What the name of a value is besides a variable, asked of the tables once: the first
+  // function of the name, isfunc_eo, and getfuncreturn for a name of no variable.
+  struct ValueName {
+    const definefunc* func;   // FuncList.firstNamed; nullptr for none
+    bool isfunc;              // isfunc_eo(name)
+    std::string_view yields;  // where isfunc: the return or built-in type; "" otherwise
+  };
+  ValueName valueName(const std::string& name) const;
+  // False for a name that cannot be an operation ("+i") or a conversion ("conv@int"): one
+  // that starts with a character other than an operator character or "c".
+  static bool maybeBuiltin(const std::string& name) {
+    const char c = name.c_str()[0];
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == 'c';
+  }
 
  private:
   // Writes the store of the value in its register into the plain variable at operand o.

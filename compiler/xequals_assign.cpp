@@ -4,6 +4,8 @@
 // register of its type and is stored into the variable, the vector element or the place a
 // pointer points to; a returned value stays in its register. Reads the token buffer and the
 // symbol tables; writes code lines, `sp` (back where it started) and `ready`.
+#include <optional>
+
 #include "compiler/translator.h"
 
 namespace zuv {
@@ -14,8 +16,10 @@ enum class Target { Plain, Return, Vector, Pointer };
 
 // The segment registers take no immediate: literals reach them through ax.
 bool isSegmentRegister(const std::string& operand) {
-  return textIs(operand, "ds") || textIs(operand, "ss") || textIs(operand, "es") ||
-         textIs(operand, "cs");
+  // Two characters, the second "s": most operands fail the length test.
+  if (operand.size() != 2 || operand[1] != 's') return false;
+  const char c = operand[0];
+  return c == 'd' || c == 's' || c == 'e' || c == 'c';
 }
 
 // "qword ptr [bp-16]" -> "[bp-16]"; a label stays as it is.
@@ -45,6 +49,28 @@ bool Translator::loadvar(const std::string& type, const std::string& o) {
   return true;
 }
 
+Translator::ValueName Translator::valueName(const std::string& name) const {
+  ValueName n;
+  n.func = FuncList.firstNamed(name);
+  if (n.func) {
+    // A declared function comes before a built-in one, as in getfuncreturn.
+    n.isfunc = true;
+    n.yields = n.func->_return.str();
+  } else if (maybeBuiltin(name)) {
+    // An operation or a conversion is a built-in function: its type is not empty. An
+    // operation's is read from its name (operationtype gives builtintype's answer for every
+    // name that starts with an operator character), a conversion's from the table.
+    const std::string_view builtin =
+        name[0] == 'c' ? std::string_view(builtintype(name)) : operationtype(name);
+    n.isfunc = !builtin.empty();
+    n.yields = builtin;
+  } else {
+    n.isfunc = false;
+    n.yields = {};
+  }
+  return n;
+}
+
 // TARGET = VALUE ;   and   return VALUE ;
 void Translator::equal() {
   if (Error()) return;
@@ -54,8 +80,11 @@ void Translator::equal() {
     return;
   }
   int r = -1;
-  for (int j = 0; j < CodeIndex && j <= 60000; ++j) {
-    const std::string& t = Codeat(j);
+  // The tokens are read from the buffer; one beyond it reads "", which ends nothing.
+  const Item_* const code = Code.data();
+  const int count = static_cast<int>(Code.size());
+  for (int j = 0; j < CodeIndex && j < count && j <= 60000; ++j) {
+    const std::string& t = code[j]._Item;
     if (textIs(t, "return") || textIs(t, "=")) {
       r = j + 1;
       break;
@@ -75,15 +104,19 @@ void Translator::equal() {
   // The name of the target: token 0 itself, the pointer's name for a store through one, or a
   // fixed text for a return (no copy of token 0).
   static const std::string kReturnName = "! return";
-  std::string pointerName;
+  // The texts of a store through a pointer, made only for one.
+  std::optional<std::string> pointerName;
   const std::string* name = &t0;
-  std::string ttype;
+  // The target's type: an entry's or the function table's text, read in place (they live as
+  // long as the translator), or the type named after a pointer's "." kept in pointerType.
+  std::optional<std::string> pointerType;
+  const std::string* ttypeOf = &noVarText();
   // The operand of a plain target, read in place (an entry's text lives as long as the
   // translator).
   const std::string* to = &noVarText();
   if (t0var && codeIs(1, "=")) {
     kind = Target::Plain;
-    ttype = vartypeOf(t0entry);
+    ttypeOf = &vartypeOf(t0entry);
     to = &varoperatOf(t0entry);
     // There is no instruction that loads cs.
     if (textIs(*to, "cs")) {
@@ -93,25 +126,24 @@ void Translator::equal() {
   } else if (textIs(t0, "return") && textIs(CodeLast(0), ";")) {
     kind = Target::Return;
     name = &kReturnName;
-    ttype = getfuncreturn(in_func);
+    ttypeOf = &getfuncreturn(in_func);
   } else if (t0var && codeIs(1, "[")) {
     kind = Target::Vector;
-    ttype = vartypeOf(t0entry);
+    ttypeOf = &vartypeOf(t0entry);
     if (isregister(t0)) {
       SetError(msg::kInvalidVectorRef, kErrInvalidVectorRef);
       return;
     }
   } else if (t0.find('.') != std::string::npos) {
     kind = Target::Pointer;
-    pointerName = t0.substr(0, t0.find('.'));
-    name = &pointerName;
-    ttype = t0.substr(t0.find('.') + 1);
-    if (!isvar(pointerName)) {
-      SetError(msg::kUnknownSymbol + quoted(pointerName), kErrUnknownSymbol);
+    name = &pointerName.emplace(t0.substr(0, t0.find('.')));
+    ttypeOf = &pointerType.emplace(t0.substr(t0.find('.') + 1));
+    if (!isvar(*name)) {
+      SetError(msg::kUnknownSymbol + quoted(*name), kErrUnknownSymbol);
       return;
     }
-    if (!textIs(getvartype(pointerName), "point")) {
-      SetError(msg::kSymbol + quoted(pointerName) + msg::kIsNotPointer, kErrNotPointer);
+    if (!textIs(getvartype(*name), "point")) {
+      SetError(msg::kSymbol + quoted(*name) + msg::kIsNotPointer, kErrNotPointer);
       return;
     }
   } else {
@@ -123,6 +155,8 @@ void Translator::equal() {
     return;
   }
 
+  const std::string& ttype = *ttypeOf;
+
   // The value.
   const std::string& v = Codeat(r);
   const std::string& next = Codeat(r + 1);
@@ -130,8 +164,9 @@ void Translator::equal() {
   bool stored = false;
   // A literal or constant goes straight into a plain variable ("mov TARGET,SOURCE"), else
   // into the register ("LOAD" "VALUE" as one line).
+  // Inline at each use, so that its fixed pieces are copied as constants.
   auto put = [&](std::string_view source1, std::string_view source2, std::string_view load1,
-                 std::string_view load2) {
+                 std::string_view load2) __attribute__((always_inline)) {
     if (direct) {
       asmwritetab("mov ");
       asmwrite(*to);
@@ -143,18 +178,17 @@ void Translator::equal() {
       emit(load1, load2);
     }
   };
-  // The type of the value: a fixed text, the target's own type, or the text of a query kept
-  // in vtypeText (no copy where the value has the target's type by construction).
-  std::string vtypeText;
+  // The type of the value: a fixed text, the target's own type, or the text of a query (an
+  // entry's or the function table's, which live as long as the translator): no copies.
   std::string_view vtype;
   const definevar* const ventry = visiblevar(v);
   const bool vvar = isvar(v, ventry);
   if (vvar && !isdeclasdefine(v) && !flag_vect) {
     if (textIs(next, ";")) {
       // VARIABLE
-      vtypeText = vartypeOf(ventry);
-      vtype = vtypeText;
-      if (!loadvar(vtypeText, varoperatOf(ventry))) {
+      const std::string& type = vartypeOf(ventry);
+      vtype = type;
+      if (!loadvar(type, varoperatOf(ventry))) {
         SetError(msg::kGeneral, kErrGeneral);
         return;
       }
@@ -177,20 +211,18 @@ void Translator::equal() {
       SetError(msg::kGeneral, kErrGeneral);
       return;
     }
-  } else if (const bool vfunc = isfunc_eo(v); vfunc || flag_vect) {
-    if (flag_func && vfunc) {
+  } else if (const ValueName vn = valueName(v); vn.isfunc || flag_vect) {
+    if (flag_func && vn.isfunc) {
       // CALL or OPERATION: the type the name yields, a variable's type first.
-      vtypeText = vvar ? vartypeOf(ventry) : getfuncreturn(v);
-      vtype = vtypeText;
+      vtype = vvar ? vartypeOf(ventry) : vn.yields;
       caller(r, CodeIndex - 2);
     } else if (flag_vect && vvar) {
       // VECTOR [ INDEX ]
-      vtypeText = vartypeOf(ventry);
-      vtype = vtypeText;
+      vtype = vartypeOf(ventry);
       caller(r, CodeIndex - 2);
     } else if (textIs(next, "&") && codeIs(r + 2, ";")) {
       // FUNCTION &
-      const std::string label = getfuncoperat(v);
+      const std::string_view label = getfuncoperat(vn.func);
       emit("mov ax,seg ", label);
       emit("shl eax,16");
       emit("lea ax,", label);
@@ -211,14 +243,12 @@ void Translator::equal() {
       vtype = ttype;
     } else if (isfloat(v) && textIs(next, ";")) {
       // FLOATING NUMBER
-      const std::string dir = textIs(ttype, "float")    ? "dd"
-                              : textIs(ttype, "dfloat") ? "dq"
-                              : textIs(ttype, "lfloat") ? "dt"
-                                                        : "";
-      if (dir.empty()) {
+      const std::string* const directive = floatdirective(ttype);
+      if (!directive) {
         SetError(msg::kTypeMismatch, kErrTypeMismatch);
         return;
       }
+      const std::string& dir = *directive;
       const std::string label = ConvFloat(v, dir);
       Definefloat(dir, v);
       const char* kw = textIs(dir, "dd") ? "dword" : textIs(dir, "dq") ? "qword" : "tbyte";
@@ -268,7 +298,7 @@ void Translator::equal() {
     SetError(quoted(*name) + msg::kIsDeclaredWithConst, kErrIsConst);
     return;
   }
-  if (vtype != ttype) {
+  if (!sameType(vtype, ttype)) {
     SetError(msg::kTypeMismatch, kErrTypeMismatch);
     return;
   }

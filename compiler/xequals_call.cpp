@@ -22,31 +22,35 @@ std::string inQuotes(std::string_view text) {
 }  // namespace
 
 // NAME ( ARGUMENTS )   at the name, the arguments pushed
-void Translator::callstep(int i) {
+void Translator::callstep(int i, const definefunc* f) {
   const std::string& name = Codeat(i);
-  // The function's entry, looked up once; its label is read in place.
-  const definefunc* const f = FuncList.firstNamed(name);
+  // The function's entry was looked up once by the walk; its label is read in place.
   if (isfuncinterrupt(f)) {
     SetError(msg::kInterruptCall + quoted(name), kErrInterruptCall);
     return;
   }
   emit("call ", isfunc_near_or_far(f), " ptr ", getfuncoperat(f));
   setfuncused(name);
-  const long bytes = funcargbytes(name);
+  const long bytes = argbytes(f);
   if (bytes != 0) addsp(static_cast<int>(bytes));
+}
+
+bool Translator::checkcall(int i, const definefunc* f) {
+  return checkcount(callArgumentCount(i), f);
+}
+
+bool Translator::checkcount(int count, const definefunc* f) {
+  // An empty list is written "_none": one item, and no argument.
+  if (count == 0 && f && !f->_Args.empty() && textIs(f->_Args[0]._Item, "_none")) return true;
+  return count == (f ? static_cast<int>(f->_Args.size()) : 0);
 }
 
 bool Translator::checkfuncall(int i) {
   const std::string& name = Codeat(i);
   // A conversion takes its one argument as it is: nothing to count.
   if (isconv(name)) return true;
-  const int count = callArgumentCount(i);
-  if (count == 0 && !isnumriccount(name)) {
-    // The function's own list, read in place.
-    const std::vector<Item_>* args = getfuncargs(name);
-    if (args && !args->empty() && textIs((*args)[0]._Item, "_none")) return true;
-  }
-  return count == getfuncnumofargs(name);
+  if (isnumriccount(name)) return callArgumentCount(i) == 2;  // an operation takes two
+  return checkcall(i, FuncList.firstNamed(name));
 }
 
 // " TEXT "   at the closing quote

@@ -32,11 +32,20 @@ constexpr std::array<TypeRow, 7> kTypes{{
     {"point", "p", 4, 4},
 }};
 
+// The type names as texts that live as long as the program, in the order of kTypes.
+const std::string kTypeNames[] = {"char", "int", "lint", "float", "dfloat", "lfloat", "point"};
+
 const TypeRow* typeRow(std::string_view type) {
-  for (const TypeRow& t : kTypes) {
-    if (t.name == type) return &t;
+  // The length and the first character tell the one row the type can be; it is compared.
+  const TypeRow* t;
+  switch (type.size()) {
+    case 3: t = &kTypes[1]; break;                                  // int
+    case 4: t = type[0] == 'c' ? &kTypes[0] : &kTypes[2]; break;    // char, lint
+    case 5: t = type[0] == 'f' ? &kTypes[3] : &kTypes[6]; break;    // float, point
+    case 6: t = type[0] == 'd' ? &kTypes[4] : &kTypes[5]; break;    // dfloat, lfloat
+    default: return nullptr;
   }
-  return nullptr;
+  return t->name == type ? t : nullptr;
 }
 
 constexpr std::array<std::string_view, 6> kRelations{"==", "!=", "<<", ">>", "<=", ">="};
@@ -60,6 +69,16 @@ constexpr std::array<IntegerOp, 5> kIntegerOps{{
     {'%', "        cwd\r\n        idiv bx\r\n        mov ax,dx\r\n",
      "        cdq\r\n        idiv ebx\r\n        mov eax,edx\r\n"},
 }};
+
+// Writes row K of kIntegerOps: a constant of known size, copied without a library call.
+template <size_t K>
+void writeIntegerRow(AsmWriter& out, bool wide) {
+  if (wide) {
+    out.asmwrite(kIntegerOps[K].dword);
+  } else {
+    out.asmwrite(kIntegerOps[K].word);
+  }
+}
 
 // The two pops of the operands of an integer operation or comparison.
 constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
@@ -124,14 +143,30 @@ bool typeIs(std::string_view s, const char (&lit)[N]) {
 
 // ----- sizes and writers -------------------------------------------------------------
 
-int Translator::stackbytes(const std::string& type) {
+int Translator::stackbytes(std::string_view type) {
   const TypeRow* t = typeRow(type);
   return t ? t->stack : 0;
 }
 
-int Translator::elementbytes(const std::string& type) {
+int Translator::elementbytes(std::string_view type) {
   const TypeRow* t = typeRow(type);
   return t ? t->element : 0;
+}
+
+long Translator::argbytes(const definefunc* f) const {
+  if (!f) return 0;
+  // The parameters' sizes as gettypebyte gives them (a char takes a word inside a function),
+  // of the type before each item's blank; an item of no type ("_none") counts nothing.
+  long total = 0;
+  for (const Item_& a : f->_Args) {
+    const std::string& item = a._Item;
+    size_t end = 0;  // type names are short: the blank is found in place
+    while (end < item.size() && item[end] != ' ') ++end;
+    const TypeRow* t = typeRow(std::string_view(item.data(), end));
+    if (!t) continue;
+    total += t->element == 1 && !in_func.empty() ? 2 : t->element;
+  }
+  return total;
 }
 
 std::string Translator::typeofcode(const std::string& code) {
@@ -141,36 +176,22 @@ std::string Translator::typeofcode(const std::string& code) {
   return "";
 }
 
+namespace {
+const std::string kFloatDirectives[] = {"dd", "dq", "dt"};
+}  // namespace
+
+const std::string* Translator::floatdirective(std::string_view type) {
+  if (typeIs(type, "float")) return &kFloatDirectives[0];
+  if (typeIs(type, "dfloat")) return &kFloatDirectives[1];
+  if (typeIs(type, "lfloat")) return &kFloatDirectives[2];
+  return nullptr;
+}
+
 bool Translator::isfloattype(const std::string& type) {
   return textIs(type, "float") || textIs(type, "dfloat") || textIs(type, "lfloat");
 }
 
-void Translator::emit(std::string_view instruction) {
-  // Indent, text and line end written in turn: no joined temporary.
-  asmwritetab(instruction);
-  asmwriteln("");
-}
-
-void Translator::emit(std::string_view a, std::string_view b) {
-  asmwritetab(a);
-  asmwriteln(b);
-}
-
-void Translator::emit(std::string_view a, std::string_view b, std::string_view c) {
-  asmwritetab(a);
-  asmwrite(b);
-  asmwriteln(c);
-}
-
-void Translator::emit(std::string_view a, std::string_view b, std::string_view c,
-                      std::string_view d) {
-  asmwritetab(a);
-  asmwrite(b);
-  asmwrite(c);
-  asmwriteln(d);
-}
-
-Translator::Decimal::Decimal(std::int64_t value) {
+void Translator::Decimal::convert(std::int64_t value) {
   const auto r = std::to_chars(text, text + sizeof text, value);
   size = static_cast<size_t>(r.ptr - text);
 }
@@ -181,30 +202,6 @@ void Translator::emitslot(std::string_view instruction, std::int64_t depth) {
   asmwrite("[bp-");
   asmwrite(Decimal(depth).view());
   asmwriteln("]");
-}
-
-// The indent and the mnemonic of the pushes and pops as one piece.
-constexpr std::string_view kPushLine = "        push ";
-constexpr std::string_view kPopLine = "        pop ";
-
-void Translator::pushop(std::string_view operand, int bytes) {
-  // The line as emit writes it, in pieces: no joined temporary per push.
-  asmwrite(kPushLine);
-  asmwriteln(operand);
-  sp += bytes;
-}
-
-void Translator::pushop(std::string_view a, std::string_view b, int bytes) {
-  asmwrite(kPushLine);
-  asmwrite(a);
-  asmwriteln(b);
-  sp += bytes;
-}
-
-void Translator::popop(std::string_view operand, int bytes) {
-  asmwrite(kPopLine);
-  asmwriteln(operand);
-  sp -= bytes;
 }
 
 void Translator::subsp(int bytes) {
@@ -312,6 +309,17 @@ std::string_view Translator::operationtype(std::string_view name) {
   return {};
 }
 
+const std::string& Translator::resultType(const std::string& name) const {
+  const char c = name.c_str()[0];
+  if ((c == '+' || c == '-' || c == '*' || c == '/' || c == '%') &&
+      !isvar(name, visiblevar(name)) && !FuncList.firstNamed(name)) {
+    if (const TypeRow* t = typeRow(operationtype(name))) {
+      return kTypeNames[static_cast<size_t>(t - kTypes.data())];
+    }
+  }
+  return getfuncreturn(name);
+}
+
 bool Translator::isnumriccount(const std::string& name) const {
   return !operationtype(name).empty();
 }
@@ -396,34 +404,44 @@ void Translator::indexBrackets(int from, int to) {
   for (int j = from; j <= to; ++j) {
     const std::string& t = code[j]._Item;
     int commas = -1;
-    if (t.size() == 1) {
-      const char c = t[0];
-      if (c == '"') {
+    // One switch on the character of a one-character token; string text is no bracket.
+    switch (t.size() == 1 ? t[0] : '\0') {
+      case '"':
         if (j >= tripleFrom && j + 2 < n && textIs(code[j + 2]._Item, "\"")) {
           textAt = j + 1;
           tripleFrom = j + 3;
         }
-      } else if (isseparator(c) && j != textAt) {
-        if (c == '(' || c == '[') {
-          open[opens++] = inner;
-          inner = {j, 0};
-          if (c == '(') {
-            openParens[parens++] = paren;
-            paren = j;
-            commas = 0;
-          }
-        } else if (c == ',') {
-          ++inner.commas;
-          if (paren >= 0) ++places[paren].commas;
+        break;
+      case '(':
+        if (j == textAt) break;
+        open[opens++] = inner;
+        inner = {j, 0};
+        openParens[parens++] = paren;
+        paren = j;
+        commas = 0;
+        break;
+      case '[':
+        if (j == textAt) break;
+        open[opens++] = inner;
+        inner = {j, 0};
+        break;
+      case ',':
+        if (j == textAt) break;
+        ++inner.commas;
+        if (paren >= 0) ++places[paren].commas;
+        break;
+      case ')':
+      case ']':
+        if (j == textAt) break;
+        if (inner.at < 0) {
+          inner.commas = 0;
         } else {
-          if (inner.at < 0) {
-            inner.commas = 0;
-          } else {
-            inner = open[--opens];
-          }
-          if (c == ')' && paren >= 0) paren = openParens[--parens];
+          inner = open[--opens];
         }
-      }
+        if (t[0] == ')' && paren >= 0) paren = openParens[--parens];
+        break;
+      default:
+        break;
     }
     places[j] = {inner.at, inner.commas, commas};
   }
@@ -510,9 +528,14 @@ std::string_view Translator::getfuncargtype(int k) {
       SetError(msg::kUnknownSymbol + quoted(owner), kErrUnknownSymbol);
       return "_";
     }
-    if (isconv(owner)) {
+    // A conversion's name starts with "c", an operation's with its operator character: the
+    // first character tells which of the two tests can hold.
+    const char c0 = owner.c_str()[0];
+    const bool operatorChar = c0 == '+' || c0 == '-' || c0 == '*' || c0 == '/' || c0 == '%';
+    if (maybeconv(owner)) {
       kind = OwnerKind::Conversion;
-    } else if (const std::string_view type = operationtype(owner); !type.empty()) {
+    } else if (const std::string_view type = operatorChar ? operationtype(owner) : std::string_view();
+               !type.empty()) {
       kind = OwnerKind::Operation;
       b.ownerType = type;
     } else if (const definefunc* const f = FuncList.firstNamed(owner);
@@ -526,6 +549,7 @@ std::string_view Translator::getfuncargtype(int k) {
       kind = OwnerKind::Function;
       // The function's own list, read in place: no copy per operand.
       b.ownerArgs = getfuncargs(f);
+      b.ownerFunc = f;
     }
     b.ownerKind = kind;
     b.ownerAt = b.walk ? opener : -1;
@@ -545,8 +569,11 @@ std::string_view Translator::getfuncargtype(int k) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
   }
-  const std::string_view item = (*args)[argument]._Item;
-  return item.substr(0, item.find(' '));
+  // The type before the item's blank; type names are short: the blank is found in place.
+  const std::string& item = (*args)[argument]._Item;
+  size_t end = 0;
+  while (end < item.size() && item[end] != ' ') ++end;
+  return std::string_view(item.data(), end);
 }
 
 // ----- operators and comparisons ------------------------------------------------------------
@@ -556,10 +583,24 @@ void Translator::writenumriccount(const std::string& name) {
   const std::string_view code = std::string_view(name).substr(1);
   if (code == "i" || code == "xi") {
     const bool wide = code.size() == 2;
-    asmwrite(wide ? kPopDwords : kPopWords);
-    sp -= wide ? 8 : 4;
-    for (const IntegerOp& row : kIntegerOps) {
-      if (row.op == op) asmwrite(wide ? row.dword : row.word);
+    if (wide) {
+      asmwrite(kPopDwords);
+      sp -= 8;
+    } else {
+      asmwrite(kPopWords);
+      sp -= 4;
+    }
+    // The rows in the order of kIntegerOps.
+    static_assert(kIntegerOps[0].op == '+' && kIntegerOps[1].op == '-' &&
+                  kIntegerOps[2].op == '*' && kIntegerOps[3].op == '/' &&
+                  kIntegerOps[4].op == '%');
+    switch (op) {
+      case '+': writeIntegerRow<0>(out, wide); break;
+      case '-': writeIntegerRow<1>(out, wide); break;
+      case '*': writeIntegerRow<2>(out, wide); break;
+      case '/': writeIntegerRow<3>(out, wide); break;
+      case '%': writeIntegerRow<4>(out, wide); break;
+      default: break;
     }
     return;
   }
@@ -622,8 +663,161 @@ void Translator::writecond(const std::string& name) {
 
 // ----- the walk -------------------------------------------------------------------------
 
+namespace {
+
+// A token the short way takes as one operand: no bracket, comma, quote or "&" (those make
+// other forms or string text), and no conversion name (whose argument the next operand
+// would be).
+bool singleOperand(const std::string& t) {
+  if (t.size() == 1) return !(isseparator(t[0]) || t[0] == '"' || t[0] == '&');
+  return !(t.size() >= 5 && t[0] == 'c' && std::memcmp(t.data(), "conv@", 5) == 0);
+}
+
+// Function calls of more arguments than this are left to the walk.
+constexpr int kTreeArguments = 8;
+
+// The type of a parameter item "type name": the text before its blank (found in place,
+// type names are short).
+std::string_view parameterType(const std::string& item) {
+  size_t end = 0;
+  while (end < item.size() && item[end] != ' ') ++end;
+  return std::string_view(item.data(), end);
+}
+
+// Operation trees nested deeper than this are left to the walk (which needs no recursion).
+constexpr int kTreeDepth = 16;
+
+}  // namespace
+
+int Translator::operationTreeEnd(int at, int last, int depth) {
+  if (depth > kTreeDepth || at + 2 > last) return -1;
+  const Item_* const code = Code.data();
+  const std::string& name = code[at]._Item;
+  if (!textIs(code[at + 1]._Item, "(")) return -1;
+  // An operation takes two arguments, a declared function any number (counted later, as
+  // the walk does), and so does a comparison standing outermost (its flags end the walk); a
+  // nested comparison, a conversion and anything else are left to the walk.
+  int arguments = -1;
+  if (!operationtype(name).empty()) {
+    arguments = 2;
+  } else if (maybeconv(name) || !FuncList.firstNamed(name)) {
+    return -1;
+  } else if (iscond(name)) {
+    if (depth > 0) return -1;
+    treeComparison = true;
+  }
+  int k = at + 2;
+  if (arguments < 0 && textIs(code[k]._Item, ")")) return treeEnds[at] = k;  // NAME ( )
+  if (arguments < 0) arguments = -kTreeArguments;  // at most that many
+  for (int argument = 1;; ++argument) {
+    if (k + 1 <= last && textIs(code[k + 1]._Item, "(")) {
+      k = operationTreeEnd(k, last, depth + 1);
+      if (k < 0) return -1;
+    } else if (!singleOperand(code[k]._Item)) {
+      return -1;
+    }
+    ++k;  // the "," after an argument, the ")" after the last
+    if (k > last) return -1;
+    if (textIs(code[k]._Item, ")")) {
+      if (arguments > 0 && argument != arguments) return -1;
+      return treeEnds[at] = k;
+    }
+    if (!textIs(code[k]._Item, ",") || argument == arguments || argument == -arguments ||
+        ++k > last) {
+      return -1;
+    }
+  }
+}
+
+std::string_view Translator::treeArgumentType(std::string_view operation, const definefunc* f,
+                                              int argument) {
+  if (!operation.empty()) return operation;
+  // As getfuncargtype for a function's argument.
+  if (argument >= static_cast<int>(f->_Args.size())) {
+    SetError(msg::kArgumentMismatch, kErrArgMismatch);
+    return "_";
+  }
+  return parameterType(f->_Args[argument]._Item);
+}
+
+void Translator::writeOperationTree(int at, int last, bool comparison) {
+  const Item_* const code = Code.data();
+  const std::string& name = code[at]._Item;
+  const std::string_view operation = operationtype(name);
+  const definefunc* const f = operation.empty() ? FuncList.firstNamed(name) : nullptr;
+  // The first tokens of the arguments (a nested tree's ")" is in treeEnds).
+  int starts[kTreeArguments];
+  int count = 0;
+  if (!textIs(code[at + 2]._Item, ")")) {
+    for (int k = at + 2;; k += 2) {
+      starts[count++] = k;
+      if (textIs(code[k + 1]._Item, "(")) k = treeEnds[k];
+      if (textIs(code[k + 1]._Item, ")")) break;
+    }
+  }
+  // As the walk goes: the arguments from the last to the first, then the name at its "(".
+  for (int a = count - 1; a >= 0; --a) {
+    const int k = starts[a];
+    if (textIs(code[k + 1]._Item, "(")) {
+      // A nested tree: its code, then its result pushed as the argument.
+      writeOperationTree(k, last, false);
+      if (Error()) break;
+      const std::string& r = resultType(code[k]._Item);
+      convarg = r;
+      const std::string_view expected = treeArgumentType(operation, f, a);
+      if (Error()) break;
+      if (!sameType(expected, r)) {
+        SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      } else if (!pushresult(r)) {
+        SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
+      }
+    } else {
+      const std::string_view expected = treeArgumentType(operation, f, a);
+      if (Error()) break;
+      Walk w;
+      w.first = k;
+      w.i = k;
+      operandForm(w, expected);
+    }
+    if (Error()) break;
+  }
+  if (Error()) return;
+  if (!operation.empty()) {
+    writenumriccount(name);
+    return;
+  }
+  if (comparison) {
+    writecond(name);  // the flags for the jump, as the walk leaves them
+    return;
+  }
+  callstep(at, f);
+  if (Error()) return;
+  if (!checkcount(count, f)) SetError(msg::kArgumantMismatch, kErrArgMismatch);
+}
+
+bool Translator::simpleOperation(int first, int last) {
+  // A tree of operations over single operands: no string text, no call, no vector, no
+  // conversion.
+  if (first < 0 || CodeIndex != static_cast<int>(Code.size()) || last >= CodeIndex) {
+    return false;
+  }
+  if (static_cast<int>(treeEnds.size()) < CodeIndex) treeEnds.resize(CodeIndex);
+  treeComparison = false;
+  if (operationTreeEnd(first, last, 0) != last) return false;
+  // A conversion enclosing the result converts it: left to the walk.
+  if (maybeconv(Codeat(first - 2))) return false;
+  // An outermost comparison leaves the flags and, as in the walk, not `ready`.
+  const bool comparison = treeComparison;
+  writeOperationTree(first, last, comparison);
+  if (!Error() && !comparison) ready = true;
+  return true;
+}
+
 void Translator::caller(int first, int last) {
   if (Error()) return;
+  // The most frequent expressions, operations over single operands, are written without the
+  // bracket table and the walk: the same operand forms, result pushes and operation code.
+  if (fastOperations && simpleOperation(first, last)) return;
   // The walk reads the statement without changing it: the bracket table built at its start
   // answers every argument place and count it asks for (one pass over the statement instead
   // of a scan per question), and the owner getfuncargtype last resolved holds until its end.
@@ -642,9 +836,13 @@ void Translator::caller(int first, int last) {
   Walk w;
   w.first = first;
   w.i = last;
+  // The statement does not change during the walk: its tokens are read from the buffer.
+  const Item_* const code = Code.data();
+  const int count = static_cast<int>(Code.size());
   while (w.i >= first) {
     // Brackets and commas are one character: the token is told by its character.
-    const std::string& t = Codeat(w.i);
+    const std::string& t =
+        static_cast<unsigned>(w.i) < static_cast<unsigned>(count) ? code[w.i]._Item : Codeat(w.i);
     const char c = t.size() == 1 ? t[0] : '\0';
     if (c == ')' || c == ']') {
       if (w.valueSeen) {
@@ -672,7 +870,7 @@ void Translator::caller(int first, int last) {
       --w.i;
       --w.paren;
       // A comparison standing outermost leaves the flags for the jump and ends the walk.
-      if (iscond(Codeat(w.i)) && w.paren == 0 && w.bracket == 0) {
+      if (w.paren == 0 && w.bracket == 0 && iscond(Codeat(w.i))) {
         writecond(Codeat(w.i));
         return;
       }
@@ -703,33 +901,48 @@ void Translator::caller(int first, int last) {
 // NAME ( ... )   at the name, its arguments on the stack
 void Translator::application(Walk& w) {
   const std::string& name = Codeat(w.i);
-  // An operation is a built-in function of two arguments: asked once.
-  const bool operation = isnumriccount(name);
-  if (!operation && !isfunc_eo(name)) {
-    SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
-    return;
+  // What the name is, asked once. getfuncargtype mostly resolved it already, as the owner of
+  // the first argument: an operation, or a function with its entry.
+  const BracketTable& b = argPlaces;
+  const bool resolved = b.walk && b.ownerAt == w.i + 1;
+  bool operation = false;  // a built-in function of two arguments
+  bool conversion = false;
+  const definefunc* f = nullptr;
+  if (resolved && b.ownerKind == OwnerKind::Operation) {
+    operation = true;
+  } else if (resolved && b.ownerKind == OwnerKind::Function && b.ownerFunc) {
+    f = b.ownerFunc;
+  } else {
+    operation = isnumriccount(name);
+    if (!operation && !isfunc_eo(name)) {
+      SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
+      return;
+    }
+    conversion = !operation && maybeconv(name);
+    if (!operation && !conversion) f = FuncList.firstNamed(name);
   }
   if (operation) {
     writenumriccount(name);
-  } else if (!isconv(name)) {
+  } else if (!conversion) {
     // A conversion writes nothing here: its argument was converted right after it was made.
-    callstep(w.i);
+    callstep(w.i, f);
     if (Error()) return;
   }
-  if (operation ? callArgumentCount(w.i) != 2 : !checkfuncall(w.i)) {
+  // A conversion takes its one argument as it is: nothing to count.
+  if (operation ? callArgumentCount(w.i) != 2 : !conversion && !checkcall(w.i, f)) {
     SetError(msg::kArgumantMismatch, kErrArgMismatch);
     return;
   }
   const std::string& enclosing = Codeat(w.i - 2);
-  if (isconv(enclosing)) {
-    convret(getfuncreturn(name), enclosing);
+  if (maybeconv(enclosing)) {
+    convret(resultType(name), enclosing);
   } else if (w.paren > 0 || w.bracket > 0) {
     // The result is an argument of an enclosing application.
-    const std::string& r = getfuncreturn(name);
+    const std::string& r = resultType(name);
     convarg = r;
     const std::string_view expected = getfuncargtype(w.i);
     if (Error()) return;
-    if (expected != r) {
+    if (!sameType(expected, r)) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
@@ -768,7 +981,7 @@ void Translator::vectorElement(Walk& w) {
   std::string elem = isframeoperand(o) ? o.substr(o.find('[')) : o;
   elem += "+di";
   const std::string& enclosing = Codeat(w.i - 2);
-  const bool conv = isconv(enclosing);
+  const bool conv = maybeconv(enclosing);
   if (conv || (w.paren <= 0 && w.bracket <= 0)) {
     if (textIs(type, "char") || textIs(type, "int")) {
       emit("mov ax,word ptr ", elem);
@@ -788,7 +1001,7 @@ void Translator::vectorElement(Walk& w) {
   } else {
     const std::string_view expected = getfuncargtype(w.i);
     if (Error()) return;
-    if (expected != type) {
+    if (!sameType(expected, type)) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
@@ -803,7 +1016,6 @@ void Translator::vectorElement(Walk& w) {
 // One operand, tried in a fixed order of forms.
 void Translator::operand(Walk& w) {
   // The walk does not change the statement: its tokens are read in place.
-  const std::string& t = Codeat(w.i);
   const std::string& before2 = Codeat(w.i - 2);
   if (before2.starts_with("conv@")) {
     // conv@T ( x ): the single argument of a conversion is loaded converted.
@@ -815,18 +1027,25 @@ void Translator::operand(Walk& w) {
     if (w.paren > 0 || w.bracket > 0) {
       const std::string_view expected = getfuncargtype(w.i);
       if (Error()) return;
-      if (expected != type) SetError(msg::kArgumentMismatch, kErrArgMismatch);
+      if (!sameType(expected, type)) SetError(msg::kArgumentMismatch, kErrArgMismatch);
     }
     return;
   }
   // The expected type may be `convarg` itself, which no operand form assigns.
   const std::string_view expected = getfuncargtype(w.i);
   if (Error()) return;
+  operandForm(w, expected);
+}
+
+void Translator::operandForm(Walk& w, std::string_view expected) {
+  const std::string& t = Codeat(w.i);
+  const std::string& before2 = Codeat(w.i - 2);
+  const bool literal = maybeLiteral(t);  // may be a number or a floating literal
   if (textIs(t, "\"") && textIs(before2, "\"")) {
     operandString(w, expected);
   } else if (textIs(t, "&")) {
     operandAddress(w, expected);
-  } else if (maybeLiteral(t) && isnum(t)) {
+  } else if (literal && isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
     if (typeIs(expected, "int")) {
       pushop("0", t, 2);
@@ -837,16 +1056,14 @@ void Translator::operand(Walk& w) {
       return;
     }
     --w.i;
-  } else if (maybeLiteral(t) && isfloat(t)) {
+  } else if (literal && isfloat(t)) {
     // FLOATING NUMBER: from the constant pool.
-    const std::string dir = typeIs(expected, "float")    ? "dd"
-                            : typeIs(expected, "dfloat") ? "dq"
-                            : typeIs(expected, "lfloat") ? "dt"
-                                                         : "";
-    if (dir.empty()) {
+    const std::string* const directive = floatdirective(expected);
+    if (!directive) {
       SetError(msg::kArgumentMismatch, kErrArgMismatch);
       return;
     }
+    const std::string& dir = *directive;
     const std::string label = ConvFloat(t, dir);
     Definefloat(dir, t);
     if (textIs(dir, "dd")) {
@@ -923,7 +1140,7 @@ void Translator::operandAddress(Walk& w, std::string_view expected) {
 void Translator::operandVariable(Walk& w, std::string_view expected, const definevar* entry) {
   // The entry's texts live as long as the translator: read in place.
   const std::string& type = vartypeOf(entry);
-  if (type != expected) {
+  if (!sameType(type, expected)) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }
@@ -976,7 +1193,7 @@ void Translator::operandPointerRead(Walk& w, std::string_view expected) {
     SetError(msg::kSymbol + quoted(name) + msg::kIsNotPointer, kErrNotPointer);
     return;
   }
-  if (type != expected) {
+  if (!sameType(type, expected)) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }

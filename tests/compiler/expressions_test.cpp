@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -864,6 +866,372 @@ TEST(OperandForms, TokensRefusedByTheLiteralPrecheckAreNoLiterals) {
     }
   }
   EXPECT_GT(literals, 1000);
+}
+
+// caller writes operations over single operands the short way; the lines, the error,
+// `ready`, the depth and the last nested result type are those of the walk, for every
+// operand form, right and wrong types, registers, literals, pointers and unknown names, and
+// for nested operations. Two sessions go in step, one each way; an error is cleared after it
+// is compared.
+class ShortOperation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    slow.t.fastOperations = false;
+    for (TranslatorSession* s : {&fast, &slow}) {
+      std::istringstream in(kPrelude);
+      std::string line;
+      while (std::getline(in, line)) {
+        s->translate(line);
+        ASSERT_FALSE(s->err.Error) << line << ": " << s->err.ErrorMsg;
+      }
+    }
+  }
+  // The range through caller both ways; true when it was written without an error.
+  bool sameBothWays(const std::string& range) {
+    SCOPED_TRACE(range);
+    std::string lines[2];
+    int k = 0;
+    for (TranslatorSession* s : {&fast, &slow}) {
+      const size_t before = s->out.text().size();
+      s->load(range);
+      s->t.ready = false;
+      s->t.caller(0, s->t.CodeIndex - 1);
+      lines[k++] = s->out.text().substr(before);
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_EQ(fast.err.Error, slow.err.Error);
+    EXPECT_EQ(fast.err.ErrorCode, slow.err.ErrorCode);
+    EXPECT_EQ(fast.err.ErrorMsg, slow.err.ErrorMsg);
+    EXPECT_EQ(fast.t.ready, slow.t.ready);
+    EXPECT_EQ(fast.t.sp, slow.t.sp);
+    EXPECT_EQ(fast.t.convarg, slow.t.convarg);
+    const bool clean = !fast.err.Error && fast.t.ready;
+    fast.err.clear();
+    slow.err.clear();
+    // Both at the same depth again, whatever an error left on the stack.
+    fast.t.sp = slow.t.sp = 0;
+    return clean;
+  }
+
+  static constexpr const char* kOperands[] = {
+      "li",   "gi",    "lc",   "gc",      "ll",        "gl",     "lf",      "gf",    "ld",
+      "gd",   "le",    "ge",   "lp",      "gp",        "N",      "_AL",     "_AH",   "_AX",
+      "_EAX", "_pEAX", "_DS",  "5",       "-3",        "0FFh",   "70000",   "1.5",   ".5",
+      "0:1",  "zz:1",  "12AB:0010", "gp.int", "lp.lfloat", "gi.int", "gp.x", "nothing",
+      "lv",   "ri",    "conv@int",  "\"",  "&",       "+i",     "gcv"};
+
+  TranslatorSession fast;
+  TranslatorSession slow;
+};
+
+TEST_F(ShortOperation, EveryPairOfOperandsAsTheWalk) {
+  int clean = 0;
+  for (const char* op : {"+i", "-xi", "*f", "/xf", "%xxf", "+xxf", "%i", "i=="}) {
+    for (const char* x : kOperands) {
+      for (const char* y : kOperands) {
+        clean += sameBothWays(std::string(op) + " ( " + x + " , " + y + " )");
+      }
+    }
+  }
+  // Many rows were written without an error: the short way did write code.
+  EXPECT_GT(clean, 300);
+}
+
+// Random trees of operations, mostly of operands of the operations' types, some not.
+TEST_F(ShortOperation, NestedOperationsAsTheWalk) {
+  static const char* const kTyped[][3] = {
+      {"li", "gi", "5"}, {"ll", "gl", "70000"}, {"lf", "gf", "1.5"},
+      {"ld", "gd", ".5"}, {"le", "ge", "2.5"}};
+  static const char* const kOps[][5] = {{"+i", "-i", "*i", "/i", "%i"},
+                                        {"+xi", "-xi", "*xi", "/xi", "%xi"},
+                                        {"+f", "-f", "*f", "/f", "+f"},
+                                        {"+xf", "-xf", "*xf", "/xf", "-xf"},
+                                        {"+xxf", "-xxf", "*xxf", "/xxf", "*xxf"}};
+  TestRandom random(20261222);
+  std::function<std::string(int, int)> tree = [&](size_t type, int depth) -> std::string {
+    if (random(10) == 0) type = random(5);  // now and then an argument of another type
+    std::string s = std::string(kOps[type][random(5)]) + " (";
+    for (int argument = 0; argument < 2; ++argument) {
+      if (depth < 4 && random(3) == 0) {
+        s += " " + tree(type, depth + 1);
+      } else if (random(20) == 0) {
+        s += std::string(" ") + kOperands[random(std::size(kOperands))];
+      } else {
+        s += std::string(" ") + kTyped[type][random(3)];
+      }
+      s += argument == 0 ? " ," : " )";
+    }
+    return s;
+  };
+  int clean = 0;
+  int nested = 0;
+  for (int n = 0; n < 3000; ++n) {
+    const std::string range = tree(random(5), 0);
+    const bool isNested = std::count(range.begin(), range.end(), '(') > 1;
+    nested += isNested;
+    clean += sameBothWays(range) && isNested;
+  }
+  EXPECT_GT(nested, 1000);
+  EXPECT_GT(clean, 300);
+}
+
+// Calls of declared functions in trees: every parameter type, results pushed as arguments,
+// wrong counts and types, a function without result, an interrupt function.
+TEST_F(ShortOperation, CallsAsTheWalk) {
+  static const char* const kRanges[] = {
+      "pi ( li )",           "pc ( lc )",           "pl ( ll )",
+      "pf ( lf )",           "pd ( ld )",           "pe ( le )",
+      "pp ( lp )",           "p3 ( li , gi , 5 )",  "pce ( gc , ge )",
+      "ff ( li )",           "ri ( )",              "nf ( )",
+      "pi ( +i ( li , gi ) )", "+i ( ri ( ) , li )", "+f ( rf ( ) , lf )",
+      "pc ( rc ( ) )",       "pi ( ri ( ) )",       "p3 ( li , gi )",
+      "pi ( li , gi )",      "ri ( li )",           "+i ( nf ( ) , li )",
+      "pi ( nf ( ) )",       "pi ( isr ( ) )",      "isr ( )",
+      "pi ( lf )",           "pf ( li )",           "p3 ( +i ( li , 5 ) , ri ( ) , -i ( gi , li ) )",
+      "pce ( rc ( ) , +xxf ( le , ge ) )", "pi ( pi ( li ) )", "+i ( li , pi ( li ) )",
+      "p3 ( 1 , 2 , 3 , 4 , 5 , 6 , 7 , 8 , 9 )", "pi ( nothing )", "nothing ( li )",
+      "pi ( conv@int ( lc ) )", "+i ( li , fi ( gi ) )",
+      // comparisons: outermost they leave the flags (and not `ready`), nested they are called
+      "i== ( li , gi )", "i<< ( +i ( li , 5 ) , ri ( ) )", "xi>= ( ll , 70000 )",
+      "f!= ( lf , +f ( gf , 1.5 ) )", "xxf<= ( le , ge )", "c== ( lc , gc )", "p== ( lp , gp )",
+      "i== ( li )", "i== ( li , gi , li )", "i== ( lf , gi )", "pi ( i== ( li , gi ) )",
+      "+i ( i== ( li , gi ) , li )"};
+  int clean = 0;
+  for (const char* range : kRanges) clean += sameBothWays(range);
+  EXPECT_GT(clean, 15);
+  // Random calls and operations mixed.
+  struct Callee {
+    const char* name;
+    std::vector<size_t> params;  // indexes into the typed operands
+  };
+  static const char* const kTyped[][3] = {
+      {"li", "gi", "5"}, {"ll", "gl", "70000"}, {"lf", "gf", "1.5"}, {"lc", "gc", "lc"}};
+  static const char* const kOps[] = {"+i", "+xi", "+f", "+i"};
+  static const char* const kResults[] = {"ri ( )", "gl", "rf ( )", "rc ( )"};
+  const std::vector<Callee> callees = {
+      {"pi", {0}}, {"pl", {1}}, {"pf", {2}}, {"pc", {3}}, {"p3", {0, 0, 0}}, {"pce", {3, 2}}};
+  TestRandom random(7);
+  std::function<std::string(size_t, int)> arg = [&](size_t type, int depth) -> std::string {
+    const uint64_t pick = random(8);
+    if (depth < 3 && pick == 0) {
+      return std::string(kOps[type]) + " ( " + arg(type, depth + 1) + " , " +
+             arg(random(12) == 0 ? random(4) : type, depth + 1) + " )";
+    }
+    if (pick == 1) return kResults[type];
+    if (depth < 3 && pick == 2) {
+      const Callee& c = callees[random(callees.size())];
+      std::string s = std::string(c.name) + " (";
+      const size_t n = random(10) == 0 ? random(4) : c.params.size();
+      for (size_t k = 0; k < n; ++k) {
+        s += (k ? " , " : " ") + arg(k < c.params.size() ? c.params[k] : 0, depth + 1);
+      }
+      return s + " )";
+    }
+    return kTyped[type][random(3)];
+  };
+  int calls = 0;
+  for (int n = 0; n < 2000; ++n) {
+    const Callee& c = callees[random(callees.size())];
+    std::string range = std::string(c.name) + " (";
+    for (size_t k = 0; k < c.params.size(); ++k) range += (k ? " , " : " ") + arg(c.params[k], 0);
+    range += " )";
+    calls += sameBothWays(range);
+  }
+  EXPECT_GT(calls, 300);
+}
+
+// The shapes the short way takes, and some it leaves to the walk.
+TEST_F(ShortOperation, TakesOperationTreesOnly) {
+  fast.load("+i ( li , gi )");
+  const size_t before = fast.out.text().size();
+  EXPECT_TRUE(fast.t.simpleOperation(0, 5));
+  // The second operand is pushed first, so that the first one is popped into ax.
+  EXPECT_EQ(asmLines(fast.out.text().substr(before)),
+            (std::vector<std::string>{"        push _gi", "        push word ptr [bp-2]",
+                                      "        pop ax", "        pop bx", "        add ax,bx"}));
+  for (const char* range : {"+i ( li , +i ( gi , li ) )", "-i ( *i ( li , gi ) , 5 )",
+                            "p3 ( li , +i ( gi , li ) , ri ( ) )", "nf ( )", "i== ( li , gi )"}) {
+    fast.load(range);
+    EXPECT_TRUE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1)) << range;
+    ASSERT_FALSE(fast.err.Error) << range << ": " << fast.err.ErrorMsg;
+  }
+  for (const char* range : {"+i ( \" , \" )", "+i ( i== ( li , gi ) , li )", "fi ( li , gi )",
+                            "+i ( conv@int , li )", "+i ( li , gi , li )",
+                            "+i ( li , fi ( gi ) )", "+i ( li , conv@int ( gi ) )",
+                            "+i ( li , gi ) )", "+i ( li )",
+                            "p3 ( 1 , 2 , 3 , 4 , 5 , 6 , 7 , 8 , 9 )"}) {
+    fast.load(range);
+    EXPECT_FALSE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1)) << range;
+  }
+  fast.load("conv@lint ( +i ( li , gi ) )");  // the result is converted: the walk's
+  EXPECT_FALSE(fast.t.simpleOperation(2, 7));
+  // Deeper trees than the short way takes go to the walk.
+  std::string deep = "li";
+  for (int d = 0; d < 40; ++d) deep = "+i ( " + deep + " , gi )";
+  fast.load(deep);
+  EXPECT_FALSE(fast.t.simpleOperation(0, fast.t.CodeIndex - 1));
+  EXPECT_TRUE(sameBothWays(deep));
+}
+
+// An assignment asks the tables about its value's name once (valueName); the answers are
+// those of isfunc_eo and getfuncreturn, for functions, built-in operations and conversions,
+// names that are also variables, names close to those, and names of nothing.
+TEST_F(TranslatorTest, ValueNameAnswersAsTheSeparateQueries) {
+  for (const char* s : {"int fi ( int a ) ;", "lint fl ( ) ;", "none fv ( char c ) ;",
+                        "float gf ;"}) {
+    translate(s);
+    ASSERT_FALSE(t.Error()) << s << ": " << err.ErrorMsg;
+  }
+  static const char* const kNames[] = {
+      "fi",  "fl",       "fv",         "gf",       "+i",  "-xi",  "*f",    "/xxf", "%i",
+      "%f",  "+",        "conv@int",   "conv@lfloat", "conv@", "conv@x", "i==", "xf<=",
+      "f",   "fi ",      "nothing",    "",         "LIMIT", "gi0",  "_none"};
+  int functions = 0;
+  for (const char* text : kNames) {
+    const std::string name = text;
+    const Translator::ValueName n = t.valueName(name);
+    EXPECT_EQ(n.func, t.FuncList.firstNamed(name)) << name;
+    EXPECT_EQ(n.isfunc, t.isfunc_eo(name)) << name;
+    if (n.isfunc && !t.isvar(name)) {
+      EXPECT_EQ(std::string(n.yields), t.getfuncreturn(name)) << name;
+    }
+    functions += n.isfunc;
+  }
+  EXPECT_EQ(functions, 12);
+  // The first-character test lets every built-in name through: the 22 operations and the
+  // seven conversions.
+  int builtins = 0;
+  for (const char* op : {"+", "-", "*", "/", "%"}) {
+    for (const char* code : {"i", "xi", "f", "xf", "xxf"}) {
+      const std::string name = std::string(op) + code;
+      if (Translator::builtintype(name).empty()) continue;
+      EXPECT_TRUE(Translator::maybeBuiltin(name)) << name;
+      ++builtins;
+    }
+  }
+  for (const char* type : {"char", "int", "lint", "float", "dfloat", "lfloat", "point"}) {
+    const std::string name = std::string("conv@") + type;
+    ASSERT_FALSE(Translator::builtintype(name).empty()) << name;
+    EXPECT_TRUE(Translator::maybeBuiltin(name)) << name;
+    ++builtins;
+  }
+  EXPECT_EQ(builtins, 29);
+  // The first-character test of conversions gives isconv's answer.
+  for (const char* name : {"conv@int", "conv@point", "conv@", "conv@x", "conv", "cint", "xconv@int",
+                           "+i", "", "c", "Conv@int"}) {
+    EXPECT_EQ(Translator::maybeconv(name), Translator::isconv(name)) << name;
+  }
+  EXPECT_TRUE(Translator::maybeconv("conv@lfloat"));
+  for (const char* name : {"fi", "gf", "", "LIMIT", "i==", "xconv@int", "_s"}) {
+    EXPECT_FALSE(Translator::maybeBuiltin(name)) << name;
+  }
+  // The type of an application's result: that of getfuncreturn for every name.
+  for (const char* text : kNames) {
+    EXPECT_EQ(t.resultType(text), t.getfuncreturn(text)) << text;
+  }
+  for (const char* op : {"+", "-", "*", "/", "%", "="}) {
+    for (const char* code : {"i", "xi", "f", "xf", "xxf", "c", "", "ii"}) {
+      const std::string name = std::string(op) + code;
+      EXPECT_EQ(t.resultType(name), t.getfuncreturn(name)) << name;
+    }
+  }
+  EXPECT_EQ(t.resultType("/xxf"), "lfloat");
+  EXPECT_EQ(t.valueName("fl").yields, "lint");
+  EXPECT_FALSE(t.valueName("gf").isfunc);
+  EXPECT_EQ(t.valueName("-xi").yields, "lint");
+  EXPECT_EQ(t.valueName("conv@char").yields, "char");
+}
+
+// The sizes of the seven types on the stack and in a vector, and none for the names close
+// to them (one character more, less or changed): the table is entered by length.
+TEST(TypeSizes, SevenTypesAndNoOther) {
+  struct Case {
+    const char* type;
+    int stack;
+    int element;
+  };
+  static const Case kCases[] = {
+      {"char", 2, 1},   {"int", 2, 2},    {"lint", 4, 4},   {"float", 4, 4},
+      {"dfloat", 8, 8}, {"lfloat", 10, 10}, {"point", 4, 4}, {"", 0, 0},
+      {"in", 0, 0},     {"ints", 0, 0},   {"Int", 0, 0},    {"cint", 0, 0},
+      {"lchar", 0, 0},  {"pint", 0, 0},   {"flot", 0, 0},   {"floats", 0, 0},
+      {"poinx", 0, 0},  {"fpoint", 0, 0}, {"xfloat", 0, 0}, {"lfloa", 0, 0},
+      {"dfloatt", 0, 0}, {"_none", 0, 0}, {"none", 0, 0},   {"lintx", 0, 0},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(Translator::stackbytes(c.type), c.stack) << c.type;
+    EXPECT_EQ(Translator::elementbytes(c.type), c.element) << c.type;
+    // The inline comparison of type texts is the comparison of the texts.
+    for (const Case& d : kCases) {
+      EXPECT_EQ(Translator::sameType(c.type, d.type), std::string(c.type) == d.type)
+          << c.type << " " << d.type;
+    }
+  }
+  // The data directives of the constants of the three floating types, and none for others.
+  for (const Case& c : kCases) {
+    const std::string* d = Translator::floatdirective(c.type);
+    const std::string type = c.type;
+    const char* want = type == "float"    ? "dd"
+                       : type == "dfloat" ? "dq"
+                       : type == "lfloat" ? "dt"
+                                          : nullptr;
+    if (want) {
+      ASSERT_NE(d, nullptr) << type;
+      EXPECT_EQ(*d, want) << type;
+    } else {
+      EXPECT_EQ(d, nullptr) << type;
+    }
+  }
+  EXPECT_TRUE(Translator::sameType("a long text of no type", "a long text of no type"));
+  EXPECT_FALSE(Translator::sameType("a long text of no type", "a long text of no typo"));
+}
+
+// A call removes its arguments with the byte count argbytes computes from the function's
+// entry: the count of funcargbytes, for every type, an empty list and a char (a word inside a
+// function, one byte outside).
+TEST_F(TranslatorTest, CallArgumentBytesAreThoseOfTheFunctionTable) {
+  static const char* const kPrototypes[] = {
+      "none a0 ( ) ;",
+      "int a1 ( char c ) ;",
+      "int a2 ( int i , lint l ) ;",
+      "none a3 ( float f , dfloat d , lfloat e , point p ) ;",
+      "none a4 ( char c , char d , int i ) ;",
+      "lfloat a5 ( lfloat x , lfloat y ) ;",
+  };
+  std::vector<std::string> names;
+  for (const char* p : kPrototypes) {
+    load(p);
+    t.Define_Func();
+    ASSERT_FALSE(t.Error()) << p << ": " << err.ErrorMsg;
+    names.push_back(t.Codeat(1));
+  }
+  names.push_back("i==");  // a predefined comparison
+  names.push_back("nothing");
+  static const long kOutside[] = {0, 1, 6, 26, 4, 20, 4, 0};
+  static const long kInside[] = {0, 2, 6, 26, 6, 20, 4, 0};
+  for (const std::string& scope : {std::string(), std::string("START")}) {
+    t.in_func = scope;
+    for (size_t k = 0; k < names.size(); ++k) {
+      const long want = scope.empty() ? kOutside[k] : kInside[k];
+      EXPECT_EQ(t.argbytes(t.FuncList.firstNamed(names[k])), want) << names[k] << " " << scope;
+      EXPECT_EQ(t.argbytes(t.FuncList.firstNamed(names[k])), t.funcargbytes(names[k]))
+          << names[k] << " " << scope;
+    }
+  }
+}
+
+// The digits of the numbers the writers put into lines: those made in place (below a
+// thousand) and those of the library's conversion are the decimal text of the number.
+TEST(DecimalText, EveryNumberAsItsDecimalText) {
+  for (std::int64_t v = -1100; v <= 12000; ++v) {
+    ASSERT_EQ(Translator::Decimal(v).view(), std::to_string(v)) << v;
+  }
+  for (std::int64_t v : {std::int64_t{999999}, std::int64_t{1} << 40, INT64_MAX, INT64_MIN}) {
+    EXPECT_EQ(Translator::Decimal(v).view(), std::to_string(v)) << v;
+  }
+  EXPECT_EQ(Translator::Decimal(0).view(), "0");
+  EXPECT_EQ(Translator::Decimal(10).view(), "10");
+  EXPECT_EQ(Translator::Decimal(100).view(), "100");
 }
 
 }  // namespace

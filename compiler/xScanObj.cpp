@@ -84,6 +84,18 @@ struct TokenChar {
   operator std::string() const { return std::string(1, c); }
 };
 
+// Adds a token made from one of the above. Where the compiler takes an aggregate's members
+// in parentheses, the string is made in its place at the end of the buffer; elsewhere it is
+// made in a temporary token and moved there.
+template <class Text>
+inline void addToken(std::vector<Item_>& code, Text text) {
+#if defined(__cpp_aggregate_paren_init)
+  code.emplace_back(text);
+#else
+  code.push_back(Item_{text});
+#endif
+}
+
 // Reads one statement of a source file into the token buffer. It scans the reader's buffer
 // directly, taking runs of word, blank, string and comment bytes at once, and builds each
 // token in place at the end of the buffer. The scan position lives in locals (stores into
@@ -169,9 +181,9 @@ class StatementReader {
       if (!building) {
         building = true;
         if (n == 1) {
-          code.emplace_back(TokenChar{*s});
+          addToken(code, TokenChar{*s});
         } else {
-          code.emplace_back(TokenText{s, n < kMaxToken ? n : kMaxToken});
+          addToken(code, TokenText{s, n < kMaxToken ? n : kMaxToken});
         }
         return;
       }
@@ -184,7 +196,7 @@ class StatementReader {
         token.append(s, n);
       }
     };
-    auto pushChar = [&](char c) { code.emplace_back(TokenChar{c}); };
+    auto pushChar = [&](char c) { addToken(code, TokenChar{c}); };
     // After a run of string or comment text that started at s: its last byte other than a
     // blank, if it has one, is the previous character.
     auto lastNonBlank = [&](const char* s) {
@@ -289,7 +301,7 @@ class StatementReader {
           // The word collected so far is not ended: the string's text is appended to it,
           // and the quote token goes before it.
           if (building) {
-            code.emplace(code.end() - 1, TokenChar{'"'});
+            code.insert(code.end() - 1, Item_{"\""});
           } else {
             pushChar('"');
           }

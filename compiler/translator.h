@@ -303,9 +303,9 @@ class Translator {
   // One named value: variable, parameter, register, label or constant.
   struct definevar {
     // The arguments in the order of the record's constructor: kind, type, name, operand,
-    // owning function, size.
-    definevar(std::string decltype_, std::string type, std::string name, std::string operat,
-              std::string func, std::string bytes);
+    // owning function, size. The shared texts are read, the others taken over.
+    definevar(const std::string& decltype_, const std::string& type, std::string name,
+              std::string operat, std::string func, const std::string& bytes);
     // The fields a use of a global reads come first (fewer cache lines per lookup).
     std::string _name;      // the name as written in source
     SharedText _type;       // type name; empty for labels and constants
@@ -320,9 +320,10 @@ class Translator {
   };
   // One function, declared by a prototype or by the definition of START.
   struct definefunc {
-    // name, assembler label, distance, qualifier text, return type, parameter list (copied).
-    definefunc(std::string name, std::string operat, int dist, std::string decltype_,
-               std::string ret, const std::vector<Item_>& args);
+    // name, assembler label, distance, qualifier text, return type, parameter list (taken
+    // over: a caller that keeps its list passes a copy).
+    definefunc(std::string name, std::string operat, int dist, const std::string& decltype_,
+               const std::string& ret, std::vector<Item_> args);
     std::vector<Item_> _Args;  // "type name" per parameter; "_none" for an empty list
     std::string _name;         // the function's name as written in source
     std::string _operator;     // its label: "_" + name, or the bare name when _clean

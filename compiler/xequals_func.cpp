@@ -72,8 +72,8 @@ void Translator::Define_Func() {
     SetError(std::string(msg::kBraceExpected), kErrBraceExpected);
     return;
   }
-  // The list is read into a buffer kept from statement to statement (no allocation once it
-  // has grown); the function's entry takes a copy.
+  // The list is read into a buffer kept from statement to statement; a prototype's entry
+  // takes the buffer's storage over (no copy), a definition only reads it.
   std::vector<Item_>& args = funcArgs_;
   args.clear();
   // The last two tokens, as CodeLast(0) and CodeLast(1) give them.
@@ -161,7 +161,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
   if (import) qualifiers += "import";
   if (interrupt) qualifiers += " interrupt";
   if (nopax) qualifiers += " nopax";
-  FuncList.emplace_back(name, std::move(label), dist, std::move(qualifiers), ret, args);
+  FuncList.emplace_back(name, std::move(label), dist, qualifiers, ret, std::move(args));
   ready = true;
 }
 

@@ -170,30 +170,43 @@ constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">
 
 namespace {
 
-// The texts nearly every entry has, by length.
-const std::array<std::string, 18>& commonTexts() {
-  static const std::array<std::string, 18> common{
-      "",      "1",     "2",     "4",      "8",      "10",     "int",    "char",   "lint",
-      "none",  "float", "point", "const",  "label",  "dfloat", "lfloat", "import", "_import"};
+// The texts nearly every entry has (sizes, type names, kinds, qualifier lists), by length,
+// each with its bytes as ShortKey loads them: a text of a length is told among those of its
+// length by two number comparisons each.
+struct CommonTexts {
+  static constexpr size_t kCount = 23;
+  static constexpr size_t kMaxLength = ShortKey::kMax;
+  std::array<std::string, kCount> texts{
+      "",       "1",      "2",       "4",          "8",           "10",
+      "int",    "char",   "lint",    "none",       "float",       "point",
+      "const",  "label",  "dfloat",  "lfloat",     "import",      " nopax",
+      "_import", " interrupt", "import nopax", "import interrupt", " interrupt nopax"};
+  std::array<std::uint64_t, kCount> a{};
+  std::array<std::uint64_t, kCount> b{};
+  // The first position of each length 0..kMaxLength in texts, and the end.
+  std::array<unsigned char, kMaxLength + 2> from{};
+  CommonTexts() {
+    size_t k = 0;
+    for (size_t n = 0; n <= kMaxLength; ++n) {
+      from[n] = static_cast<unsigned char>(k);
+      while (k < kCount && texts[k].size() == n) {
+        ShortKey::load(texts[k].data(), n, a[k], b[k]);
+        ++k;
+      }
+    }
+    from[kMaxLength + 1] = static_cast<unsigned char>(k);
+  }
+};
+
+// Inline: the common texts are asked for with every entry made.
+[[gnu::always_inline]] inline const CommonTexts& commonTexts() {
+  static const CommonTexts common;
   return common;
 }
 
-}  // namespace
-
-const std::string& SharedText::emptyText() { return commonTexts()[0]; }
-
-const std::string& SharedText::store(const std::string& text) {
-  // The common texts are compared inline with those of the text's length only; any other is
-  // stored once in a node set (its nodes never move).
-  const std::array<std::string, 18>& common = commonTexts();
-  // The first position of each length 0..7 in common, and its end.
-  static constexpr std::array<unsigned char, 9> from{0, 1, 5, 6, 7, 10, 14, 17, 18};
-  const size_t n = text.size();
-  if (n + 1 < from.size()) {
-    for (size_t k = from[n]; k < from[n + 1]; ++k) {
-      if (symtab_detail::sameText(common[k].data(), text.data(), n)) return common[k];
-    }
-  }
+// Any other text, stored once in a node set (its nodes never move). Out of line: the common
+// texts' path needs no registers saved.
+[[gnu::noinline]] const std::string& storeOther(const std::string& text) {
   // Shared by every compile of the process: two compiles on two threads must not meet here.
   static std::mutex guard;
   static std::unordered_set<std::string> others;
@@ -201,11 +214,30 @@ const std::string& SharedText::store(const std::string& text) {
   return *others.insert(text).first;
 }
 
+}  // namespace
+
+const std::string& SharedText::emptyText() { return commonTexts().texts[0]; }
+
+const std::string& SharedText::store(const std::string& text) {
+  // A common text is found among those of its length by its bytes.
+  const CommonTexts& common = commonTexts();
+  const size_t n = text.size();
+  if (n <= CommonTexts::kMaxLength) {
+    std::uint64_t x, y;
+    ShortKey::load(text.data(), n, x, y);
+    for (size_t k = common.from[n]; k < common.from[n + 1]; ++k) {
+      if (common.a[k] == x && common.b[k] == y) return common.texts[k];
+    }
+  }
+  return storeOther(text);
+}
+
 Translator::definetype::definetype(std::string name, std::string bytes)
     : _name(std::move(name)), _bytes(std::move(bytes)) {}
 
-Translator::definevar::definevar(std::string decltype_, std::string type, std::string name,
-                                 std::string operat, std::string func, std::string bytes)
+Translator::definevar::definevar(const std::string& decltype_, const std::string& type,
+                                 std::string name, std::string operat, std::string func,
+                                 const std::string& bytes)
     : _name(std::move(name)),
       _type(type),
       _decltype(decltype_),
@@ -224,17 +256,15 @@ Translator::definevar::definevar(std::string decltype_, std::string type, std::s
 }
 
 Translator::definefunc::definefunc(std::string name, std::string operat, int dist,
-                                   std::string decltype_, std::string ret,
-                                   const std::vector<Item_>& args)
-    : _name(std::move(name)),
+                                   const std::string& decltype_, const std::string& ret,
+                                   std::vector<Item_> args)
+    : _Args(std::move(args)),
+      _name(std::move(name)),
       _operator(std::move(operat)),
       _return(ret),
       _decltype(decltype_),
       _dist(dist),
-      _defined(contains(decltype_, "import")) {
-  _Args.reserve(args.size());
-  copycollection(args, _Args);
-}
+      _defined(contains(decltype_, "import")) {}
 
 void Translator::Initlists() {
   for (const TypeRow& t : kTypes) TypeList.emplace_back(t.name, t.bytes);

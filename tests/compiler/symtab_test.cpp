@@ -414,7 +414,12 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
 TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
   const std::vector<std::string> texts = {"",      "1",      "2",     "10",    "400",
                                           "int",   "lint",   "lfloat", "const", "label",
-                                          "_import", "struct", "i",     "In"};
+                                          "_import", "struct", "i",     "In",
+                                          // qualifier lists, and texts of their lengths
+                                          " nopax", " nopaX", " interrupt", "import nopax",
+                                          "import interrupt", " interrupt nopax",
+                                          "import interrupX", "import interrupt nopax",
+                                          "word ptr [bp-2]"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     const SharedText a(text);

@@ -521,6 +521,13 @@ class VarTable : public AppendOnlyList<Var> {
     if (visible_.holds(name, scope, kept)) return kept;
     return lookUpAndKeep(name, scope);
   }
+  // firstVisible's answer, without the kept answers: for a scope asked about once in a while
+  // (the one no function has, for the parameters of a header), whose answers would replace
+  // those kept for the current scope.
+  const Var* firstVisibleOnce(const std::string& name, const std::string& scope) const {
+    if (!firsts_.mayName(name)) return nullptr;
+    return lookUpVisible(name, scope);
+  }
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
   // The name may be one of the table's (its first character is one of theirs).

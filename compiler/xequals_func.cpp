@@ -205,7 +205,8 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
     const auto same = std::count_if(args.begin(), args.end(),
                                     [&](const Item_& b) { return paramName(b) == view; });
     const std::string name(view);
-    const bool taken = VarList.firstVisible(name, kOutsideScope) != nullptr;
+    // Asked without the kept answers, which stay those of the current scope.
+    const bool taken = VarList.firstVisibleOnce(name, kOutsideScope) != nullptr;
     if (same > 1 || taken) {
       SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
       return;

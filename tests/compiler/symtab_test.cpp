@@ -118,6 +118,33 @@ TEST(SymbolIndex, RecentScopedAnswersGiveTheWalksFirstMatch) {
   }
 }
 
+// A lookup that leaves the kept answers alone gives firstVisible's answer in any scope, the
+// one no function has and a function named as it among them, and the kept answers of the
+// scope asked about in between stay right.
+TEST(SymbolIndex, LookupOutsideTheKeptAnswersGivesTheWalksFirstMatch) {
+  std::mt19937 rng(4242);
+  const std::vector<std::string> names = {"a", "b", "x", "__c1", "absent"};
+  const std::vector<std::string> funcs = {"", "", "f", "g", "___"};
+  auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+  for (int round = 0; round < 40; ++round) {
+    VarTable<Var> t;
+    const int n = static_cast<int>(rng() % 30);
+    for (int k = 0; k < n; ++k) {
+      std::string name = pick(names);
+      if (name == "absent") name = "b";
+      t.emplace_back("", "int", name, std::to_string(k), pick(funcs), "2");
+    }
+    for (int step = 0; step < 60; ++step) {
+      const std::string& name = pick(names);
+      const std::string& scope = pick(funcs);
+      EXPECT_EQ(t.firstVisibleOnce(name, "___"), walkVisible(t, name, "___")) << name;
+      EXPECT_EQ(t.firstVisibleOnce(name, scope), walkVisible(t, name, scope))
+          << name << " in " << scope;
+      EXPECT_EQ(t.firstVisible(name, "f"), walkVisible(t, name, "f")) << name;
+    }
+  }
+}
+
 // The walk over the functions of a name starts from the kept answer of firstNamed when that
 // answer is about the same name: after a question about the same name, about another one,
 // about a missing one, about a name too long to be kept, and after an insertion, it visits

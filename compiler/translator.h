@@ -337,8 +337,11 @@ class Translator {
 
   // The seven types, then the register pseudo-variables.
   void Initlists();
-  // The 42 comparison functions, declared through Define_Func's prototype path.
+  // The 42 comparison functions with their parameters, as Define_Func's prototype path
+  // declares them.
   void initconditions();
+  // The same through that path, statement by statement (the slower way, for comparison).
+  void initconditionsByPrototypes();
 
   // Some type has the name.
   bool istype(const std::string& name) const;

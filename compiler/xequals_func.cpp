@@ -1,8 +1,10 @@
 // Function prototypes and definitions. A prototype enters the function in FuncList and its
 // parameters in VarList and writes nothing; a definition checks its header against the
 // prototype, opens the code segment, writes the procedure's head and leaves its epilogue on
-// Hake_List for the body's closing brace. START needs no prototype. Reads Code and the
-// tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl, ready.
+// Hake_List for the body's closing brace. START needs no prototype. The comparison functions
+// every translation starts with are entered here too, as their prototypes would enter them.
+// Reads Code and the tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl,
+// ready.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -51,6 +53,22 @@ const std::string kVarKind = "var";
 const std::string kFuncKind = "func";
 // A scope no function has: an entry visible there belongs to no function.
 const std::string kOutsideScope = "___";
+
+// The seven comparison types with their codes, and the six relations, in declaration order.
+struct CodeRow {
+  const char* type;
+  const char* code;
+};
+constexpr std::array<CodeRow, 7> kCompareTypes{{
+    {"char", "c"},
+    {"int", "i"},
+    {"lint", "xi"},
+    {"float", "f"},
+    {"dfloat", "xf"},
+    {"lfloat", "xxf"},
+    {"point", "p"},
+}};
+constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">="};
 
 std::string indent(std::string_view instruction) {
   std::string line;
@@ -282,6 +300,47 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     VarList.emplace_back(std::string(), std::move(type), std::move(param), std::move(operand), name,
                          std::move(bytes));
   }
+}
+
+// int NAME ( TYPE __c1 , TYPE __c2 ) ;   for every type and relation: the entries that
+// prototype makes, made directly (the two parameters of the function, then its entry, near,
+// returning in AX, defined), with what the prototype path leaves behind. Once per
+// translation, so cold: it does not weigh in how the hot functions here are compiled.
+[[gnu::cold]] void Translator::initconditions() {
+  for (const CodeRow& c : kCompareTypes) {
+    for (const char* rel : kRelations) {
+      std::string name = std::string(c.code) + rel;
+      std::vector<Item_> args;
+      args.reserve(2);
+      args.push_back(Item_{std::string(c.type) + " __c1"});
+      args.push_back(Item_{std::string(c.type) + " __c2"});
+      declareargs(args, name, 1);
+      std::string label = "_" + name;
+      FuncList.emplace_back(name, std::move(label), 1, " nopax", "int", std::move(args));
+      setfuncdefined(name);
+    }
+  }
+  ready = true;
+}
+
+// The same entries through Define_Func's prototype path, one statement each, as a program
+// declaring them would make them.
+[[gnu::cold]] void Translator::initconditionsByPrototypes() {
+  in_func = "=cond=";
+  for (const CodeRow& c : kCompareTypes) {
+    for (const char* rel : kRelations) {
+      const std::string name = std::string(c.code) + rel;
+      for (const char* tok :
+           {"int", name.c_str(), "(", c.type, "__c1", ",", c.type, "__c2", ")", ";"})
+        addCode(tok);
+      CodeIndex = static_cast<int>(Code.size());
+      Define_Func();
+      setfuncdefined(name);
+      clearCode();
+      CodeIndex = 0;
+    }
+  }
+  in_func.clear();
 }
 
 // TYPE NAME ( PARAMETERS ) {

@@ -2,7 +2,7 @@
 // name rule and the queries. Every query answers as a walk of its table from the first entry
 // would (the first match wins); the indexes of symtab.h and the length tests of the fixed
 // lists give those answers without walking. Reads in_func (the scope); writes TypeList,
-// VarList, FuncList, and through initconditions the statement buffer Code.
+// VarList and FuncList.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -150,21 +150,6 @@ bool contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
-// The seven comparison types with their codes, and the six relations, in declaration order.
-struct CodeRow {
-  const char* type;
-  const char* code;
-};
-constexpr std::array<CodeRow, 7> kCompareTypes{{
-    {"char", "c"},
-    {"int", "i"},
-    {"lint", "xi"},
-    {"float", "f"},
-    {"dfloat", "xf"},
-    {"lfloat", "xxf"},
-    {"point", "p"},
-}};
-constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">="};
 
 }  // namespace
 
@@ -270,25 +255,6 @@ void Translator::Initlists() {
   for (const TypeRow& t : kTypes) TypeList.emplace_back(t.name, t.bytes);
   for (const RegisterRow& r : kRegisters)
     VarList.emplace_back("", r.type, r.name, r.operat, "", r.bytes);
-}
-
-// int NAME ( TYPE __c1 , TYPE __c2 ) ;   for every type and relation
-void Translator::initconditions() {
-  in_func = "=cond=";
-  for (const CodeRow& c : kCompareTypes) {
-    for (const char* rel : kRelations) {
-      const std::string name = std::string(c.code) + rel;
-      for (const char* tok :
-           {"int", name.c_str(), "(", c.type, "__c1", ",", c.type, "__c2", ")", ";"})
-        addCode(tok);
-      CodeIndex = static_cast<int>(Code.size());
-      Define_Func();
-      setfuncdefined(name);
-      clearCode();
-      CodeIndex = 0;
-    }
-  }
-  in_func.clear();
 }
 
 namespace {

@@ -105,6 +105,57 @@ TEST_F(Symbols, FortyTwoComparisonFunctionsWithTheirParameters) {
   }
 }
 
+// The comparison entries made directly are those their prototypes make through
+// Define_Func, field by field and in the same order, and the tables answer alike.
+TEST_F(Symbols, ComparisonEntriesAreThoseTheirPrototypesMake) {
+  TranslatorSession other;
+  Translator& p = other.t;
+  p.TypeList.clear();
+  p.VarList = decltype(p.VarList)();
+  p.FuncList = decltype(p.FuncList)();
+  p.ready = false;
+  p.Initlists();
+  p.initconditionsByPrototypes();
+  EXPECT_FALSE(other.err.Error);
+  EXPECT_EQ(p.in_func, t.in_func);
+  EXPECT_EQ(p.ready, t.ready);
+  EXPECT_TRUE(p.Code.empty());
+  EXPECT_EQ(p.CodeIndex, t.CodeIndex);
+  ASSERT_EQ(p.VarList.size(), t.VarList.size());
+  for (size_t k = 0; k < t.VarList.size(); ++k) {
+    const Translator::definevar& a = t.VarList[k];
+    const Translator::definevar& b = p.VarList[k];
+    SCOPED_TRACE(b._name + " of " + b._func);
+    EXPECT_EQ(a._name, b._name);
+    EXPECT_EQ(a._type, b._type);
+    EXPECT_EQ(a._decltype, b._decltype);
+    EXPECT_EQ(a._frameOperand, b._frameOperand);
+    EXPECT_EQ(a._operator, b._operator);
+    EXPECT_EQ(a._func, b._func);
+    EXPECT_EQ(a._bytes, b._bytes);
+    EXPECT_EQ(a._used, b._used);
+    EXPECT_EQ(t.VarList.firstVisible(b._name, b._func), &a);
+    EXPECT_EQ(p.VarList.firstVisible(b._name, b._func), &b);
+  }
+  ASSERT_EQ(p.FuncList.size(), t.FuncList.size());
+  for (size_t k = 0; k < t.FuncList.size(); ++k) {
+    const Translator::definefunc& a = t.FuncList[k];
+    const Translator::definefunc& b = p.FuncList[k];
+    SCOPED_TRACE(b._name);
+    EXPECT_TRUE(Translator::comparecollection(a._Args, b._Args));
+    EXPECT_EQ(a._name, b._name);
+    EXPECT_EQ(a._operator, b._operator);
+    EXPECT_EQ(a._return, b._return);
+    EXPECT_EQ(a._decltype, b._decltype);
+    EXPECT_EQ(a._dist, b._dist);
+    EXPECT_EQ(a._defined, b._defined);
+    EXPECT_EQ(a._used, b._used);
+    EXPECT_EQ(t.FuncList.firstNamed(b._name), &a);
+    EXPECT_EQ(p.FuncList.firstNamed(b._name), &b);
+    EXPECT_TRUE(t.FuncList.anyLabel(b._operator));
+  }
+}
+
 TEST_F(Symbols, RecordConstructorsTakeTheirArgumentsInTheirOwnOrder) {
   const Translator::definevar k("const", "", "K", "_K@M5", "", "");
   EXPECT_EQ(k._decltype, "const");

@@ -343,8 +343,24 @@ class Translator {
   // The same through that path, statement by statement (the slower way, for comparison).
   void initconditionsByPrototypes();
 
-  // Some type has the name.
-  bool istype(const std::string& name) const;
+  // Some type has the name. Inline: asked about a token of nearly every declaration. With
+  // the seven types Initlists enters, the name's length and first character tell the only
+  // one it can be, and the name is compared with that one's text.
+  bool istype(const std::string& name) const {
+    if (TypeList.size() != kFixedTypeCount) return istypeWalk(name);
+    switch (name.size()) {
+      case 3:
+        return fixedTypeIs(1, name, "int");
+      case 4:
+        return name[0] == 'c' ? fixedTypeIs(0, name, "char") : fixedTypeIs(2, name, "lint");
+      case 5:
+        return name[0] == 'f' ? fixedTypeIs(3, name, "float") : fixedTypeIs(6, name, "point");
+      case 6:
+        return name[0] == 'd' ? fixedTypeIs(4, name, "dfloat") : fixedTypeIs(5, name, "lfloat");
+      default:
+        return false;
+    }
+  }
   // The type's size text; "" for no type; "1" reads "2" inside a function (stack words).
   std::string gettypebyte(const std::string& type) const;
   // The name is a variable: visible, or any entry at program level.
@@ -439,6 +455,19 @@ class Translator {
   // that with large tables those reads overlap instead of waiting one after the other.
   // Changes nothing.
   void prefetchNames() const;
+
+ private:
+  static constexpr size_t kFixedTypeCount = 7;  // the types of Initlists
+  // istype for a name that is the text of the at-th of the seven types when the table holds
+  // it there, and for any other by a walk of the table.
+  template <size_t N>
+  bool fixedTypeIs(size_t at, const std::string& name, const char (&text)[N]) const {
+    return textIs(name, text) && (textIs(TypeList[at]._name, text) || istypeWalk(name));
+  }
+  // istype by a walk of the table, for a table that is not the seven types.
+  bool istypeWalk(const std::string& name) const;
+
+ public:
 
   std::vector<definetype> TypeList;  // the seven types
   VarTable<definevar> VarList;    // registers, globals, locals, parameters, labels, constants

@@ -284,7 +284,7 @@ namespace {
 
 }  // namespace
 
-bool Translator::istype(const std::string& name) const {
+bool Translator::istypeWalk(const std::string& name) const {
   return findType(TypeList, name) != nullptr;
 }
 

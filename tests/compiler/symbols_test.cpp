@@ -105,6 +105,27 @@ TEST_F(Symbols, FortyTwoComparisonFunctionsWithTheirParameters) {
   }
 }
 
+// istype tells a type by its length and first character among the seven and compares it
+// with that one only: it answers as a walk of the type table, for the seven types and for a
+// table with one more, and for texts that share a length and a first character with a type.
+TEST_F(Symbols, TypeTestAnswersAsAWalkOfTheTypeTable) {
+  const std::vector<std::string> tokens = {
+      "char", "int",  "lint", "float", "dfloat", "lfloat", "point", "inT",   "ink",  "cint",
+      "chaR", "lin",  "lint2", "liNt", "flo",    "floaT",  "foint", "poinT", "dfloaT", "lfloaT",
+      "xfloat", "dlfloat", "", "i", "c", "none", "_none", "integer", "conv@int", "typ3"};
+  auto walked = [&](const std::string& token) {
+    for (const auto& type : t.TypeList) {
+      if (type._name == token) return true;
+    }
+    return false;
+  };
+  for (const std::string& token : tokens) EXPECT_EQ(t.istype(token), walked(token)) << token;
+  t.TypeList.emplace_back("typ3", "2");
+  for (const std::string& token : tokens) EXPECT_EQ(t.istype(token), walked(token)) << token;
+  EXPECT_TRUE(t.istype("typ3"));
+  EXPECT_TRUE(t.istype("lfloat"));
+}
+
 // The comparison entries made directly are those their prototypes make through
 // Define_Func, field by field and in the same order, and the tables answer alike.
 TEST_F(Symbols, ComparisonEntriesAreThoseTheirPrototypesMake) {

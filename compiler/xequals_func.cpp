@@ -40,6 +40,23 @@ constexpr std::array<ParamRow, 7> kParams{{
     {"point", "dword", 4},
 }};
 
+// The row of a parameter's type, or none: the rows go in the order of the seven types, so
+// the type's length and first character tell the only row it can be.
+const ParamRow* paramRow(std::string_view type) {
+  size_t at = 0;
+  switch (type.size()) {
+    case 3: at = 1; break;                             // int
+    case 4: at = type[0] == 'c' ? 0 : 2; break;        // char, lint
+    case 5: at = type[0] == 'f' ? 3 : 6; break;        // float, point
+    case 6: at = type[0] == 'd' ? 4 : 5; break;        // dfloat, lfloat
+    default: return nullptr;
+  }
+  return kParams[at].type == type ? &kParams[at] : nullptr;
+}
+
+// The empty text, for the kind and the size of entries that have none.
+const std::string kNoText;
+
 // The frame's fixed lines, indent included: written or kept as they stand.
 constexpr std::string_view kPushBpLine = "        push bp";
 constexpr std::string_view kMovBpLine = "        mov bp,sp";
@@ -280,10 +297,8 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     if (textIs(a._Item, "_none")) continue;
     const size_t blank = a._Item.find(' ');
     const std::string_view typeText = std::string_view(a._Item).substr(0, blank);
-    const auto row = std::find_if(kParams.begin(), kParams.end(),
-                                  [&](const ParamRow& p) { return typeText == p.type; });
-    if (row == kParams.end()) continue;
-    std::string type(typeText);
+    const ParamRow* const row = paramRow(typeText);
+    if (!row) continue;
     std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
     // KEYWORD ptr [bp+OFFSET], made in one buffer; the row's keyword is sizekeyword's.
     char digits[16];
@@ -293,12 +308,19 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     operand.reserve(keyword.size() + 10 + static_cast<size_t>(end - digits));
     operand.append(keyword).append(" ptr [bp+").append(digits, end).append(1, ']');
     offset += row->stackBytes;
-    // The size as at program level, where prototypes stand: "1" for a char.
-    const auto t = std::find_if(TypeList.begin(), TypeList.end(),
-                                [&](const definetype& d) { return d._name == type; });
-    std::string bytes = t == TypeList.end() ? std::string() : t->_bytes;
-    VarList.emplace_back(std::string(), std::move(type), std::move(param), std::move(operand), name,
-                         std::move(bytes));
+    // The size as at program level, where prototypes stand: "1" for a char. The entry's
+    // type is the type's own text when there is one (the same text).
+    const auto t = std::find_if(TypeList.begin(), TypeList.end(), [&](const definetype& d) {
+      return d._name.size() == typeText.size() &&
+             symtab_detail::sameText(d._name.data(), typeText.data(), typeText.size());
+    });
+    if (t == TypeList.end()) {
+      VarList.emplace_back(kNoText, std::string(typeText), std::move(param), std::move(operand),
+                           name, kNoText);
+    } else {
+      VarList.emplace_back(kNoText, t->_name, std::move(param), std::move(operand), name,
+                           t->_bytes);
+    }
   }
 }
 

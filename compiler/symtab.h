@@ -619,9 +619,11 @@ class VarTable : public AppendOnlyList<Var> {
       const std::uint32_t id = n->firstLocal;
       if (!(n->flags & kManyFuncs)) {
         n->flags |= kManyFuncs;
-        addInFunc(id, id);
+        addInFunc(pairHash(id, this->entry(id)._func), id, id);
       }
-      if (findInFunc(pairHash(id, v._func), id, v._func) < 0) addInFunc(id, at32);
+      // The pair's hash serves the lookup and the insertion.
+      const std::uint64_t ph = pairHash(id, v._func);
+      if (findInFunc(ph, id, v._func) < 0) addInFunc(ph, id, at32);
     }
     firsts_.add(v._name);
     if (symtab_detail::isText(v._decltype, "const")) {
@@ -634,11 +636,12 @@ class VarTable : public AppendOnlyList<Var> {
     }
     forget();
   }
-  void addInFunc(std::uint32_t name, std::uint32_t at) {
+  // Enters the pair whose hash is ph (pairHash of the name and the entry's function).
+  void addInFunc(std::uint64_t ph, std::uint32_t name, std::uint32_t at) {
     InFunc pair;
     pair.name = name;
     pair.at = at;
-    funcSlots_.add(pairHash(name, this->entry(at)._func), pair);
+    funcSlots_.add(ph, pair);
   }
   std::int64_t findInFunc(std::uint64_t ph, std::uint32_t name, const std::string& func) const {
     const InFunc* pair = funcSlots_.find(ph, [&](const InFunc& p) {

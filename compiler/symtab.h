@@ -11,6 +11,7 @@
 // as soon as that address is known.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -347,9 +348,48 @@ struct RecentAnswers {
   size_t next = 0;  // the slot the next answer takes
 };
 
+namespace symtab_detail {
+
+// The texts nearly every entry has (sizes, type names, kinds, qualifier lists), by length,
+// each with its bytes as ShortKey loads them: a text of a length is told among those of its
+// length by two number comparisons each. Made once, on first use, for the whole process.
+struct CommonTexts {
+  static constexpr size_t kCount = 23;
+  static constexpr size_t kMaxLength = ShortKey::kMax;
+  static const CommonTexts& made() {
+    static const CommonTexts common;
+    return common;
+  }
+  CommonTexts();
+  // The stored copy of the text when it is one of them, or none.
+  const std::string* find(const std::string& text) const {
+    const size_t n = text.size();
+    if (n > kMaxLength) return nullptr;
+    std::uint64_t x, y;
+    ShortKey::load(text.data(), n, x, y);
+    for (size_t k = from[n]; k < from[n + 1]; ++k) {
+      if (a[k] == x && b[k] == y) return &texts[k];
+    }
+    return nullptr;
+  }
+
+  std::array<std::string, kCount> texts{
+      "",       "1",      "2",       "4",          "8",           "10",
+      "int",    "char",   "lint",    "none",       "float",       "point",
+      "const",  "label",  "dfloat",  "lfloat",     "import",      " nopax",
+      "_import", " interrupt", "import nopax", "import interrupt", " interrupt nopax"};
+  std::array<std::uint64_t, kCount> a{};
+  std::array<std::uint64_t, kCount> b{};
+  // The first position of each length 0..kMaxLength in texts, and the end.
+  std::array<unsigned char, kMaxLength + 2> from{};
+};
+
+}  // namespace symtab_detail
+
 // A text from a small set that many entries share (a type name, a size, a kind), held as
 // the address of one stored copy: an entry carries eight bytes instead of a string. The
-// stored copies live as long as the program.
+// stored copies live as long as the program. The common texts are found inline (every entry
+// made asks for three or four), any other in a set out of line.
 class SharedText {
  public:
   SharedText() : text_(&emptyText()) {}
@@ -369,8 +409,13 @@ class SharedText {
   }
 
  private:
-  static const std::string& store(const std::string& text);
-  static const std::string& emptyText();  // the stored copy of ""
+  static const std::string& store(const std::string& text) {
+    const std::string* common = symtab_detail::CommonTexts::made().find(text);
+    return common ? *common : storeOther(text);
+  }
+  static const std::string& storeOther(const std::string& text);
+  // The stored copy of "".
+  static const std::string& emptyText() { return symtab_detail::CommonTexts::made().texts[0]; }
   const std::string* text_;
 };
 

@@ -153,68 +153,24 @@ bool contains(const std::string& text, std::string_view part) {
 
 }  // namespace
 
-namespace {
-
-// The texts nearly every entry has (sizes, type names, kinds, qualifier lists), by length,
-// each with its bytes as ShortKey loads them: a text of a length is told among those of its
-// length by two number comparisons each.
-struct CommonTexts {
-  static constexpr size_t kCount = 23;
-  static constexpr size_t kMaxLength = ShortKey::kMax;
-  std::array<std::string, kCount> texts{
-      "",       "1",      "2",       "4",          "8",           "10",
-      "int",    "char",   "lint",    "none",       "float",       "point",
-      "const",  "label",  "dfloat",  "lfloat",     "import",      " nopax",
-      "_import", " interrupt", "import nopax", "import interrupt", " interrupt nopax"};
-  std::array<std::uint64_t, kCount> a{};
-  std::array<std::uint64_t, kCount> b{};
-  // The first position of each length 0..kMaxLength in texts, and the end.
-  std::array<unsigned char, kMaxLength + 2> from{};
-  CommonTexts() {
-    size_t k = 0;
-    for (size_t n = 0; n <= kMaxLength; ++n) {
-      from[n] = static_cast<unsigned char>(k);
-      while (k < kCount && texts[k].size() == n) {
-        ShortKey::load(texts[k].data(), n, a[k], b[k]);
-        ++k;
-      }
+symtab_detail::CommonTexts::CommonTexts() {
+  size_t k = 0;
+  for (size_t n = 0; n <= kMaxLength; ++n) {
+    from[n] = static_cast<unsigned char>(k);
+    while (k < kCount && texts[k].size() == n) {
+      ShortKey::load(texts[k].data(), n, a[k], b[k]);
+      ++k;
     }
-    from[kMaxLength + 1] = static_cast<unsigned char>(k);
   }
-};
-
-// Inline: the common texts are asked for with every entry made.
-[[gnu::always_inline]] inline const CommonTexts& commonTexts() {
-  static const CommonTexts common;
-  return common;
+  from[kMaxLength + 1] = static_cast<unsigned char>(k);
 }
 
-// Any other text, stored once in a node set (its nodes never move). Out of line: the common
-// texts' path needs no registers saved.
-[[gnu::noinline]] const std::string& storeOther(const std::string& text) {
+const std::string& SharedText::storeOther(const std::string& text) {
   // Shared by every compile of the process: two compiles on two threads must not meet here.
   static std::mutex guard;
   static std::unordered_set<std::string> others;
   const std::lock_guard<std::mutex> lock(guard);
   return *others.insert(text).first;
-}
-
-}  // namespace
-
-const std::string& SharedText::emptyText() { return commonTexts().texts[0]; }
-
-const std::string& SharedText::store(const std::string& text) {
-  // A common text is found among those of its length by its bytes.
-  const CommonTexts& common = commonTexts();
-  const size_t n = text.size();
-  if (n <= CommonTexts::kMaxLength) {
-    std::uint64_t x, y;
-    ShortKey::load(text.data(), n, x, y);
-    for (size_t k = common.from[n]; k < common.from[n + 1]; ++k) {
-      if (common.a[k] == x && common.b[k] == y) return common.texts[k];
-    }
-  }
-  return storeOther(text);
 }
 
 Translator::definetype::definetype(std::string name, std::string bytes)

@@ -436,6 +436,24 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
 }
 
 
+// Every common text is found in the table as its own stored copy (the table goes by length:
+// one out of order would be missed), and texts next to them are not found.
+TEST(SymbolIndex, CommonTextsAreFoundAsTheirStoredCopies) {
+  const symtab_detail::CommonTexts& common = symtab_detail::CommonTexts::made();
+  for (const std::string& text : common.texts) {
+    SCOPED_TRACE("[" + text + "]");
+    EXPECT_EQ(common.find(std::string(text.begin(), text.end())), &text);
+    EXPECT_EQ(&SharedText(text).str(), &text);
+    std::string changed = text + "x";
+    EXPECT_EQ(common.find(changed), nullptr);
+    if (!text.empty()) {
+      changed = text;
+      changed.back() ^= 0x20;
+      EXPECT_EQ(common.find(changed), nullptr);
+    }
+  }
+}
+
 // Entries hold their type, kind and size as shared texts: every text reads back as given,
 // equal texts share one stored copy whether common or not, and different texts stay apart.
 TEST(SymbolIndex, SharedTextsReadBackAsGiven) {

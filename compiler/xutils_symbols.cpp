@@ -95,6 +95,13 @@ constexpr std::array<const char*, 20> kSymbols{
     ">", "&", "@", "=", "\"", "?", "~", ":", "#", ";",
 };
 
+// The characters of the symbols (each is one character long).
+constexpr std::array<bool, 256> kSymbolChar = [] {
+  std::array<bool, 256> symbol{};
+  for (const char* s : kSymbols) symbol[static_cast<unsigned char>(s[0])] = true;
+  return symbol;
+}();
+
 // The texts are the same (an inline comparison for the short names and keywords).
 bool sameView(std::string_view a, std::string_view b) {
   return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());
@@ -465,10 +472,8 @@ void Translator::setfuncused(const std::string& name) {
 }
 
 bool Translator::issymbol(const std::string& token) {
-  // Every symbol is one character long.
-  if (token.size() != 1) return false;
-  const char c = token[0];
-  return std::any_of(kSymbols.begin(), kSymbols.end(), [&](const char* s) { return c == s[0]; });
+  // Every symbol is one character long: its character is looked up in the set of theirs.
+  return token.size() == 1 && kSymbolChar[static_cast<unsigned char>(token[0])];
 }
 
 bool Translator::isnameallowed(const std::string& name, const std::string& kind) const {

@@ -469,7 +469,38 @@ class Translator {
 
  public:
 
-  std::vector<definetype> TypeList;  // the seven types
+  // The types in insertion order, with the number of changes made to the list: what was
+  // made from the list is still right while that number is the one it was made at (an
+  // entry's address cannot tell: a list emptied and filled again may reuse it). Entries are
+  // read only; the list changes by emplace_back and clear.
+  class TypeTable {
+   public:
+    using const_iterator = std::vector<definetype>::const_iterator;
+    template <class... Args>
+    const definetype& emplace_back(Args&&... args) {
+      ++changes_;
+      return types_.emplace_back(std::forward<Args>(args)...);
+    }
+    void clear() {
+      ++changes_;
+      types_.clear();
+    }
+    size_t size() const { return types_.size(); }
+    bool empty() const { return types_.empty(); }
+    const definetype& operator[](size_t i) const { return types_[i]; }
+    const definetype& back() const { return types_.back(); }
+    const_iterator begin() const { return types_.begin(); }
+    const_iterator end() const { return types_.end(); }
+    const std::vector<definetype>& entries() const { return types_; }
+    // The number of changes so far; it never repeats for one list.
+    std::uint64_t changes() const { return changes_; }
+
+   private:
+    std::vector<definetype> types_;
+    std::uint64_t changes_ = 0;
+  };
+
+  TypeTable TypeList;  // the seven types
   VarTable<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
   FuncTable<definefunc> FuncList; // prototypes, START and the comparison functions
 

@@ -248,11 +248,11 @@ namespace {
 }  // namespace
 
 bool Translator::istypeWalk(const std::string& name) const {
-  return findType(TypeList, name) != nullptr;
+  return findType(TypeList.entries(), name) != nullptr;
 }
 
 std::string Translator::gettypebyte(const std::string& type) const {
-  const definetype* t = findType(TypeList, type);
+  const definetype* t = findType(TypeList.entries(), type);
   if (!t) return "";
   // A char occupies a whole word on the machine stack.
   if (!in_func.empty() && textIs(t->_bytes, "1")) return "2";
@@ -456,7 +456,7 @@ long Translator::funcargbytes(const std::string& name) const {
   long total = 0;
   for (const Item_& a : f->_Args) {
     const std::string_view type = std::string_view(a._Item).substr(0, a._Item.find(' '));
-    const definetype* t = findType(TypeList, type);
+    const definetype* t = findType(TypeList.entries(), type);
     if (!t) continue;
     total += !in_func.empty() && textIs(t->_bytes, "1") ? 2 : std::stol(t->_bytes);
   }

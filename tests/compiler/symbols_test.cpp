@@ -2,6 +2,9 @@
 // rule, the name rule and the collection helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "translator_fixture.h"
 
 namespace zuv::test {
@@ -124,6 +127,35 @@ TEST_F(Symbols, TypeTestAnswersAsAWalkOfTheTypeTable) {
   for (const std::string& token : tokens) EXPECT_EQ(t.istype(token), walked(token)) << token;
   EXPECT_TRUE(t.istype("typ3"));
   EXPECT_TRUE(t.istype("lfloat"));
+}
+
+// The type table counts its changes: every insertion and every emptying gives a number not
+// seen before, also when a list emptied and filled again looks as it did; reading changes
+// nothing.
+TEST_F(Symbols, TypeTableCountsEveryChange) {
+  std::vector<std::uint64_t> seen{t.TypeList.changes()};
+  auto changed = [&] {
+    const std::uint64_t now = t.TypeList.changes();
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), now), seen.end()) << now;
+    seen.push_back(now);
+  };
+  const std::uint64_t before = t.TypeList.changes();
+  EXPECT_TRUE(t.istype("int"));
+  EXPECT_EQ(t.TypeList[0]._name, "char");
+  EXPECT_EQ(t.TypeList.changes(), before);
+  t.TypeList.emplace_back("typ3", "2");
+  changed();
+  t.TypeList.clear();
+  changed();
+  EXPECT_TRUE(t.TypeList.empty());
+  t.TypeList.emplace_back("typ3", "2");
+  changed();
+  t.TypeList.clear();
+  changed();
+  t.TypeList.emplace_back("typ3", "2");
+  changed();
+  EXPECT_EQ(t.TypeList.size(), 1u);
+  EXPECT_EQ(t.TypeList.back()._name, "typ3");
 }
 
 // The comparison entries made directly are those their prototypes make through

@@ -571,6 +571,12 @@ class VarTable : public AppendOnlyList<Var> {
   // those kept for the current scope.
   const Var* firstVisibleOnce(const std::string& name, const std::string& scope) const {
     if (!firsts_.mayName(name)) return nullptr;
+    if (!scope.empty() && !funcFirsts_.mayName(scope)) {
+      // No entry belongs to a function whose name starts as the scope's: only an entry of
+      // no function can be visible there.
+      const Name* n = findName(symtab_detail::textHash(name), name);
+      return n && n->firstGlobal != kNone ? &this->entry(n->firstGlobal) : nullptr;
+    }
     return lookUpVisible(name, scope);
   }
   // Some entry has the name, in any scope.
@@ -671,6 +677,7 @@ class VarTable : public AppendOnlyList<Var> {
       if (findInFunc(ph, id, v._func) < 0) addInFunc(ph, id, at32);
     }
     firsts_.add(v._name);
+    if (!v._func.empty()) funcFirsts_.add(v._func);
     if (symtab_detail::isText(v._decltype, "const")) {
       n->flags |= kConst;
       constFirsts_.add(v._name);
@@ -735,6 +742,7 @@ class VarTable : public AppendOnlyList<Var> {
   symtab_detail::SlotTable<Name> nameSlots_;
   symtab_detail::SlotTable<InFunc> funcSlots_;  // (name, function) pairs
   symtab_detail::FirstChars firsts_;  // of the entries' names
+  symtab_detail::FirstChars funcFirsts_;  // of the names of the functions entries belong to
   symtab_detail::FirstChars constFirsts_;  // of the constants' names
   symtab_detail::FirstChars labelFirsts_;  // of the labels' names
   // The last answers of find and firstVisible; insertions clear them, copies start empty.

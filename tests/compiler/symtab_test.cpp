@@ -125,6 +125,9 @@ TEST(SymbolIndex, LookupOutsideTheKeptAnswersGivesTheWalksFirstMatch) {
   std::mt19937 rng(4242);
   const std::vector<std::string> names = {"a", "b", "x", "__c1", "absent"};
   const std::vector<std::string> funcs = {"", "", "f", "g", "___"};
+  // Scopes asked about: those of the entries, and ones no entry has (of a first character
+  // some entry's function has, or none has).
+  const std::vector<std::string> scopes = {"", "f", "g", "___", "_", "ff", "h", "zz"};
   auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
   for (int round = 0; round < 40; ++round) {
     VarTable<Var> t;
@@ -136,7 +139,7 @@ TEST(SymbolIndex, LookupOutsideTheKeptAnswersGivesTheWalksFirstMatch) {
     }
     for (int step = 0; step < 60; ++step) {
       const std::string& name = pick(names);
-      const std::string& scope = pick(funcs);
+      const std::string& scope = pick(scopes);
       EXPECT_EQ(t.firstVisibleOnce(name, "___"), walkVisible(t, name, "___")) << name;
       EXPECT_EQ(t.firstVisibleOnce(name, scope), walkVisible(t, name, scope))
           << name << " in " << scope;

@@ -68,6 +68,17 @@ static_assert(kIndent == "        ");
 // The kinds isnameallowed tells apart, made once rather than per question.
 const std::string kVarKind = "var";
 const std::string kFuncKind = "func";
+// A function's qualifier text: "import", " interrupt", " nopax" in that order, as present,
+// by the three as bits 1, 2, 4.
+const std::array<std::string, 8> kQualifiers{"",
+                                             "import",
+                                             " interrupt",
+                                             "import interrupt",
+                                             " nopax",
+                                             "import nopax",
+                                             " interrupt nopax",
+                                             "import interrupt nopax"};
+
 // A scope no function has: an entry visible there belongs to no function.
 const std::string kOutsideScope = "___";
 
@@ -192,10 +203,8 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return;
   }
-  std::string qualifiers;
-  if (import) qualifiers += "import";
-  if (interrupt) qualifiers += " interrupt";
-  if (nopax) qualifiers += " nopax";
+  const std::string& qualifiers =
+      kQualifiers[(import ? 1 : 0) | (interrupt ? 2 : 0) | (nopax ? 4 : 0)];
   FuncList.emplace_back(name, std::move(label), dist, qualifiers, ret, std::move(args));
   ready = true;
 }

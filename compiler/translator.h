@@ -362,7 +362,8 @@ class Translator {
     }
   }
   // The type's size text; "" for no type; "1" reads "2" inside a function (stack words).
-  std::string gettypebyte(const std::string& type) const;
+  // The text lives as long as the type table is not changed.
+  const std::string& gettypebyte(const std::string& type) const;
   // The name is a variable: visible, or any entry at program level.
   bool isvar(const std::string& name) const;
   // Type of the visible entry; "int" for a constant; "" when none. The text lives as long

@@ -151,6 +151,7 @@ std::string_view sizeKeywordOf(const std::string& type) {
 // program, like the entries' own texts.
 const std::string kNoText;
 const std::string kIntType = "int";
+const std::string kWordBytes = "2";  // the size of a stack word
 const std::string kNoType = "# #";  // what getfuncreturn gives for a name that yields none
 
 bool contains(const std::string& text, std::string_view part) {
@@ -251,11 +252,11 @@ bool Translator::istypeWalk(const std::string& name) const {
   return findType(TypeList.entries(), name) != nullptr;
 }
 
-std::string Translator::gettypebyte(const std::string& type) const {
+const std::string& Translator::gettypebyte(const std::string& type) const {
   const definetype* t = findType(TypeList.entries(), type);
-  if (!t) return "";
+  if (!t) return kNoText;
   // A char occupies a whole word on the machine stack.
-  if (!in_func.empty() && textIs(t->_bytes, "1")) return "2";
+  if (!in_func.empty() && textIs(t->_bytes, "1")) return kWordBytes;
   return t->_bytes;
 }
 

@@ -154,8 +154,10 @@ const std::string kIntType = "int";
 const std::string kWordBytes = "2";  // the size of a stack word
 const std::string kNoType = "# #";  // what getfuncreturn gives for a name that yields none
 
+// A text shorter than the part cannot hold it: most qualifier texts are "" or " nopax", told
+// by their length alone.
 bool contains(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
+  return text.size() >= part.size() && text.find(part) != std::string::npos;
 }
 
 

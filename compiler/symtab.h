@@ -11,6 +11,7 @@
 // as soon as that address is known.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -347,9 +348,48 @@ struct RecentAnswers {
   size_t next = 0;  // the slot the next answer takes
 };
 
+namespace symtab_detail {
+
+// The texts nearly every entry has (sizes, type names, kinds, qualifier lists), by length,
+// each with its bytes as ShortKey loads them: a text of a length is told among those of its
+// length by two number comparisons each. Made once, on first use, for the whole process.
+struct CommonTexts {
+  static constexpr size_t kCount = 23;
+  static constexpr size_t kMaxLength = ShortKey::kMax;
+  static const CommonTexts& made() {
+    static const CommonTexts common;
+    return common;
+  }
+  CommonTexts();
+  // The stored copy of the text when it is one of them, or none.
+  const std::string* find(const std::string& text) const {
+    const size_t n = text.size();
+    if (n > kMaxLength) return nullptr;
+    std::uint64_t x, y;
+    ShortKey::load(text.data(), n, x, y);
+    for (size_t k = from[n]; k < from[n + 1]; ++k) {
+      if (a[k] == x && b[k] == y) return &texts[k];
+    }
+    return nullptr;
+  }
+
+  std::array<std::string, kCount> texts{
+      "",       "1",      "2",       "4",          "8",           "10",
+      "int",    "char",   "lint",    "none",       "float",       "point",
+      "const",  "label",  "dfloat",  "lfloat",     "import",      " nopax",
+      "_import", " interrupt", "import nopax", "import interrupt", " interrupt nopax"};
+  std::array<std::uint64_t, kCount> a{};
+  std::array<std::uint64_t, kCount> b{};
+  // The first position of each length 0..kMaxLength in texts, and the end.
+  std::array<unsigned char, kMaxLength + 2> from{};
+};
+
+}  // namespace symtab_detail
+
 // A text from a small set that many entries share (a type name, a size, a kind), held as
 // the address of one stored copy: an entry carries eight bytes instead of a string. The
-// stored copies live as long as the program.
+// stored copies live as long as the program. The common texts are found inline (every entry
+// made asks for three or four), any other in a set out of line.
 class SharedText {
  public:
   SharedText() : text_(&emptyText()) {}
@@ -369,8 +409,13 @@ class SharedText {
   }
 
  private:
-  static const std::string& store(const std::string& text);
-  static const std::string& emptyText();  // the stored copy of ""
+  static const std::string& store(const std::string& text) {
+    const std::string* common = symtab_detail::CommonTexts::made().find(text);
+    return common ? *common : storeOther(text);
+  }
+  static const std::string& storeOther(const std::string& text);
+  // The stored copy of "".
+  static const std::string& emptyText() { return symtab_detail::CommonTexts::made().texts[0]; }
   const std::string* text_;
 };
 
@@ -521,6 +566,19 @@ class VarTable : public AppendOnlyList<Var> {
     if (visible_.holds(name, scope, kept)) return kept;
     return lookUpAndKeep(name, scope);
   }
+  // firstVisible's answer, without the kept answers: for a scope asked about once in a while
+  // (the one no function has, for the parameters of a header), whose answers would replace
+  // those kept for the current scope.
+  const Var* firstVisibleOnce(const std::string& name, const std::string& scope) const {
+    if (!firsts_.mayName(name)) return nullptr;
+    if (!scope.empty() && !funcFirsts_.mayName(scope)) {
+      // No entry belongs to a function whose name starts as the scope's: only an entry of
+      // no function can be visible there.
+      const Name* n = findName(symtab_detail::textHash(name), name);
+      return n && n->firstGlobal != kNone ? &this->entry(n->firstGlobal) : nullptr;
+    }
+    return lookUpVisible(name, scope);
+  }
   // Some entry has the name, in any scope.
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
   // The name may be one of the table's (its first character is one of theirs).
@@ -612,11 +670,14 @@ class VarTable : public AppendOnlyList<Var> {
       const std::uint32_t id = n->firstLocal;
       if (!(n->flags & kManyFuncs)) {
         n->flags |= kManyFuncs;
-        addInFunc(id, id);
+        addInFunc(pairHash(id, this->entry(id)._func), id, id);
       }
-      if (findInFunc(pairHash(id, v._func), id, v._func) < 0) addInFunc(id, at32);
+      // The pair's hash serves the lookup and the insertion.
+      const std::uint64_t ph = pairHash(id, v._func);
+      if (findInFunc(ph, id, v._func) < 0) addInFunc(ph, id, at32);
     }
     firsts_.add(v._name);
+    if (!v._func.empty()) funcFirsts_.add(v._func);
     if (symtab_detail::isText(v._decltype, "const")) {
       n->flags |= kConst;
       constFirsts_.add(v._name);
@@ -627,11 +688,12 @@ class VarTable : public AppendOnlyList<Var> {
     }
     forget();
   }
-  void addInFunc(std::uint32_t name, std::uint32_t at) {
+  // Enters the pair whose hash is ph (pairHash of the name and the entry's function).
+  void addInFunc(std::uint64_t ph, std::uint32_t name, std::uint32_t at) {
     InFunc pair;
     pair.name = name;
     pair.at = at;
-    funcSlots_.add(pairHash(name, this->entry(at)._func), pair);
+    funcSlots_.add(ph, pair);
   }
   std::int64_t findInFunc(std::uint64_t ph, std::uint32_t name, const std::string& func) const {
     const InFunc* pair = funcSlots_.find(ph, [&](const InFunc& p) {
@@ -680,6 +742,7 @@ class VarTable : public AppendOnlyList<Var> {
   symtab_detail::SlotTable<Name> nameSlots_;
   symtab_detail::SlotTable<InFunc> funcSlots_;  // (name, function) pairs
   symtab_detail::FirstChars firsts_;  // of the entries' names
+  symtab_detail::FirstChars funcFirsts_;  // of the names of the functions entries belong to
   symtab_detail::FirstChars constFirsts_;  // of the constants' names
   symtab_detail::FirstChars labelFirsts_;  // of the labels' names
   // The last answers of find and firstVisible; insertions clear them, copies start empty.

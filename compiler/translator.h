@@ -303,9 +303,9 @@ class Translator {
   // One named value: variable, parameter, register, label or constant.
   struct definevar {
     // The arguments in the order of the record's constructor: kind, type, name, operand,
-    // owning function, size.
-    definevar(std::string decltype_, std::string type, std::string name, std::string operat,
-              std::string func, std::string bytes);
+    // owning function, size. The shared texts are read, the others taken over.
+    definevar(const std::string& decltype_, const std::string& type, std::string name,
+              std::string operat, std::string func, const std::string& bytes);
     // The fields a use of a global reads come first (fewer cache lines per lookup).
     std::string _name;      // the name as written in source
     SharedText _type;       // type name; empty for labels and constants
@@ -320,9 +320,10 @@ class Translator {
   };
   // One function, declared by a prototype or by the definition of START.
   struct definefunc {
-    // name, assembler label, distance, qualifier text, return type, parameter list (copied).
-    definefunc(std::string name, std::string operat, int dist, std::string decltype_,
-               std::string ret, const std::vector<Item_>& args);
+    // name, assembler label, distance, qualifier text, return type, parameter list (taken
+    // over: a caller that keeps its list passes a copy).
+    definefunc(std::string name, std::string operat, int dist, const std::string& decltype_,
+               const std::string& ret, std::vector<Item_> args);
     std::vector<Item_> _Args;  // "type name" per parameter; "_none" for an empty list
     std::string _name;         // the function's name as written in source
     std::string _operator;     // its label: "_" + name, or the bare name when _clean
@@ -336,13 +337,33 @@ class Translator {
 
   // The seven types, then the register pseudo-variables.
   void Initlists();
-  // The 42 comparison functions, declared through Define_Func's prototype path.
+  // The 42 comparison functions with their parameters, as Define_Func's prototype path
+  // declares them.
   void initconditions();
+  // The same through that path, statement by statement (the slower way, for comparison).
+  void initconditionsByPrototypes();
 
-  // Some type has the name.
-  bool istype(const std::string& name) const;
+  // Some type has the name. Inline: asked about a token of nearly every declaration. With
+  // the seven types Initlists enters, the name's length and first character tell the only
+  // one it can be, and the name is compared with that one's text.
+  bool istype(const std::string& name) const {
+    if (TypeList.size() != kFixedTypeCount) return istypeWalk(name);
+    switch (name.size()) {
+      case 3:
+        return fixedTypeIs(1, name, "int");
+      case 4:
+        return name[0] == 'c' ? fixedTypeIs(0, name, "char") : fixedTypeIs(2, name, "lint");
+      case 5:
+        return name[0] == 'f' ? fixedTypeIs(3, name, "float") : fixedTypeIs(6, name, "point");
+      case 6:
+        return name[0] == 'd' ? fixedTypeIs(4, name, "dfloat") : fixedTypeIs(5, name, "lfloat");
+      default:
+        return false;
+    }
+  }
   // The type's size text; "" for no type; "1" reads "2" inside a function (stack words).
-  std::string gettypebyte(const std::string& type) const;
+  // The text lives as long as the type table is not changed.
+  const std::string& gettypebyte(const std::string& type) const;
   // The name is a variable: visible, or any entry at program level.
   bool isvar(const std::string& name) const;
   // Type of the visible entry; "int" for a constant; "" when none. The text lives as long
@@ -436,7 +457,51 @@ class Translator {
   // Changes nothing.
   void prefetchNames() const;
 
-  std::vector<definetype> TypeList;  // the seven types
+ private:
+  static constexpr size_t kFixedTypeCount = 7;  // the types of Initlists
+  // istype for a name that is the text of the at-th of the seven types when the table holds
+  // it there, and for any other by a walk of the table.
+  template <size_t N>
+  bool fixedTypeIs(size_t at, const std::string& name, const char (&text)[N]) const {
+    return textIs(name, text) && (textIs(TypeList[at]._name, text) || istypeWalk(name));
+  }
+  // istype by a walk of the table, for a table that is not the seven types.
+  bool istypeWalk(const std::string& name) const;
+
+ public:
+
+  // The types in insertion order, with the number of changes made to the list: what was
+  // made from the list is still right while that number is the one it was made at (an
+  // entry's address cannot tell: a list emptied and filled again may reuse it). Entries are
+  // read only; the list changes by emplace_back and clear.
+  class TypeTable {
+   public:
+    using const_iterator = std::vector<definetype>::const_iterator;
+    template <class... Args>
+    const definetype& emplace_back(Args&&... args) {
+      ++changes_;
+      return types_.emplace_back(std::forward<Args>(args)...);
+    }
+    void clear() {
+      ++changes_;
+      types_.clear();
+    }
+    size_t size() const { return types_.size(); }
+    bool empty() const { return types_.empty(); }
+    const definetype& operator[](size_t i) const { return types_[i]; }
+    const definetype& back() const { return types_.back(); }
+    const_iterator begin() const { return types_.begin(); }
+    const_iterator end() const { return types_.end(); }
+    const std::vector<definetype>& entries() const { return types_; }
+    // The number of changes so far; it never repeats for one list.
+    std::uint64_t changes() const { return changes_; }
+
+   private:
+    std::vector<definetype> types_;
+    std::uint64_t changes_ = 0;
+  };
+
+  TypeTable TypeList;  // the seven types
   VarTable<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
   FuncTable<definefunc> FuncList; // prototypes, START and the comparison functions
 

@@ -1,8 +1,10 @@
 // Function prototypes and definitions. A prototype enters the function in FuncList and its
 // parameters in VarList and writes nothing; a definition checks its header against the
 // prototype, opens the code segment, writes the procedure's head and leaves its epilogue on
-// Hake_List for the body's closing brace. START needs no prototype. Reads Code and the
-// tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl, ready.
+// Hake_List for the body's closing brace. START needs no prototype. The comparison functions
+// every translation starts with are entered here too, as their prototypes would enter them.
+// Reads Code and the tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl,
+// ready.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -38,6 +40,23 @@ constexpr std::array<ParamRow, 7> kParams{{
     {"point", "dword", 4},
 }};
 
+// The row of a parameter's type, or none: the rows go in the order of the seven types, so
+// the type's length and first character tell the only row it can be.
+const ParamRow* paramRow(std::string_view type) {
+  size_t at = 0;
+  switch (type.size()) {
+    case 3: at = 1; break;                             // int
+    case 4: at = type[0] == 'c' ? 0 : 2; break;        // char, lint
+    case 5: at = type[0] == 'f' ? 3 : 6; break;        // float, point
+    case 6: at = type[0] == 'd' ? 4 : 5; break;        // dfloat, lfloat
+    default: return nullptr;
+  }
+  return kParams[at].type == type ? &kParams[at] : nullptr;
+}
+
+// The empty text, for the kind and the size of entries that have none.
+const std::string kNoText;
+
 // The frame's fixed lines, indent included: written or kept as they stand.
 constexpr std::string_view kPushBpLine = "        push bp";
 constexpr std::string_view kMovBpLine = "        mov bp,sp";
@@ -49,8 +68,35 @@ static_assert(kIndent == "        ");
 // The kinds isnameallowed tells apart, made once rather than per question.
 const std::string kVarKind = "var";
 const std::string kFuncKind = "func";
+// A function's qualifier text: "import", " interrupt", " nopax" in that order, as present,
+// by the three as bits 1, 2, 4.
+const std::array<std::string, 8> kQualifiers{"",
+                                             "import",
+                                             " interrupt",
+                                             "import interrupt",
+                                             " nopax",
+                                             "import nopax",
+                                             " interrupt nopax",
+                                             "import interrupt nopax"};
+
 // A scope no function has: an entry visible there belongs to no function.
 const std::string kOutsideScope = "___";
+
+// The seven comparison types with their codes, and the six relations, in declaration order.
+struct CodeRow {
+  const char* type;
+  const char* code;
+};
+constexpr std::array<CodeRow, 7> kCompareTypes{{
+    {"char", "c"},
+    {"int", "i"},
+    {"lint", "xi"},
+    {"float", "f"},
+    {"dfloat", "xf"},
+    {"lfloat", "xxf"},
+    {"point", "p"},
+}};
+constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">="};
 
 std::string indent(std::string_view instruction) {
   std::string line;
@@ -72,8 +118,8 @@ void Translator::Define_Func() {
     SetError(std::string(msg::kBraceExpected), kErrBraceExpected);
     return;
   }
-  // The list is read into a buffer kept from statement to statement (no allocation once it
-  // has grown); the function's entry takes a copy.
+  // The list is read into a buffer kept from statement to statement; a prototype's entry
+  // takes the buffer's storage over (no copy), a definition only reads it.
   std::vector<Item_>& args = funcArgs_;
   args.clear();
   // The last two tokens, as CodeLast(0) and CodeLast(1) give them.
@@ -157,11 +203,9 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return;
   }
-  std::string qualifiers;
-  if (import) qualifiers += "import";
-  if (interrupt) qualifiers += " interrupt";
-  if (nopax) qualifiers += " nopax";
-  FuncList.emplace_back(name, std::move(label), dist, std::move(qualifiers), ret, args);
+  const std::string& qualifiers =
+      kQualifiers[(import ? 1 : 0) | (interrupt ? 2 : 0) | (nopax ? 4 : 0)];
+  FuncList.emplace_back(name, std::move(label), dist, qualifiers, ret, std::move(args));
   ready = true;
 }
 
@@ -205,7 +249,8 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
     const auto same = std::count_if(args.begin(), args.end(),
                                     [&](const Item_& b) { return paramName(b) == view; });
     const std::string name(view);
-    const bool taken = VarList.firstVisible(name, kOutsideScope) != nullptr;
+    // Asked without the kept answers, which stay those of the current scope.
+    const bool taken = VarList.firstVisibleOnce(name, kOutsideScope) != nullptr;
     if (same > 1 || taken) {
       SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
       return;
@@ -261,10 +306,8 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     if (textIs(a._Item, "_none")) continue;
     const size_t blank = a._Item.find(' ');
     const std::string_view typeText = std::string_view(a._Item).substr(0, blank);
-    const auto row = std::find_if(kParams.begin(), kParams.end(),
-                                  [&](const ParamRow& p) { return typeText == p.type; });
-    if (row == kParams.end()) continue;
-    std::string type(typeText);
+    const ParamRow* const row = paramRow(typeText);
+    if (!row) continue;
     std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
     // KEYWORD ptr [bp+OFFSET], made in one buffer; the row's keyword is sizekeyword's.
     char digits[16];
@@ -274,13 +317,61 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     operand.reserve(keyword.size() + 10 + static_cast<size_t>(end - digits));
     operand.append(keyword).append(" ptr [bp+").append(digits, end).append(1, ']');
     offset += row->stackBytes;
-    // The size as at program level, where prototypes stand: "1" for a char.
-    const auto t = std::find_if(TypeList.begin(), TypeList.end(),
-                                [&](const definetype& d) { return d._name == type; });
-    std::string bytes = t == TypeList.end() ? std::string() : t->_bytes;
-    VarList.emplace_back(std::string(), std::move(type), std::move(param), std::move(operand), name,
-                         std::move(bytes));
+    // The size as at program level, where prototypes stand: "1" for a char. The entry's
+    // type is the type's own text when there is one (the same text).
+    const auto t = std::find_if(TypeList.begin(), TypeList.end(), [&](const definetype& d) {
+      return d._name.size() == typeText.size() &&
+             symtab_detail::sameText(d._name.data(), typeText.data(), typeText.size());
+    });
+    if (t == TypeList.end()) {
+      VarList.emplace_back(kNoText, std::string(typeText), std::move(param), std::move(operand),
+                           name, kNoText);
+    } else {
+      VarList.emplace_back(kNoText, t->_name, std::move(param), std::move(operand), name,
+                           t->_bytes);
+    }
   }
+}
+
+// int NAME ( TYPE __c1 , TYPE __c2 ) ;   for every type and relation: the entries that
+// prototype makes, made directly (the two parameters of the function, then its entry, near,
+// returning in AX, defined), with what the prototype path leaves behind. Once per
+// translation, so cold: it does not weigh in how the hot functions here are compiled.
+[[gnu::cold]] void Translator::initconditions() {
+  for (const CodeRow& c : kCompareTypes) {
+    for (const char* rel : kRelations) {
+      std::string name = std::string(c.code) + rel;
+      std::vector<Item_> args;
+      args.reserve(2);
+      args.push_back(Item_{std::string(c.type) + " __c1"});
+      args.push_back(Item_{std::string(c.type) + " __c2"});
+      declareargs(args, name, 1);
+      std::string label = "_" + name;
+      FuncList.emplace_back(name, std::move(label), 1, " nopax", "int", std::move(args));
+      setfuncdefined(name);
+    }
+  }
+  ready = true;
+}
+
+// The same entries through Define_Func's prototype path, one statement each, as a program
+// declaring them would make them.
+[[gnu::cold]] void Translator::initconditionsByPrototypes() {
+  in_func = "=cond=";
+  for (const CodeRow& c : kCompareTypes) {
+    for (const char* rel : kRelations) {
+      const std::string name = std::string(c.code) + rel;
+      for (const char* tok :
+           {"int", name.c_str(), "(", c.type, "__c1", ",", c.type, "__c2", ")", ";"})
+        addCode(tok);
+      CodeIndex = static_cast<int>(Code.size());
+      Define_Func();
+      setfuncdefined(name);
+      clearCode();
+      CodeIndex = 0;
+    }
+  }
+  in_func.clear();
 }
 
 // TYPE NAME ( PARAMETERS ) {

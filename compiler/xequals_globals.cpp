@@ -29,6 +29,9 @@ std::string_view directiveFor(const std::string& bytes) {
   return "";
 }
 
+// The empty text, for the kind of a plain global.
+const std::string kNoText;
+
 // The kind isnameallowed is asked about, made once rather than per declaration.
 const std::string kVarKind = "var";
 
@@ -127,13 +130,12 @@ void Translator::Static_vars() {
     return;
   }
   DATA_();
-  std::string bytes = gettypebyte(type);
+  const std::string& bytes = gettypebyte(type);
   const std::string& name = Codeat(1);
   if (!globalNameFree(name)) return;
   // The directive is a fixed text: the size text itself goes to the entry.
   const std::string_view directive = directiveFor(bytes);
-  VarList.emplace_back(std::string(), type, name, globalOperand(name), std::string(),
-                       std::move(bytes));
+  VarList.emplace_back(kNoText, type, name, globalOperand(name), std::string(), bytes);
   // public _NAME   and   _NAME DIRECTIVE ..., written piece by piece
   asmwrite("public _");
   asmwriteln(name);

@@ -71,7 +71,7 @@ void Translator::Local_vars() {
     SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
     return;
   }
-  const std::string size = gettypebyte(type);
+  const std::string& size = gettypebyte(type);
   const int bytes = sizeValue(size);
   if (!isnameallowed(name, kVarKind)) {
     SetError(msg::kInvalidSymbolName + quoted(name), kErrInvalidSymbol);

@@ -2,7 +2,7 @@
 // name rule and the queries. Every query answers as a walk of its table from the first entry
 // would (the first match wins); the indexes of symtab.h and the length tests of the fixed
 // lists give those answers without walking. Reads in_func (the scope); writes TypeList,
-// VarList, FuncList, and through initconditions the statement buffer Code.
+// VarList and FuncList.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -95,6 +95,13 @@ constexpr std::array<const char*, 20> kSymbols{
     ">", "&", "@", "=", "\"", "?", "~", ":", "#", ";",
 };
 
+// The characters of the symbols (each is one character long).
+constexpr std::array<bool, 256> kSymbolChar = [] {
+  std::array<bool, 256> symbol{};
+  for (const char* s : kSymbols) symbol[static_cast<unsigned char>(s[0])] = true;
+  return symbol;
+}();
+
 // The texts are the same (an inline comparison for the short names and keywords).
 bool sameView(std::string_view a, std::string_view b) {
   return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());
@@ -144,56 +151,31 @@ std::string_view sizeKeywordOf(const std::string& type) {
 // program, like the entries' own texts.
 const std::string kNoText;
 const std::string kIntType = "int";
+const std::string kWordBytes = "2";  // the size of a stack word
 const std::string kNoType = "# #";  // what getfuncreturn gives for a name that yields none
 
+// A text shorter than the part cannot hold it: most qualifier texts are "" or " nopax", told
+// by their length alone.
 bool contains(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
+  return text.size() >= part.size() && text.find(part) != std::string::npos;
 }
 
-// The seven comparison types with their codes, and the six relations, in declaration order.
-struct CodeRow {
-  const char* type;
-  const char* code;
-};
-constexpr std::array<CodeRow, 7> kCompareTypes{{
-    {"char", "c"},
-    {"int", "i"},
-    {"lint", "xi"},
-    {"float", "f"},
-    {"dfloat", "xf"},
-    {"lfloat", "xxf"},
-    {"point", "p"},
-}};
-constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">="};
 
 }  // namespace
 
-namespace {
-
-// The texts nearly every entry has, by length.
-const std::array<std::string, 18>& commonTexts() {
-  static const std::array<std::string, 18> common{
-      "",      "1",     "2",     "4",      "8",      "10",     "int",    "char",   "lint",
-      "none",  "float", "point", "const",  "label",  "dfloat", "lfloat", "import", "_import"};
-  return common;
-}
-
-}  // namespace
-
-const std::string& SharedText::emptyText() { return commonTexts()[0]; }
-
-const std::string& SharedText::store(const std::string& text) {
-  // The common texts are compared inline with those of the text's length only; any other is
-  // stored once in a node set (its nodes never move).
-  const std::array<std::string, 18>& common = commonTexts();
-  // The first position of each length 0..7 in common, and its end.
-  static constexpr std::array<unsigned char, 9> from{0, 1, 5, 6, 7, 10, 14, 17, 18};
-  const size_t n = text.size();
-  if (n + 1 < from.size()) {
-    for (size_t k = from[n]; k < from[n + 1]; ++k) {
-      if (symtab_detail::sameText(common[k].data(), text.data(), n)) return common[k];
+symtab_detail::CommonTexts::CommonTexts() {
+  size_t k = 0;
+  for (size_t n = 0; n <= kMaxLength; ++n) {
+    from[n] = static_cast<unsigned char>(k);
+    while (k < kCount && texts[k].size() == n) {
+      ShortKey::load(texts[k].data(), n, a[k], b[k]);
+      ++k;
     }
   }
+  from[kMaxLength + 1] = static_cast<unsigned char>(k);
+}
+
+const std::string& SharedText::storeOther(const std::string& text) {
   // Shared by every compile of the process: two compiles on two threads must not meet here.
   static std::mutex guard;
   static std::unordered_set<std::string> others;
@@ -204,8 +186,9 @@ const std::string& SharedText::store(const std::string& text) {
 Translator::definetype::definetype(std::string name, std::string bytes)
     : _name(std::move(name)), _bytes(std::move(bytes)) {}
 
-Translator::definevar::definevar(std::string decltype_, std::string type, std::string name,
-                                 std::string operat, std::string func, std::string bytes)
+Translator::definevar::definevar(const std::string& decltype_, const std::string& type,
+                                 std::string name, std::string operat, std::string func,
+                                 const std::string& bytes)
     : _name(std::move(name)),
       _type(type),
       _decltype(decltype_),
@@ -224,41 +207,20 @@ Translator::definevar::definevar(std::string decltype_, std::string type, std::s
 }
 
 Translator::definefunc::definefunc(std::string name, std::string operat, int dist,
-                                   std::string decltype_, std::string ret,
-                                   const std::vector<Item_>& args)
-    : _name(std::move(name)),
+                                   const std::string& decltype_, const std::string& ret,
+                                   std::vector<Item_> args)
+    : _Args(std::move(args)),
+      _name(std::move(name)),
       _operator(std::move(operat)),
       _return(ret),
       _decltype(decltype_),
       _dist(dist),
-      _defined(contains(decltype_, "import")) {
-  _Args.reserve(args.size());
-  copycollection(args, _Args);
-}
+      _defined(contains(decltype_, "import")) {}
 
 void Translator::Initlists() {
   for (const TypeRow& t : kTypes) TypeList.emplace_back(t.name, t.bytes);
   for (const RegisterRow& r : kRegisters)
     VarList.emplace_back("", r.type, r.name, r.operat, "", r.bytes);
-}
-
-// int NAME ( TYPE __c1 , TYPE __c2 ) ;   for every type and relation
-void Translator::initconditions() {
-  in_func = "=cond=";
-  for (const CodeRow& c : kCompareTypes) {
-    for (const char* rel : kRelations) {
-      const std::string name = std::string(c.code) + rel;
-      for (const char* tok :
-           {"int", name.c_str(), "(", c.type, "__c1", ",", c.type, "__c2", ")", ";"})
-        addCode(tok);
-      CodeIndex = static_cast<int>(Code.size());
-      Define_Func();
-      setfuncdefined(name);
-      clearCode();
-      CodeIndex = 0;
-    }
-  }
-  in_func.clear();
 }
 
 namespace {
@@ -288,15 +250,15 @@ namespace {
 
 }  // namespace
 
-bool Translator::istype(const std::string& name) const {
-  return findType(TypeList, name) != nullptr;
+bool Translator::istypeWalk(const std::string& name) const {
+  return findType(TypeList.entries(), name) != nullptr;
 }
 
-std::string Translator::gettypebyte(const std::string& type) const {
-  const definetype* t = findType(TypeList, type);
-  if (!t) return "";
+const std::string& Translator::gettypebyte(const std::string& type) const {
+  const definetype* t = findType(TypeList.entries(), type);
+  if (!t) return kNoText;
   // A char occupies a whole word on the machine stack.
-  if (!in_func.empty() && textIs(t->_bytes, "1")) return "2";
+  if (!in_func.empty() && textIs(t->_bytes, "1")) return kWordBytes;
   return t->_bytes;
 }
 
@@ -497,7 +459,7 @@ long Translator::funcargbytes(const std::string& name) const {
   long total = 0;
   for (const Item_& a : f->_Args) {
     const std::string_view type = std::string_view(a._Item).substr(0, a._Item.find(' '));
-    const definetype* t = findType(TypeList, type);
+    const definetype* t = findType(TypeList.entries(), type);
     if (!t) continue;
     total += !in_func.empty() && textIs(t->_bytes, "1") ? 2 : std::stol(t->_bytes);
   }
@@ -513,10 +475,8 @@ void Translator::setfuncused(const std::string& name) {
 }
 
 bool Translator::issymbol(const std::string& token) {
-  // Every symbol is one character long.
-  if (token.size() != 1) return false;
-  const char c = token[0];
-  return std::any_of(kSymbols.begin(), kSymbols.end(), [&](const char* s) { return c == s[0]; });
+  // Every symbol is one character long: its character is looked up in the set of theirs.
+  return token.size() == 1 && kSymbolChar[static_cast<unsigned char>(token[0])];
 }
 
 bool Translator::isnameallowed(const std::string& name, const std::string& kind) const {

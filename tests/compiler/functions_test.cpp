@@ -175,6 +175,31 @@ TEST_F(Definitions, PrototypeWithEveryQualifier) {
   EXPECT_EQ(out.text(), "");
 }
 
+// The qualifier text of every combination: "import", " interrupt", " nopax" (a value
+// returned in AX or EAX) in that order, as present.
+TEST_F(Definitions, QualifierTextOfEveryCombination) {
+  struct Case {
+    const char* prototype;
+    const char* qualifiers;
+  };
+  const Case cases[] = {
+      {"none p0 ( ) ;", ""},
+      {"_import none p1 ( ) ;", "import"},
+      {"_interrupt float p2 ( ) ;", " interrupt"},
+      {"_import _interrupt none p3 ( ) ;", "import interrupt"},
+      {"point p4 ( ) ;", " nopax"},
+      {"_import char p5 ( ) ;", "import nopax"},
+      {"_interrupt lint p6 ( ) ;", " interrupt nopax"},
+      {"_import _interrupt int p7 ( ) ;", "import interrupt nopax"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prototype);
+    run({c.prototype});
+    EXPECT_FALSE(t.Error());
+    EXPECT_EQ(t.FuncList.back()._decltype, c.qualifiers);
+  }
+}
+
 TEST_F(Definitions, DifferentFunctionsMayShareAParameterName) {
   run({"none f ( int a ) ;", "none g ( lint a ) ;", "none f ( int a ) {"});
   EXPECT_EQ(t.getvartype("a"), "int");

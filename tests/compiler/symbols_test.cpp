@@ -2,6 +2,9 @@
 // rule, the name rule and the collection helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "translator_fixture.h"
 
 namespace zuv::test {
@@ -102,6 +105,107 @@ TEST_F(Symbols, FortyTwoComparisonFunctionsWithTheirParameters) {
       EXPECT_EQ(c1._decltype, "");
       ++k;
     }
+  }
+}
+
+// istype tells a type by its length and first character among the seven and compares it
+// with that one only: it answers as a walk of the type table, for the seven types and for a
+// table with one more, and for texts that share a length and a first character with a type.
+TEST_F(Symbols, TypeTestAnswersAsAWalkOfTheTypeTable) {
+  const std::vector<std::string> tokens = {
+      "char", "int",  "lint", "float", "dfloat", "lfloat", "point", "inT",   "ink",  "cint",
+      "chaR", "lin",  "lint2", "liNt", "flo",    "floaT",  "foint", "poinT", "dfloaT", "lfloaT",
+      "xfloat", "dlfloat", "", "i", "c", "none", "_none", "integer", "conv@int", "typ3"};
+  auto walked = [&](const std::string& token) {
+    for (const auto& type : t.TypeList) {
+      if (type._name == token) return true;
+    }
+    return false;
+  };
+  for (const std::string& token : tokens) EXPECT_EQ(t.istype(token), walked(token)) << token;
+  t.TypeList.emplace_back("typ3", "2");
+  for (const std::string& token : tokens) EXPECT_EQ(t.istype(token), walked(token)) << token;
+  EXPECT_TRUE(t.istype("typ3"));
+  EXPECT_TRUE(t.istype("lfloat"));
+}
+
+// The type table counts its changes: every insertion and every emptying gives a number not
+// seen before, also when a list emptied and filled again looks as it did; reading changes
+// nothing.
+TEST_F(Symbols, TypeTableCountsEveryChange) {
+  std::vector<std::uint64_t> seen{t.TypeList.changes()};
+  auto changed = [&] {
+    const std::uint64_t now = t.TypeList.changes();
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), now), seen.end()) << now;
+    seen.push_back(now);
+  };
+  const std::uint64_t before = t.TypeList.changes();
+  EXPECT_TRUE(t.istype("int"));
+  EXPECT_EQ(t.TypeList[0]._name, "char");
+  EXPECT_EQ(t.TypeList.changes(), before);
+  t.TypeList.emplace_back("typ3", "2");
+  changed();
+  t.TypeList.clear();
+  changed();
+  EXPECT_TRUE(t.TypeList.empty());
+  t.TypeList.emplace_back("typ3", "2");
+  changed();
+  t.TypeList.clear();
+  changed();
+  t.TypeList.emplace_back("typ3", "2");
+  changed();
+  EXPECT_EQ(t.TypeList.size(), 1u);
+  EXPECT_EQ(t.TypeList.back()._name, "typ3");
+}
+
+// The comparison entries made directly are those their prototypes make through
+// Define_Func, field by field and in the same order, and the tables answer alike.
+TEST_F(Symbols, ComparisonEntriesAreThoseTheirPrototypesMake) {
+  TranslatorSession other;
+  Translator& p = other.t;
+  p.TypeList.clear();
+  p.VarList = decltype(p.VarList)();
+  p.FuncList = decltype(p.FuncList)();
+  p.ready = false;
+  p.Initlists();
+  p.initconditionsByPrototypes();
+  EXPECT_FALSE(other.err.Error);
+  EXPECT_EQ(p.in_func, t.in_func);
+  EXPECT_EQ(p.ready, t.ready);
+  EXPECT_TRUE(p.Code.empty());
+  EXPECT_EQ(p.CodeIndex, t.CodeIndex);
+  ASSERT_EQ(p.VarList.size(), t.VarList.size());
+  for (size_t k = 0; k < t.VarList.size(); ++k) {
+    const Translator::definevar& a = t.VarList[k];
+    const Translator::definevar& b = p.VarList[k];
+    SCOPED_TRACE(b._name + " of " + b._func);
+    EXPECT_EQ(a._name, b._name);
+    EXPECT_EQ(a._type, b._type);
+    EXPECT_EQ(a._decltype, b._decltype);
+    EXPECT_EQ(a._frameOperand, b._frameOperand);
+    EXPECT_EQ(a._operator, b._operator);
+    EXPECT_EQ(a._func, b._func);
+    EXPECT_EQ(a._bytes, b._bytes);
+    EXPECT_EQ(a._used, b._used);
+    EXPECT_EQ(t.VarList.firstVisible(b._name, b._func), &a);
+    EXPECT_EQ(p.VarList.firstVisible(b._name, b._func), &b);
+  }
+  ASSERT_EQ(p.FuncList.size(), t.FuncList.size());
+  for (size_t k = 0; k < t.FuncList.size(); ++k) {
+    const Translator::definefunc& a = t.FuncList[k];
+    const Translator::definefunc& b = p.FuncList[k];
+    SCOPED_TRACE(b._name);
+    EXPECT_TRUE(Translator::comparecollection(a._Args, b._Args));
+    EXPECT_EQ(a._name, b._name);
+    EXPECT_EQ(a._operator, b._operator);
+    EXPECT_EQ(a._return, b._return);
+    EXPECT_EQ(a._decltype, b._decltype);
+    EXPECT_EQ(a._dist, b._dist);
+    EXPECT_EQ(a._defined, b._defined);
+    EXPECT_EQ(a._used, b._used);
+    EXPECT_EQ(t.FuncList.firstNamed(b._name), &a);
+    EXPECT_EQ(p.FuncList.firstNamed(b._name), &b);
+    EXPECT_TRUE(t.FuncList.anyLabel(b._operator));
   }
 }
 

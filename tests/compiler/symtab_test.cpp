@@ -118,6 +118,36 @@ TEST(SymbolIndex, RecentScopedAnswersGiveTheWalksFirstMatch) {
   }
 }
 
+// A lookup that leaves the kept answers alone gives firstVisible's answer in any scope, the
+// one no function has and a function named as it among them, and the kept answers of the
+// scope asked about in between stay right.
+TEST(SymbolIndex, LookupOutsideTheKeptAnswersGivesTheWalksFirstMatch) {
+  std::mt19937 rng(4242);
+  const std::vector<std::string> names = {"a", "b", "x", "__c1", "absent"};
+  const std::vector<std::string> funcs = {"", "", "f", "g", "___"};
+  // Scopes asked about: those of the entries, and ones no entry has (of a first character
+  // some entry's function has, or none has).
+  const std::vector<std::string> scopes = {"", "f", "g", "___", "_", "ff", "h", "zz"};
+  auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+  for (int round = 0; round < 40; ++round) {
+    VarTable<Var> t;
+    const int n = static_cast<int>(rng() % 30);
+    for (int k = 0; k < n; ++k) {
+      std::string name = pick(names);
+      if (name == "absent") name = "b";
+      t.emplace_back("", "int", name, std::to_string(k), pick(funcs), "2");
+    }
+    for (int step = 0; step < 60; ++step) {
+      const std::string& name = pick(names);
+      const std::string& scope = pick(scopes);
+      EXPECT_EQ(t.firstVisibleOnce(name, "___"), walkVisible(t, name, "___")) << name;
+      EXPECT_EQ(t.firstVisibleOnce(name, scope), walkVisible(t, name, scope))
+          << name << " in " << scope;
+      EXPECT_EQ(t.firstVisible(name, "f"), walkVisible(t, name, "f")) << name;
+    }
+  }
+}
+
 // The walk over the functions of a name starts from the kept answer of firstNamed when that
 // answer is about the same name: after a question about the same name, about another one,
 // about a missing one, about a name too long to be kept, and after an insertion, it visits
@@ -409,12 +439,35 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
 }
 
 
+// Every common text is found in the table as its own stored copy (the table goes by length:
+// one out of order would be missed), and texts next to them are not found.
+TEST(SymbolIndex, CommonTextsAreFoundAsTheirStoredCopies) {
+  const symtab_detail::CommonTexts& common = symtab_detail::CommonTexts::made();
+  for (const std::string& text : common.texts) {
+    SCOPED_TRACE("[" + text + "]");
+    EXPECT_EQ(common.find(std::string(text.begin(), text.end())), &text);
+    EXPECT_EQ(&SharedText(text).str(), &text);
+    std::string changed = text + "x";
+    EXPECT_EQ(common.find(changed), nullptr);
+    if (!text.empty()) {
+      changed = text;
+      changed.back() ^= 0x20;
+      EXPECT_EQ(common.find(changed), nullptr);
+    }
+  }
+}
+
 // Entries hold their type, kind and size as shared texts: every text reads back as given,
 // equal texts share one stored copy whether common or not, and different texts stay apart.
 TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
   const std::vector<std::string> texts = {"",      "1",      "2",     "10",    "400",
                                           "int",   "lint",   "lfloat", "const", "label",
-                                          "_import", "struct", "i",     "In"};
+                                          "_import", "struct", "i",     "In",
+                                          // qualifier lists, and texts of their lengths
+                                          " nopax", " nopaX", " interrupt", "import nopax",
+                                          "import interrupt", " interrupt nopax",
+                                          "import interrupX", "import interrupt nopax",
+                                          "word ptr [bp-2]"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     const SharedText a(text);

@@ -211,21 +211,20 @@ class Translator {
     if (((typeSharedPairs_ >> index) & 1) == 0) return token == typeBitNames_[index];
     return istype(token);
   }
-  // Makes the filters again when the last type is another one: the list only grows
-  // (Initlists fills it).
+  // Makes the filters again when the type list changed since they were made (it counts
+  // every addition and every clearing, so a list emptied and filled again is seen too).
   void refreshTypeFilter() {
-    const void* last = TypeList.empty() ? nullptr : &TypeList.back();
-    if (last != typeFilterLast_) makeTypeFilter(last);
+    if (TypeList.changes() != typeFilterChanges_) makeTypeFilter();
   }
-  // The filters for the types now in TypeList, whose last entry is `last`.
-  void makeTypeFilter(const void* last);
+  // The filters for the types now in TypeList.
+  void makeTypeFilter();
   // The bits of the type names, and of them and the declaring words; every bit until the
   // filters are first made, so that an empty list is asked every time.
   std::uint64_t typePairs_ = ~std::uint64_t{0};
   std::uint64_t definePairs_ = ~std::uint64_t{0};
   std::uint64_t typeSharedPairs_ = ~std::uint64_t{0};  // bits of more than one type name
   std::array<std::string, 64> typeBitNames_;          // the name of each bit had by one
-  const void* typeFilterLast_ = nullptr;  // the TypeList entry that was last when made
+  std::uint64_t typeFilterChanges_ = ~std::uint64_t{0};  // TypeList.changes() when made
 
   // Buffers of the rewriting pass, kept from statement to statement so that it allocates
   // nothing once they have grown; their contents matter only during one SetCodeFlags.

@@ -308,7 +308,7 @@ bool Translator::isDefineWord(const std::string& t) {
                      [&](std::string_view w) { return t == w; });
 }
 
-void Translator::makeTypeFilter(const void* last) {
+void Translator::makeTypeFilter() {
   typePairs_ = typeSharedPairs_ = 0;
   for (const definetype& t : TypeList) {
     if (t._name.empty()) continue;
@@ -322,7 +322,7 @@ void Translator::makeTypeFilter(const void* last) {
   }
   definePairs_ = typePairs_;
   for (std::string_view w : kDefineWords) definePairs_ |= pairBit(w);
-  typeFilterLast_ = last;
+  typeFilterChanges_ = TypeList.changes();
 }
 
 bool Translator::rewriteArithmetic(const std::vector<char>& text) {

@@ -324,6 +324,16 @@ TEST_F(Rewriting, TypeNameFilterAnswersAsTheTypeTable) {
   agree();
   EXPECT_TRUE(t.isTypeName(std::string(70, 't')));
   EXPECT_FALSE(t.isTypeName(std::string(71, 't')));
+  // A list emptied and filled again to the same length, with no question in between,
+  // keeps its storage (the same last entry's address) yet holds other types: the filter
+  // follows it.
+  const size_t length = t.TypeList.size();
+  t.TypeList.clear();
+  for (size_t i = 0; i < length; ++i) t.TypeList.emplace_back("kind" + std::to_string(i), "2");
+  agree();
+  EXPECT_TRUE(t.isTypeName("kind0"));
+  EXPECT_FALSE(t.isTypeName("int"));
+  EXPECT_FALSE(t.isTypeName("typ3"));
 }
 
 TEST_F(Rewriting, DeclarationStartFilterAnswersAsTheTypeTableAndTheWords) {

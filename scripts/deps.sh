@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-need=(cmake g++ make libgtest-dev libgmock-dev libncurses-dev libbenchmark-dev tmux)
+need=(cmake g++ make libgtest-dev libgmock-dev libncurses-dev libbenchmark-dev tmux python3)
 missing=()
 for p in "${need[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

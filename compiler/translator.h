@@ -193,11 +193,11 @@ class Translator {
   }
 
  private:
-  // The bit of a token's length (at most 63) and first character in the filters below, and
-  // its number; a token equal to a name has the name's bit.
+  // The bit of a token's length and first character in the filters below, and its number;
+  // a token equal to a name has the name's bit (the sum may wrap: only equal tokens must
+  // meet, and they do).
   static size_t pairIndex(std::string_view token) {
-    const size_t length = token.size() < 63 ? token.size() : 63;
-    return (length * 7 + static_cast<unsigned char>(token[0])) % 64;
+    return (token.size() * 7 + static_cast<unsigned char>(token[0])) % 64;
   }
   static std::uint64_t pairBit(std::string_view token) {
     return std::uint64_t{1} << pairIndex(token);

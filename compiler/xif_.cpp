@@ -94,31 +94,42 @@ bool Translator::conditionOperator(int a, int errNo, const std::string& keyword,
   q = -1;
   end.close = -1;
   end.quote = false;
+  // The scan keeps the operator's position and the quote in locals, and reads Code through
+  // its buffer (nothing here changes Code); both are handed back on every way out.
+  int op = -1;
+  bool quote = false;
   int depth = 1;
+  const Item_* const items = Code.data();
   const int size = static_cast<int>(Code.size());
+  // The scan fails at the end of Code or past kScanLimit tokens after the "(".
+  const int stop = size < a + kScanLimit + 1 ? size : a + kScanLimit + 1;
   int i = a + 1;
   for (; depth > 0; ++i) {
-    if (i - a > kScanLimit || i >= size) {
+    if (i >= stop) {
+      q = op;
+      end.quote = quote;
       SetError(fault(), errNo);
       return false;
     }
     // Only a one-character token can matter; whether it is string text is asked last.
-    const std::string& t = Code[i]._Item;
+    const std::string& t = items[i]._Item;
     if (t.size() != 1) continue;
     const char c = t[0];
-    if (c == '"') end.quote = true;
+    if (c == '"') quote = true;
     const bool open = c == '(';
     const bool close = c == ')';
-    if (!open && !close && !(q < 0 && isOperatorStart(t))) continue;
+    if (!open && !close && !(op < 0 && isOperatorStart(t))) continue;
     if (stringTextAt(i, text)) continue;
     if (open) {
       ++depth;
     } else if (close) {
       --depth;
     } else {
-      q = i;
+      op = i;
     }
   }
+  q = op;
+  end.quote = quote;
   end.close = i - 1;
   if (q < 0) {
     SetError(fault(), errNo);

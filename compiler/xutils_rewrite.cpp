@@ -399,22 +399,28 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     Code.resize(n + inserted);
     Item_* const all = Code.data();
     std::string* const name = names.data();
-    int to = n + inserted;
-    // to - (j + 1) names are still to be placed at or before j; once none is, the tokens
-    // from j down stay where they are.
-    for (int j = n - 1; j >= 0 && to > j + 1; --j) {
+    // The walk goes by pointers: `src` is one past the token to move next, `dst` one past
+    // the slot it goes to, `nm` one past its name. dst - src names are still to be placed at
+    // or before the token; once none is, the tokens from there down stay where they are.
+    Item_* src = all + n;
+    Item_* dst = all + n + inserted;
+    std::string* nm = name + n;
+    while (src > all && dst > src) {
+      --src;
+      --dst;
+      --nm;
       // Every slot a token leaves is written again below: a token that fits the room of its
       // new slot is copied there (cheaper than a move), a longer one moved.
-      std::string& token = all[j]._Item;
-      std::string& slot = all[--to]._Item;
+      std::string& token = src->_Item;
+      std::string& slot = dst->_Item;
       if (token.size() <= slot.capacity()) {
         slot = token;
       } else {
         slot = std::move(token);
       }
-      if (!name[j].empty()) {
-        all[--to]._Item = std::move(name[j]);
-        name[j].clear();
+      if (!nm->empty()) {
+        (--dst)->_Item = std::move(*nm);
+        nm->clear();
       }
     }
     if (!front.empty()) all[0]._Item = std::move(front);

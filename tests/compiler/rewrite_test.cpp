@@ -324,6 +324,14 @@ TEST_F(Rewriting, TypeNameFilterAnswersAsTheTypeTable) {
   agree();
   EXPECT_TRUE(t.isTypeName(std::string(70, 't')));
   EXPECT_FALSE(t.isTypeName(std::string(71, 't')));
+  // A name 64 characters longer with the same first character falls on the same filter bit:
+  // the table decides, for it and for a type of that length.
+  EXPECT_FALSE(t.isTypeName(std::string(134, 't')));
+  t.TypeList.emplace_back(std::string(134, 't'), "2");
+  agree();
+  EXPECT_TRUE(t.isTypeName(std::string(134, 't')));
+  EXPECT_TRUE(t.isTypeName(std::string(70, 't')));
+  EXPECT_FALSE(t.isTypeName(std::string(198, 't')));
   // A list emptied and filled again to the same length, with no question in between,
   // keeps its storage (the same last entry's address) yet holds other types: the filter
   // follows it.

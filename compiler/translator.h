@@ -267,9 +267,14 @@ class Translator {
   static std::string ConvFloat(const std::string& text, const std::string& directive);
   // Enters the literal in FloatList under its label, once per label.
   void Definefloat(const std::string& directive, const std::string& text);
+  // The same with the label already made by ConvFloat(text, directive).
+  void Definefloat(const std::string& directive, const std::string& text,
+                   const std::string& label);
   // Position in FloatList of the first entry under the label, FloatList.size() if none:
   // the answer of a scan from the front, taken from a hash index.
   size_t floatEntry(const std::string& label);
+  // Takes the entries pushed since the last call into floatIndex_.
+  void indexFloats();
   struct FloatItem_ {
     std::string _name;      // the constant's label in the data segment
     std::string _type;      // its data directive: "dd", "dq", "dt", or "db" for strings

@@ -250,7 +250,7 @@ void Translator::equal() {
       }
       const std::string& dir = *directive;
       const std::string label = ConvFloat(v, dir);
-      Definefloat(dir, v);
+      Definefloat(dir, v, label);
       const char* kw = textIs(dir, "dd") ? "dword" : textIs(dir, "dq") ? "qword" : "tbyte";
       emit("fld ", kw, " ptr ", label);
       vtype = ttype;

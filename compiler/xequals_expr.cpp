@@ -1065,7 +1065,7 @@ void Translator::operandForm(Walk& w, std::string_view expected) {
     }
     const std::string& dir = *directive;
     const std::string label = ConvFloat(t, dir);
-    Definefloat(dir, t);
+    Definefloat(dir, t, label);
     if (textIs(dir, "dd")) {
       pushop("dword ptr ", label, 4);
     } else if (textIs(dir, "dq")) {

@@ -198,10 +198,7 @@ void Translator::Decimal::convert(std::int64_t value) {
 
 void Translator::emitslot(std::string_view instruction, std::int64_t depth) {
   // "INSTRUCTION[bp-N]"
-  asmwritetab(instruction);
-  asmwrite("[bp-");
-  asmwrite(Decimal(depth).view());
-  asmwriteln("]");
+  asmwriteline(kIndent, instruction, "[bp-", Decimal(depth).view(), "]");
 }
 
 void Translator::subsp(int bytes) {
@@ -221,9 +218,7 @@ std::string Translator::bpslot(std::int64_t depth) {
 // There is no push of eight bytes: the high dword goes first, so that the low dword ends at
 // the lower address, as the value lies in memory.
 void Translator::pushqword(std::string_view mem) {
-  asmwritetab("push dword ptr ");
-  asmwrite(mem);
-  asmwriteln("+4");
+  asmwriteline(kIndent, "push dword ptr ", mem, "+4");
   sp += 4;
   pushop("dword ptr ", mem, 4);
 }

@@ -168,11 +168,7 @@ void Translator::equal() {
   auto put = [&](std::string_view source1, std::string_view source2, std::string_view load1,
                  std::string_view load2) __attribute__((always_inline)) {
     if (direct) {
-      asmwritetab("mov ");
-      asmwrite(*to);
-      asmwrite(",");
-      asmwrite(source1);
-      asmwriteln(source2);
+      asmwriteline("        mov ", *to, ",", source1, source2);
       stored = true;
     } else {
       emit(load1, load2);

@@ -612,11 +612,7 @@ void Translator::writenumriccount(const std::string& name) {
     emit(floatMnemonic(op));
   } else {
     asmwritetab(floatMnemonic(op));
-    asmwrite(" ");
-    asmwrite(f->keyword);
-    asmwrite(" ptr ss:[bx+");
-    asmwrite(n.view());
-    asmwriteln("]");
+    asmwriteline(" ", f->keyword, " ptr ss:[bx+", n.view(), "]");
   }
   addsp(2 * f->bytes);
 }
@@ -645,11 +641,7 @@ void Translator::writecond(const std::string& name) {
     emit("fcompp");
   } else {
     emit("fld ", f->keyword, " ptr ss:[bx]");
-    asmwritetab("fcomp ");
-    asmwrite(f->keyword);
-    asmwrite(" ptr ss:[bx+");
-    asmwrite(n.view());
-    asmwriteln("]");
+    asmwriteline("        fcomp ", f->keyword, " ptr ss:[bx+", n.view(), "]");
   }
   addsp(2 * f->bytes);
   emit("fstsw ax");

@@ -86,8 +86,9 @@ class Translator {
   void asmwritef(std::string_view s) { out.asmwritef(s); }
   void asmwritetab(std::string_view s) { out.asmwritetab(s); }
   void asmwriteln(std::string_view s) { out.asmwriteln(s); }
-  void asmwriteline(std::string_view a, std::string_view b = {}, std::string_view c = {},
-                    std::string_view d = {}, std::string_view e = {}) {
+  [[gnu::always_inline]] void asmwriteline(std::string_view a, std::string_view b = {},
+                                           std::string_view c = {}, std::string_view d = {},
+                                           std::string_view e = {}) {
     out.asmwriteline(a, b, c, d, e);
   }
   void TEXT_();

@@ -61,8 +61,9 @@ class AsmWriter {
     }
   }
   // A line of up to five pieces and its end, with one check for room: the pieces are
-  // copied one after the other straight into the block.
-  void asmwriteline(std::string_view a, std::string_view b = {}, std::string_view c = {},
+  // copied one after the other straight into the block. Always inline, so that a fixed
+  // piece is copied as a constant of known size and an empty one costs nothing.
+  [[gnu::always_inline]] void asmwriteline(std::string_view a, std::string_view b = {}, std::string_view c = {},
                     std::string_view d = {}, std::string_view e = {}) {
     const size_t n = a.size() + b.size() + c.size() + d.size() + e.size() + 2;
     if (n <= kBlock - used_) {

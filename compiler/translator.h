@@ -86,6 +86,11 @@ class Translator {
   void asmwritef(std::string_view s) { out.asmwritef(s); }
   void asmwritetab(std::string_view s) { out.asmwritetab(s); }
   void asmwriteln(std::string_view s) { out.asmwriteln(s); }
+  [[gnu::always_inline]] void asmwriteline(std::string_view a, std::string_view b = {},
+                                           std::string_view c = {}, std::string_view d = {},
+                                           std::string_view e = {}) {
+    out.asmwriteline(a, b, c, d, e);
+  }
   void TEXT_();
   void TEXT_end();
   void DATA_();
@@ -267,9 +272,14 @@ class Translator {
   static std::string ConvFloat(const std::string& text, const std::string& directive);
   // Enters the literal in FloatList under its label, once per label.
   void Definefloat(const std::string& directive, const std::string& text);
+  // The same with the label already made by ConvFloat(text, directive).
+  void Definefloat(const std::string& directive, const std::string& text,
+                   const std::string& label);
   // Position in FloatList of the first entry under the label, FloatList.size() if none:
   // the answer of a scan from the front, taken from a hash index.
   size_t floatEntry(const std::string& label);
+  // Takes the entries pushed since the last call into floatIndex_.
+  void indexFloats();
   struct FloatItem_ {
     std::string _name;      // the constant's label in the data segment
     std::string _type;      // its data directive: "dd", "dq", "dt", or "db" for strings
@@ -825,41 +835,30 @@ class Translator {
   // The pieces of a line are written in turn: no joined temporary per instruction. Inline,
   // so that a fixed piece is copied as a constant of known size.
   void emit(std::string_view instruction) {  // eight blanks, the text, line end
-    asmwritetab(instruction);
-    asmwriteln("");
+    asmwriteline(kIndent, instruction);
   }
   void emit(std::string_view a, std::string_view b) {  // the line "AB"
-    asmwritetab(a);
-    asmwriteln(b);
+    asmwriteline(kIndent, a, b);
   }
   void emit(std::string_view a, std::string_view b, std::string_view c) {
-    asmwritetab(a);
-    asmwrite(b);
-    asmwriteln(c);
+    asmwriteline(kIndent, a, b, c);
   }
   void emit(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-    asmwritetab(a);
-    asmwrite(b);
-    asmwrite(c);
-    asmwriteln(d);
+    asmwriteline(kIndent, a, b, c, d);
   }
   // The line "INSTRUCTION[bp-N]" for a depth.
   void emitslot(std::string_view instruction, std::int64_t depth);
   // "push OPERAND", depth + bytes; the indent and the mnemonic are one piece.
   void pushop(std::string_view operand, int bytes) {
-    asmwrite("        push ");
-    asmwriteln(operand);
+    asmwriteline("        push ", operand);
     sp += bytes;
   }
   void pushop(std::string_view a, std::string_view b, int bytes) {  // "push AB"
-    asmwrite("        push ");
-    asmwrite(a);
-    asmwriteln(b);
+    asmwriteline("        push ", a, b);
     sp += bytes;
   }
   void popop(std::string_view operand, int bytes) {  // "pop OPERAND", depth - bytes
-    asmwrite("        pop ");
-    asmwriteln(operand);
+    asmwriteline("        pop ", operand);
     sp -= bytes;
   }
   void subsp(int bytes);                                // "sub sp,N", depth + N

@@ -60,10 +60,38 @@ class AsmWriter {
       append("\r\n");
     }
   }
+  // A line of up to five pieces and its end, with one check for room: the pieces are
+  // copied one after the other straight into the block. Always inline, so that a fixed
+  // piece is copied as a constant of known size and an empty one costs nothing.
+  [[gnu::always_inline]] void asmwriteline(std::string_view a, std::string_view b = {}, std::string_view c = {},
+                    std::string_view d = {}, std::string_view e = {}) {
+    const size_t n = a.size() + b.size() + c.size() + d.size() + e.size() + 2;
+    if (n <= kBlock - used_) {
+      char* to = block_.get() + used_;
+      to = put(to, a);
+      to = put(to, b);
+      to = put(to, c);
+      to = put(to, d);
+      to = put(to, e);
+      to[0] = '\r';
+      to[1] = '\n';
+      used_ += n;
+    } else {
+      for (const std::string_view s : {a, b, c, d, e}) {
+        if (!s.empty()) append(s);
+      }
+      append("\r\n");
+    }
+  }
   void asmwritehead();
   void asmwriteend() { asmwriteln("end"); }
 
  private:
+  // Copies s to `to`, which has room for it; gives the end of the copy.
+  static char* put(char* to, std::string_view s) {
+    if (!s.empty()) std::memcpy(to, s.data(), s.size());
+    return to + s.size();
+  }
   // Every piece is copied into the block; only a full block goes further (to the file, or
   // to the collected text).
   void append(std::string_view s) {

@@ -168,11 +168,7 @@ void Translator::equal() {
   auto put = [&](std::string_view source1, std::string_view source2, std::string_view load1,
                  std::string_view load2) __attribute__((always_inline)) {
     if (direct) {
-      asmwritetab("mov ");
-      asmwrite(*to);
-      asmwrite(",");
-      asmwrite(source1);
-      asmwriteln(source2);
+      asmwriteline("        mov ", *to, ",", source1, source2);
       stored = true;
     } else {
       emit(load1, load2);
@@ -250,7 +246,7 @@ void Translator::equal() {
       }
       const std::string& dir = *directive;
       const std::string label = ConvFloat(v, dir);
-      Definefloat(dir, v);
+      Definefloat(dir, v, label);
       const char* kw = textIs(dir, "dd") ? "dword" : textIs(dir, "dq") ? "qword" : "tbyte";
       emit("fld ", kw, " ptr ", label);
       vtype = ttype;

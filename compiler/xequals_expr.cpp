@@ -198,10 +198,7 @@ void Translator::Decimal::convert(std::int64_t value) {
 
 void Translator::emitslot(std::string_view instruction, std::int64_t depth) {
   // "INSTRUCTION[bp-N]"
-  asmwritetab(instruction);
-  asmwrite("[bp-");
-  asmwrite(Decimal(depth).view());
-  asmwriteln("]");
+  asmwriteline(kIndent, instruction, "[bp-", Decimal(depth).view(), "]");
 }
 
 void Translator::subsp(int bytes) {
@@ -221,9 +218,7 @@ std::string Translator::bpslot(std::int64_t depth) {
 // There is no push of eight bytes: the high dword goes first, so that the low dword ends at
 // the lower address, as the value lies in memory.
 void Translator::pushqword(std::string_view mem) {
-  asmwritetab("push dword ptr ");
-  asmwrite(mem);
-  asmwriteln("+4");
+  asmwriteline(kIndent, "push dword ptr ", mem, "+4");
   sp += 4;
   pushop("dword ptr ", mem, 4);
 }
@@ -617,11 +612,7 @@ void Translator::writenumriccount(const std::string& name) {
     emit(floatMnemonic(op));
   } else {
     asmwritetab(floatMnemonic(op));
-    asmwrite(" ");
-    asmwrite(f->keyword);
-    asmwrite(" ptr ss:[bx+");
-    asmwrite(n.view());
-    asmwriteln("]");
+    asmwriteline(" ", f->keyword, " ptr ss:[bx+", n.view(), "]");
   }
   addsp(2 * f->bytes);
 }
@@ -650,11 +641,7 @@ void Translator::writecond(const std::string& name) {
     emit("fcompp");
   } else {
     emit("fld ", f->keyword, " ptr ss:[bx]");
-    asmwritetab("fcomp ");
-    asmwrite(f->keyword);
-    asmwrite(" ptr ss:[bx+");
-    asmwrite(n.view());
-    asmwriteln("]");
+    asmwriteline("        fcomp ", f->keyword, " ptr ss:[bx+", n.view(), "]");
   }
   addsp(2 * f->bytes);
   emit("fstsw ax");
@@ -1065,7 +1052,7 @@ void Translator::operandForm(Walk& w, std::string_view expected) {
     }
     const std::string& dir = *directive;
     const std::string label = ConvFloat(t, dir);
-    Definefloat(dir, t);
+    Definefloat(dir, t, label);
     if (textIs(dir, "dd")) {
       pushop("dword ptr ", label, 4);
     } else if (textIs(dir, "dq")) {

@@ -78,7 +78,7 @@ std::string Translator::ConvFloat(const std::string& text, const std::string& di
   return label;
 }
 
-size_t Translator::floatEntry(const std::string& label) {
+void Translator::indexFloats() {
   // The pool only grows; should it ever have been emptied, the index starts over.
   if (floatIndexed_ > FloatList.size()) {
     floatIndex_.clear();
@@ -88,16 +88,25 @@ size_t Translator::floatEntry(const std::string& label) {
   for (; floatIndexed_ < FloatList.size(); ++floatIndexed_) {
     floatIndex_.try_emplace(FloatList[floatIndexed_]._name, floatIndexed_);
   }
+}
+
+size_t Translator::floatEntry(const std::string& label) {
+  indexFloats();
   const auto found = floatIndex_.find(label);
   return found == floatIndex_.end() ? FloatList.size() : found->second;
 }
 
 void Translator::Definefloat(const std::string& directive, const std::string& text) {
+  Definefloat(directive, text, ConvFloat(text, directive));
+}
+
+void Translator::Definefloat(const std::string& directive, const std::string& text,
+                             const std::string& label) {
   // One hash lookup instead of a scan of the pool: linear time in the number of constants.
-  std::string label = ConvFloat(text, directive);
-  if (floatEntry(label) != FloatList.size()) return;
-  floatIndex_.emplace(label, FloatList.size());
-  FloatList.push_back(FloatItem_{std::move(label), directive, text});
+  // The index is complete after indexFloats, so a label it does not hold yet is new.
+  indexFloats();
+  if (!floatIndex_.try_emplace(label, FloatList.size()).second) return;
+  FloatList.push_back(FloatItem_{label, directive, text});
   ++floatIndexed_;
 }
 

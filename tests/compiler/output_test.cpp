@@ -112,6 +112,47 @@ TEST(AsmWriter, LongOutputArrivesWholeInAFileAndInMemory) {
   EXPECT_TRUE(slurp(dir.path("long.asm")) == expected);
 }
 
+// A line of several pieces is the pieces joined and CR LF, also where the line does not fit
+// the rest of the block or is longer than a block, and with empty pieces left out.
+TEST(AsmWriter, LineOfPiecesIsThePiecesJoinedAndItsEnd) {
+  EXPECT_EQ([] {
+    AsmWriter w;
+    w.openString();
+    w.asmwriteline("        ", "push ", "", "ax");
+    w.asmwriteline("");
+    w.asmwriteline("a", "b", "c", "d", "e");
+    return w.text();
+  }(), "        push ax\r\n\r\na" "bcde\r\n");
+
+  std::string expected;
+  auto writeAll = [](AsmWriter& w, std::string* text) {
+    for (int i = 0; i < 20000; ++i) {
+      const std::string a(static_cast<size_t>(i % 7), static_cast<char>('a' + i % 26));
+      const std::string c(static_cast<size_t>(i % 13), 'c');
+      const std::string n = std::to_string(i);
+      w.asmwriteline(a, "[bp-", c, n, i % 2 ? "]" : "");
+      if (text) *text += a + "[bp-" + c + n + (i % 2 ? "]" : "") + "\r\n";
+      if (i % 7000 == 0) {
+        const std::string big(70000 + static_cast<size_t>(i), 'Z');
+        w.asmwriteline("x", big, "y");
+        if (text) *text += "x" + big + "y\r\n";
+      }
+    }
+  };
+  AsmWriter inMemory;
+  inMemory.openString();
+  writeAll(inMemory, &expected);
+  ASSERT_GT(expected.size(), size_t{4} << 16);
+  EXPECT_TRUE(inMemory.text() == expected);
+
+  ScratchDir dir;
+  AsmWriter toFile;
+  ASSERT_TRUE(toFile.openFile(dir.path("lines.asm")));
+  writeAll(toFile, nullptr);
+  EXPECT_TRUE(toFile.close());
+  EXPECT_TRUE(slurp(dir.path("lines.asm")) == expected);
+}
+
 TEST(AsmWriter, FullDiskIsReportedAtClose) {
   AsmWriter w;
   ASSERT_TRUE(w.openFile("/dev/full"));

@@ -301,12 +301,15 @@ struct LastAnswer {
   const T* hit = nullptr;
 };
 
-// The last few answers of a lookup in one scope, with their keys: the passes over a
-// statement ask about its names in turn, so a name is asked about again after the others.
+// The answers of a lookup in one scope, with their keys, one per slot of a small table that
+// the key's bytes choose: the passes over a statement ask about its names in turn, and a
+// function's statements ask about the same few names again and again. A slot holds the
+// generation it was filled in; forget starts a new one, which empties every slot at once.
 // Keys longer than ShortKey holds are not kept; answers in another scope replace them all.
 // Copies start empty: a cached pointer points into the table it was taken from.
 template <class T, size_t N>
 struct RecentAnswers {
+  static_assert(N > 1 && (N & (N - 1)) == 0, "the slot count is a power of two");
   RecentAnswers() = default;
   RecentAnswers(const RecentAnswers&) {}
   RecentAnswers& operator=(const RecentAnswers&) {
@@ -315,14 +318,16 @@ struct RecentAnswers {
   }
   // The kept answer for the key in the scope, when there is one.
   bool holds(const std::string& k, const std::string& scope, const T*& answer) const {
-    if (!scopeKey.is(scope)) return false;
-    for (size_t i = 0; i < N; ++i) {
-      if (keys[i].is(k)) {
-        answer = hits[i];
-        return true;
-      }
+    if (k.size() > ShortKey::kMax || !scopeKey.is(scope)) return false;
+    std::uint64_t ka, kb;
+    ShortKey::load(k.data(), k.size(), ka, kb);
+    const Slot& s = slots[slotOf(k.size(), ka, kb)];
+    if (s.generation != generation || s.key.size != k.size() || s.key.a != ka ||
+        s.key.b != kb) {
+      return false;
     }
-    return false;
+    answer = s.hit;
+    return true;
   }
   const T* keep(const std::string& k, const std::string& scope, const T* answer) {
     // The kept answers stay right for their own scope when one cannot be kept.
@@ -331,21 +336,35 @@ struct RecentAnswers {
       forget();
       scopeKey.set(scope);
     }
-    keys[next].set(k);
-    hits[next] = answer;
-    next = (next + 1) % N;
+    std::uint64_t ka, kb;
+    ShortKey::load(k.data(), k.size(), ka, kb);
+    Slot& s = slots[slotOf(k.size(), ka, kb)];
+    s.key.size = k.size();
+    s.key.a = ka;
+    s.key.b = kb;
+    s.generation = generation;
+    s.hit = answer;
     return answer;
   }
   void forget() {
     scopeKey.size = kNoEntry;
-    for (ShortKey& key : keys) key.size = kNoEntry;
-    next = 0;
+    ++generation;  // 64 bits: never comes round again
+  }
+
+  struct Slot {
+    ShortKey key;
+    std::uint64_t generation = 0;  // never the table's: empty
+    const T* hit = nullptr;
+  };
+  static size_t slotOf(size_t size, std::uint64_t a, std::uint64_t b) {
+    // The bytes differ between names of one function mostly in their last characters.
+    const std::uint64_t h = (a + b + size) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> (64 - __builtin_ctzll(N)));  // the best mixed bits
   }
 
   ShortKey scopeKey;
-  ShortKey keys[N];
-  const T* hits[N] = {};
-  size_t next = 0;  // the slot the next answer takes
+  std::uint64_t generation = 1;
+  Slot slots[N];
 };
 
 namespace symtab_detail {
@@ -747,7 +766,7 @@ class VarTable : public AppendOnlyList<Var> {
   symtab_detail::FirstChars labelFirsts_;  // of the labels' names
   // The last answers of find and firstVisible; insertions clear them, copies start empty.
   mutable LastAnswer<Name> found_;
-  mutable RecentAnswers<Var, 4> visible_;
+  mutable RecentAnswers<Var, 64> visible_;
 };
 
 // Functions, by name and by assembler label. The slot tables hold entry numbers: the first

@@ -322,10 +322,7 @@ struct RecentAnswers {
     std::uint64_t ka, kb;
     ShortKey::load(k.data(), k.size(), ka, kb);
     const Slot& s = slots[slotOf(k.size(), ka, kb)];
-    if (s.generation != generation || s.key.size != k.size() || s.key.a != ka ||
-        s.key.b != kb) {
-      return false;
-    }
+    if (s.stamp != (generation | k.size()) || s.a != ka || s.b != kb) return false;
     answer = s.hit;
     return true;
   }
@@ -339,21 +336,28 @@ struct RecentAnswers {
     std::uint64_t ka, kb;
     ShortKey::load(k.data(), k.size(), ka, kb);
     Slot& s = slots[slotOf(k.size(), ka, kb)];
-    s.key.size = k.size();
-    s.key.a = ka;
-    s.key.b = kb;
-    s.generation = generation;
+    s.stamp = generation | k.size();
+    s.a = ka;
+    s.b = kb;
     s.hit = answer;
     return answer;
   }
   void forget() {
     scopeKey.size = kNoEntry;
-    ++generation;  // 64 bits: never comes round again
+    generation += kOneGeneration;
+    if (generation == 0) {
+      // Come round after 2^32 generations: the slots' stamps could be taken for new ones.
+      for (Slot& s : slots) s.stamp = 0;
+      generation = kOneGeneration;
+    }
   }
 
+  // The generation in the upper half of a stamp, the key's length in the lower.
+  static constexpr std::uint64_t kOneGeneration = std::uint64_t{1} << 32;
   struct Slot {
-    ShortKey key;
-    std::uint64_t generation = 0;  // never the table's: empty
+    std::uint64_t stamp = 0;  // generation 0 is never the table's: empty
+    std::uint64_t a = 0;      // the key's bytes as ShortKey holds them
+    std::uint64_t b = 0;
     const T* hit = nullptr;
   };
   static size_t slotOf(size_t size, std::uint64_t a, std::uint64_t b) {
@@ -363,7 +367,7 @@ struct RecentAnswers {
   }
 
   ShortKey scopeKey;
-  std::uint64_t generation = 1;
+  std::uint64_t generation = kOneGeneration;  // the current one, shifted as in a stamp
   Slot slots[N];
 };
 

@@ -224,6 +224,19 @@ TEST(SymbolIndex, KeptAnswerSlotsAnswerOnlyForTheirKey) {
         break;
     }
   }
+  // Generations come round after 2^32 forgets (here the last one is set directly): an answer
+  // kept in an early generation must not come back when the count reaches it again.
+  Answers round;
+  round.keep("k1", "f", &values[1]);
+  round.generation = ~std::uint64_t{0} << 32;
+  round.keep("k2", "f", &values[2]);
+  const int* last = nullptr;
+  EXPECT_TRUE(round.holds("k2", "f", last));
+  round.forget();
+  round.keep("k3", "f", &values[3]);
+  EXPECT_FALSE(round.holds("k1", "f", last));
+  EXPECT_FALSE(round.holds("k2", "f", last));
+  EXPECT_TRUE(round.holds("k3", "f", last));
   // A copy starts empty.
   kept.keep("k1", "f", &values[1]);
   const Answers copy = kept;

@@ -316,13 +316,30 @@ struct RecentAnswers {
     forget();
     return *this;
   }
+  // Where holds found no answer for a key of the kept scope: its slot and bytes, which keep
+  // then takes instead of working them out again (no other answer may be kept in between).
+  struct Miss {
+    size_t slot = N;  // N: the key is too long or the scope not the kept one
+    std::uint64_t a = 0, b = 0;
+  };
   // The kept answer for the key in the scope, when there is one.
   bool holds(const std::string& k, const std::string& scope, const T*& answer) const {
+    Miss miss;
+    return holds(k, scope, answer, miss);
+  }
+  bool holds(const std::string& k, const std::string& scope, const T*& answer,
+             Miss& miss) const {
     if (k.size() > ShortKey::kMax || !scopeKey.is(scope)) return false;
     std::uint64_t ka, kb;
     ShortKey::load(k.data(), k.size(), ka, kb);
-    const Slot& s = slots[slotOf(k.size(), ka, kb)];
-    if (s.stamp != (generation | k.size()) || s.a != ka || s.b != kb) return false;
+    const size_t at = slotOf(k.size(), ka, kb);
+    const Slot& s = slots[at];
+    if (s.stamp != (generation | k.size()) || s.a != ka || s.b != kb) {
+      miss.slot = at;
+      miss.a = ka;
+      miss.b = kb;
+      return false;
+    }
     answer = s.hit;
     return true;
   }
@@ -335,12 +352,22 @@ struct RecentAnswers {
     }
     std::uint64_t ka, kb;
     ShortKey::load(k.data(), k.size(), ka, kb);
-    Slot& s = slots[slotOf(k.size(), ka, kb)];
-    s.stamp = generation | k.size();
-    s.a = ka;
-    s.b = kb;
-    s.hit = answer;
+    put(slotOf(k.size(), ka, kb), k.size(), ka, kb, answer);
     return answer;
+  }
+  // keep after holds missed the key in the scope, with what holds found.
+  const T* keep(const std::string& k, const std::string& scope, const T* answer,
+                const Miss& miss) {
+    if (miss.slot == N) return keep(k, scope, answer);
+    put(miss.slot, k.size(), miss.a, miss.b, answer);
+    return answer;
+  }
+  void put(size_t at, size_t size, std::uint64_t a, std::uint64_t b, const T* answer) {
+    Slot& s = slots[at];
+    s.stamp = generation | size;
+    s.a = a;
+    s.b = b;
+    s.hit = answer;
   }
   void forget() {
     scopeKey.size = kNoEntry;
@@ -586,8 +613,9 @@ class VarTable : public AppendOnlyList<Var> {
     // over the statement: the last answers are kept until the next insertion.
     if (!firsts_.mayName(name)) return nullptr;
     const Var* kept;
-    if (visible_.holds(name, scope, kept)) return kept;
-    return lookUpAndKeep(name, scope);
+    typename RecentAnswers<Var, kKeptSlots>::Miss miss;
+    if (visible_.holds(name, scope, kept, miss)) return kept;
+    return lookUpAndKeep(name, scope, miss);
   }
   // firstVisible's answer, without the kept answers: for a scope asked about once in a while
   // (the one no function has, for the parameters of a header), whose answers would replace
@@ -630,6 +658,7 @@ class VarTable : public AppendOnlyList<Var> {
  private:
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
   static constexpr std::uint32_t kTaken = 1, kConst = 2, kLabel = 4, kManyFuncs = 8;
+  static constexpr size_t kKeptSlots = 64;  // kept scoped answers: a function's names fit
 
   // One slot per distinct name, of entry numbers only: the text is read from the entries (a
   // lookup that finds a name reads its entry anyway), and what a scope's answer needs is in
@@ -726,9 +755,10 @@ class VarTable : public AppendOnlyList<Var> {
   }
 
   // The lookup behind a kept answer, out of line: the callers' kept-answer test stays small.
-  [[gnu::noinline]] const Var* lookUpAndKeep(const std::string& name,
-                                             const std::string& scope) const {
-    return visible_.keep(name, scope, lookUpVisible(name, scope));
+  [[gnu::noinline]] const Var* lookUpAndKeep(
+      const std::string& name, const std::string& scope,
+      const typename RecentAnswers<Var, kKeptSlots>::Miss& miss) const {
+    return visible_.keep(name, scope, lookUpVisible(name, scope), miss);
   }
   const Var* lookUpVisible(const std::string& name, const std::string& scope) const {
     // Hashed here rather than through find: a name asked about in a scope is seldom asked
@@ -770,7 +800,7 @@ class VarTable : public AppendOnlyList<Var> {
   symtab_detail::FirstChars labelFirsts_;  // of the labels' names
   // The last answers of find and firstVisible; insertions clear them, copies start empty.
   mutable LastAnswer<Name> found_;
-  mutable RecentAnswers<Var, 64> visible_;
+  mutable RecentAnswers<Var, kKeptSlots> visible_;
 };
 
 // Functions, by name and by assembler label. The slot tables hold entry numbers: the first

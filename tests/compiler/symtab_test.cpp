@@ -203,7 +203,8 @@ TEST(SymbolIndex, KeptAnswerSlotsAnswerOnlyForTheirKey) {
     const int* answer = nullptr;
     const bool modelHolds = scopeKept && keptScope == scope && k.size() <= ShortKey::kMax &&
                             inSlot.count(slot(k)) && inSlot[slot(k)] == k;
-    ASSERT_EQ(kept.holds(k, scope, answer), modelHolds) << k << " in " << scope;
+    Answers::Miss miss;  // what the miss found, for a keep right after it
+    ASSERT_EQ(kept.holds(k, scope, answer, miss), modelHolds) << k << " in " << scope;
     if (modelHolds) {
       ASSERT_EQ(answer, &values[which]) << k;
     }
@@ -214,7 +215,12 @@ TEST(SymbolIndex, KeptAnswerSlotsAnswerOnlyForTheirKey) {
         inSlot.clear();
         break;
       default:
-        EXPECT_EQ(kept.keep(k, scope, &values[which]), &values[which]);
+        // Half of the time with what holds found, as the table does after a miss.
+        if (step % 2 == 0) {
+          EXPECT_EQ(kept.keep(k, scope, &values[which], miss), &values[which]);
+        } else {
+          EXPECT_EQ(kept.keep(k, scope, &values[which]), &values[which]);
+        }
         if (k.size() <= ShortKey::kMax && scope.size() <= ShortKey::kMax) {
           if (!scopeKept || keptScope != scope) inSlot.clear();
           scopeKept = true;

@@ -318,9 +318,10 @@ struct RecentAnswers {
   }
   // Where holds found no answer for a key of the kept scope: its slot and bytes, which keep
   // then takes instead of working them out again (no other answer may be kept in between).
+  // holds fills it on every miss (a hit has no use for it, so it starts unset).
   struct Miss {
-    size_t slot = N;  // N: the key is too long or the scope not the kept one
-    std::uint64_t a = 0, b = 0;
+    size_t slot;  // N: the key is too long or the scope not the kept one
+    std::uint64_t a, b;
   };
   // The kept answer for the key in the scope, when there is one.
   bool holds(const std::string& k, const std::string& scope, const T*& answer) const {
@@ -329,7 +330,10 @@ struct RecentAnswers {
   }
   bool holds(const std::string& k, const std::string& scope, const T*& answer,
              Miss& miss) const {
-    if (k.size() > ShortKey::kMax || !scopeKey.is(scope)) return false;
+    if (k.size() > ShortKey::kMax || !scopeKey.is(scope)) {
+      miss.slot = N;
+      return false;
+    }
     std::uint64_t ka, kb;
     ShortKey::load(k.data(), k.size(), ka, kb);
     const size_t at = slotOf(k.size(), ka, kb);
@@ -355,7 +359,8 @@ struct RecentAnswers {
     put(slotOf(k.size(), ka, kb), k.size(), ka, kb, answer);
     return answer;
   }
-  // keep after holds missed the key in the scope, with what holds found.
+  // keep after holds missed the key in the scope (only then is the miss filled in), with
+  // what holds found.
   const T* keep(const std::string& k, const std::string& scope, const T* answer,
                 const Miss& miss) {
     if (miss.slot == N) return keep(k, scope, answer);

@@ -215,8 +215,8 @@ TEST(SymbolIndex, KeptAnswerSlotsAnswerOnlyForTheirKey) {
         inSlot.clear();
         break;
       default:
-        // Half of the time with what holds found, as the table does after a miss.
-        if (step % 2 == 0) {
+        // Half of the times after a miss with what holds found, as the table does.
+        if (!modelHolds && step % 2 == 0) {
           EXPECT_EQ(kept.keep(k, scope, &values[which], miss), &values[which]);
         } else {
           EXPECT_EQ(kept.keep(k, scope, &values[which]), &values[which]);

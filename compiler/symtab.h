@@ -663,7 +663,8 @@ class VarTable : public AppendOnlyList<Var> {
  private:
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
   static constexpr std::uint32_t kTaken = 1, kConst = 2, kLabel = 4, kManyFuncs = 8;
-  static constexpr size_t kKeptSlots = 64;  // kept scoped answers: a function's names fit
+  // Kept scoped answers: a function's names fit with few of them sharing a slot (8 KB).
+  static constexpr size_t kKeptSlots = 256;
 
   // One slot per distinct name, of entry numbers only: the text is read from the entries (a
   // lookup that finds a name reads its entry anyway), and what a scope's answer needs is in

@@ -301,28 +301,51 @@ struct LastAnswer {
   const T* hit = nullptr;
 };
 
-// The last few answers of a lookup in one scope, with their keys: the passes over a
-// statement ask about its names in turn, so a name is asked about again after the others.
+// The answers of a lookup in one scope, with their keys, one per slot of a small table that
+// the key's bytes choose: the passes over a statement ask about its names in turn, and a
+// function's statements ask about the same few names again and again. A slot holds the
+// generation it was filled in; forget starts a new one, which empties every slot at once.
 // Keys longer than ShortKey holds are not kept; answers in another scope replace them all.
 // Copies start empty: a cached pointer points into the table it was taken from.
 template <class T, size_t N>
 struct RecentAnswers {
+  static_assert(N > 1 && (N & (N - 1)) == 0, "the slot count is a power of two");
   RecentAnswers() = default;
   RecentAnswers(const RecentAnswers&) {}
   RecentAnswers& operator=(const RecentAnswers&) {
     forget();
     return *this;
   }
+  // Where holds found no answer for a key of the kept scope: its slot and bytes, which keep
+  // then takes instead of working them out again (no other answer may be kept in between).
+  // holds fills it on every miss (a hit has no use for it, so it starts unset).
+  struct Miss {
+    size_t slot;  // N: the key is too long or the scope not the kept one
+    std::uint64_t a, b;
+  };
   // The kept answer for the key in the scope, when there is one.
   bool holds(const std::string& k, const std::string& scope, const T*& answer) const {
-    if (!scopeKey.is(scope)) return false;
-    for (size_t i = 0; i < N; ++i) {
-      if (keys[i].is(k)) {
-        answer = hits[i];
-        return true;
-      }
+    Miss miss;
+    return holds(k, scope, answer, miss);
+  }
+  bool holds(const std::string& k, const std::string& scope, const T*& answer,
+             Miss& miss) const {
+    if (k.size() > ShortKey::kMax || !scopeKey.is(scope)) {
+      miss.slot = N;
+      return false;
     }
-    return false;
+    std::uint64_t ka, kb;
+    ShortKey::load(k.data(), k.size(), ka, kb);
+    const size_t at = slotOf(k.size(), ka, kb);
+    const Slot& s = slots[at];
+    if (s.stamp != (generation | k.size()) || s.a != ka || s.b != kb) {
+      miss.slot = at;
+      miss.a = ka;
+      miss.b = kb;
+      return false;
+    }
+    answer = s.hit;
+    return true;
   }
   const T* keep(const std::string& k, const std::string& scope, const T* answer) {
     // The kept answers stay right for their own scope when one cannot be kept.
@@ -331,21 +354,53 @@ struct RecentAnswers {
       forget();
       scopeKey.set(scope);
     }
-    keys[next].set(k);
-    hits[next] = answer;
-    next = (next + 1) % N;
+    std::uint64_t ka, kb;
+    ShortKey::load(k.data(), k.size(), ka, kb);
+    put(slotOf(k.size(), ka, kb), k.size(), ka, kb, answer);
     return answer;
+  }
+  // keep after holds missed the key in the scope (only then is the miss filled in), with
+  // what holds found.
+  const T* keep(const std::string& k, const std::string& scope, const T* answer,
+                const Miss& miss) {
+    if (miss.slot == N) return keep(k, scope, answer);
+    put(miss.slot, k.size(), miss.a, miss.b, answer);
+    return answer;
+  }
+  void put(size_t at, size_t size, std::uint64_t a, std::uint64_t b, const T* answer) {
+    Slot& s = slots[at];
+    s.stamp = generation | size;
+    s.a = a;
+    s.b = b;
+    s.hit = answer;
   }
   void forget() {
     scopeKey.size = kNoEntry;
-    for (ShortKey& key : keys) key.size = kNoEntry;
-    next = 0;
+    generation += kOneGeneration;
+    if (generation == 0) {
+      // Come round after 2^32 generations: the slots' stamps could be taken for new ones.
+      for (Slot& s : slots) s.stamp = 0;
+      generation = kOneGeneration;
+    }
+  }
+
+  // The generation in the upper half of a stamp, the key's length in the lower.
+  static constexpr std::uint64_t kOneGeneration = std::uint64_t{1} << 32;
+  struct Slot {
+    std::uint64_t stamp = 0;  // generation 0 is never the table's: empty
+    std::uint64_t a = 0;      // the key's bytes as ShortKey holds them
+    std::uint64_t b = 0;
+    const T* hit = nullptr;
+  };
+  static size_t slotOf(size_t size, std::uint64_t a, std::uint64_t b) {
+    // The bytes differ between names of one function mostly in their last characters.
+    const std::uint64_t h = (a + b + size) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> (64 - __builtin_ctzll(N)));  // the best mixed bits
   }
 
   ShortKey scopeKey;
-  ShortKey keys[N];
-  const T* hits[N] = {};
-  size_t next = 0;  // the slot the next answer takes
+  std::uint64_t generation = kOneGeneration;  // the current one, shifted as in a stamp
+  Slot slots[N];
 };
 
 namespace symtab_detail {
@@ -563,8 +618,9 @@ class VarTable : public AppendOnlyList<Var> {
     // over the statement: the last answers are kept until the next insertion.
     if (!firsts_.mayName(name)) return nullptr;
     const Var* kept;
-    if (visible_.holds(name, scope, kept)) return kept;
-    return lookUpAndKeep(name, scope);
+    typename RecentAnswers<Var, kKeptSlots>::Miss miss;
+    if (visible_.holds(name, scope, kept, miss)) return kept;
+    return lookUpAndKeep(name, scope, miss);
   }
   // firstVisible's answer, without the kept answers: for a scope asked about once in a while
   // (the one no function has, for the parameters of a header), whose answers would replace
@@ -607,6 +663,8 @@ class VarTable : public AppendOnlyList<Var> {
  private:
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
   static constexpr std::uint32_t kTaken = 1, kConst = 2, kLabel = 4, kManyFuncs = 8;
+  // Kept scoped answers: a function's names fit with few of them sharing a slot (8 KB).
+  static constexpr size_t kKeptSlots = 256;
 
   // One slot per distinct name, of entry numbers only: the text is read from the entries (a
   // lookup that finds a name reads its entry anyway), and what a scope's answer needs is in
@@ -703,9 +761,10 @@ class VarTable : public AppendOnlyList<Var> {
   }
 
   // The lookup behind a kept answer, out of line: the callers' kept-answer test stays small.
-  [[gnu::noinline]] const Var* lookUpAndKeep(const std::string& name,
-                                             const std::string& scope) const {
-    return visible_.keep(name, scope, lookUpVisible(name, scope));
+  [[gnu::noinline]] const Var* lookUpAndKeep(
+      const std::string& name, const std::string& scope,
+      const typename RecentAnswers<Var, kKeptSlots>::Miss& miss) const {
+    return visible_.keep(name, scope, lookUpVisible(name, scope), miss);
   }
   const Var* lookUpVisible(const std::string& name, const std::string& scope) const {
     // Hashed here rather than through find: a name asked about in a scope is seldom asked
@@ -747,7 +806,7 @@ class VarTable : public AppendOnlyList<Var> {
   symtab_detail::FirstChars labelFirsts_;  // of the labels' names
   // The last answers of find and firstVisible; insertions clear them, copies start empty.
   mutable LastAnswer<Name> found_;
-  mutable RecentAnswers<Var, 4> visible_;
+  mutable RecentAnswers<Var, kKeptSlots> visible_;
 };
 
 // Functions, by name and by assembler label. The slot tables hold entry numbers: the first

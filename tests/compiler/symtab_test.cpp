@@ -2,6 +2,7 @@
 // random tables where names repeat across scopes, kinds and functions.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "compiler/translator.h"
@@ -116,6 +117,138 @@ TEST(SymbolIndex, RecentScopedAnswersGiveTheWalksFirstMatch) {
           << name << " in " << scope;
     }
   }
+}
+
+// A function body asks about more names than there are kept slots, over and over, while
+// entries come in between: a local of the current function named as a kept global, a global
+// of a name that was missing, a local of another function; and the scope leaves the function
+// and comes back. Every answer is the walk's.
+TEST(SymbolIndex, KeptAnswersFollowInsertionsAndScopeChanges) {
+  std::vector<std::string> names;
+  for (int k = 0; k < 150; ++k) names.push_back("v" + std::to_string(k));
+  names.push_back("a_variable_name_past_the_kept_length");
+  VarTable<Var> t;
+  // Globals of every third name, locals of f of every fifth, of g of every seventh.
+  for (size_t k = 0; k < names.size(); ++k) {
+    if (k % 3 == 0) t.emplace_back("", "int", names[k], "_" + names[k], "", "2");
+    if (k % 5 == 0) t.emplace_back("", "int", names[k], "4", "f", "2");
+    if (k % 7 == 0) t.emplace_back("", "int", names[k], "6", "g", "2");
+  }
+  auto askAll = [&](const std::string& scope) {
+    for (int turn = 0; turn < 2; ++turn) {
+      for (const std::string& name : names) {
+        ASSERT_EQ(t.firstVisible(name, scope), walkVisible(t, name, scope))
+            << name << " in " << scope << " turn " << turn;
+      }
+    }
+  };
+  struct Step {
+    std::string name, func;  // the entry added after asking
+    std::string scope;       // the scope asked about
+  };
+  const std::vector<Step> steps = {
+      {"v1", "f", "f"},     // a local of the current function, the name had no entry
+      {"v2", "", "f"},      // a global of a name that was missing
+      {"v4", "g", "f"},     // a local of another function
+      {"v5", "", "g"},      // a global named as a local of f, asked about in g
+      {"v10", "f", ""},     // a local named as a local of f and a global, outside functions
+      {"v11", "", "f"},     // back in f
+      {"v13", "f", "f"},    // a name asked about just before
+      {"v13", "", "f"},     // and its global after its local
+      {"zz_new", "", "f"},  // a name no one asked about
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name + " of " + step.func);
+    askAll(step.scope);
+    t.emplace_back("", "int", step.name, "8", step.func, "2");
+    askAll(step.scope);
+    askAll(step.scope == "f" ? "g" : "f");
+    askAll(step.scope);
+  }
+}
+
+// The kept answers alone, against a map of what was kept: keys that fall in one slot replace
+// each other, a key is told from others of its length and slot by its bytes, a new scope
+// and forget drop every answer, and a key or scope too long to keep leaves the others.
+TEST(SymbolIndex, KeptAnswerSlotsAnswerOnlyForTheirKey) {
+  using Answers = RecentAnswers<int, 8>;
+  std::vector<std::string> keys;
+  for (int k = 0; k < 40; ++k) keys.push_back("k" + std::to_string(k));
+  for (int k = 0; k < 10; ++k) keys.push_back(std::string(9 + k % 8, 'p') + std::to_string(k));
+  keys.push_back(std::string(17, 'x'));  // past the kept length
+  const std::vector<std::string> scopes = {"f", "g", "", std::string(17, 's')};
+  // Some keys share a slot: otherwise the test would not show that they replace each other.
+  auto slot = [](const std::string& k) {
+    ShortKey key;
+    key.set(k);
+    return Answers::slotOf(key.size, key.a, key.b);
+  };
+  bool shared = false;
+  for (size_t i = 0; i < keys.size() && !shared; ++i) {
+    for (size_t j = i + 1; j < keys.size() && !shared; ++j) {
+      shared = keys[i].size() == keys[j].size() && slot(keys[i]) == slot(keys[j]);
+    }
+  }
+  ASSERT_TRUE(shared);
+  std::mt19937 rng(2024);
+  std::vector<int> values(keys.size());
+  Answers kept;
+  std::string keptScope;  // the model: the scope and the key kept in each slot
+  bool scopeKept = false;
+  std::map<size_t, std::string> inSlot;
+  for (int step = 0; step < 5000; ++step) {
+    const std::string& k = keys[rng() % keys.size()];
+    const std::string& scope = scopes[(step / 50) % scopes.size()];
+    const size_t which = static_cast<size_t>(&k - keys.data());
+    const int* answer = nullptr;
+    const bool modelHolds = scopeKept && keptScope == scope && k.size() <= ShortKey::kMax &&
+                            inSlot.count(slot(k)) && inSlot[slot(k)] == k;
+    Answers::Miss miss;  // what the miss found, for a keep right after it
+    ASSERT_EQ(kept.holds(k, scope, answer, miss), modelHolds) << k << " in " << scope;
+    if (modelHolds) {
+      ASSERT_EQ(answer, &values[which]) << k;
+    }
+    switch (rng() % 8) {
+      case 0:
+        kept.forget();
+        scopeKept = false;
+        inSlot.clear();
+        break;
+      default:
+        // Half of the times after a miss with what holds found, as the table does.
+        if (!modelHolds && step % 2 == 0) {
+          EXPECT_EQ(kept.keep(k, scope, &values[which], miss), &values[which]);
+        } else {
+          EXPECT_EQ(kept.keep(k, scope, &values[which]), &values[which]);
+        }
+        if (k.size() <= ShortKey::kMax && scope.size() <= ShortKey::kMax) {
+          if (!scopeKept || keptScope != scope) inSlot.clear();
+          scopeKept = true;
+          keptScope = scope;
+          inSlot[slot(k)] = k;
+        }
+        break;
+    }
+  }
+  // Generations come round after 2^32 forgets (here the last one is set directly): an answer
+  // kept in an early generation must not come back when the count reaches it again.
+  Answers round;
+  round.keep("k1", "f", &values[1]);
+  round.generation = ~std::uint64_t{0} << 32;
+  round.keep("k2", "f", &values[2]);
+  const int* last = nullptr;
+  EXPECT_TRUE(round.holds("k2", "f", last));
+  round.forget();
+  round.keep("k3", "f", &values[3]);
+  EXPECT_FALSE(round.holds("k1", "f", last));
+  EXPECT_FALSE(round.holds("k2", "f", last));
+  EXPECT_TRUE(round.holds("k3", "f", last));
+  // A copy starts empty.
+  kept.keep("k1", "f", &values[1]);
+  const Answers copy = kept;
+  const int* answer = nullptr;
+  EXPECT_FALSE(copy.holds("k1", "f", answer));
+  EXPECT_TRUE(kept.holds("k1", "f", answer));
 }
 
 // A lookup that leaves the kept answers alone gives firstVisible's answer in any scope, the

@@ -658,6 +658,9 @@ class Translator {
   // faults recorded the same way) and tells whether it is the given list item by item, as
   // comparecollection would tell of the items parseargs makes; no item is made.
   bool parametersAre(int first, const std::vector<Item_>& prototype);
+  // Moves j from the token before a parameter's type to the token before the next one's: the
+  // parameter must be followed by ")" or by "," and another parameter; otherwise error 101.
+  bool stepOverParameter(int& j);
   // Enters the parameters of a function of the distance (1 near, 2 far) in VarList.
   void declareargs(const std::vector<Item_>& args, const std::string& name, int dist);
 

@@ -228,14 +228,7 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
     item.reserve(type.size() + 1 + param.size());
     item.append(type).append(1, ' ').append(param);
     args.push_back(Item_{std::move(item)});
-    if (codeIs(j + 3, ")")) {
-      j += 2;
-    } else if (codeIs(j + 3, ",") && !codeIs(j + 4, ")")) {
-      j += 3;
-    } else {
-      SetError(std::string(msg::kGeneral), kErrGeneral);
-      return;
-    }
+    if (!stepOverParameter(j)) return;
   }
   if (mode != 'h') return;
   // A parameter may share its name neither with another parameter of the function nor with
@@ -256,6 +249,18 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
       return;
     }
   }
+}
+
+bool Translator::stepOverParameter(int& j) {
+  if (codeIs(j + 3, ")")) {
+    j += 2;
+  } else if (codeIs(j + 3, ",") && !codeIs(j + 4, ")")) {
+    j += 3;
+  } else {
+    SetError(std::string(msg::kGeneral), kErrGeneral);
+    return false;
+  }
+  return true;
 }
 
 bool Translator::parametersAre(int first, const std::vector<Item_>& prototype) {
@@ -287,14 +292,7 @@ bool Translator::parametersAre(int first, const std::vector<Item_>& prototype) {
              item.substr(type.size() + 1) == param;
     }
     ++k;
-    if (codeIs(j + 3, ")")) {
-      j += 2;
-    } else if (codeIs(j + 3, ",") && !codeIs(j + 4, ")")) {
-      j += 3;
-    } else {
-      SetError(std::string(msg::kGeneral), kErrGeneral);
-      return false;
-    }
+    if (!stepOverParameter(j)) return false;
   }
   return same && k == prototype.size();
 }

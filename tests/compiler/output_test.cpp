@@ -78,10 +78,30 @@ TEST(AsmWriter, WritesPiecesAndCrLfLines) {
   EXPECT_EQ(w.text(), "ab         cd\r\n.386P\r\nsmart\r\njumps\r\nlocals @@\r\nend\r\n");
 }
 
+// Writes the output of writeAll (which also gives the text it expects when asked) once in
+// memory and once to a file: both are that text, which spans several of the writer's blocks.
+template <class WriteAll>
+void expectSameInMemoryAndInAFile(WriteAll writeAll) {
+  std::string expected;
+  AsmWriter inMemory;
+  inMemory.openString();
+  writeAll(inMemory, &expected);
+  ASSERT_GT(expected.size(), size_t{4} << 16);
+  EXPECT_TRUE(inMemory.text() == expected);
+  EXPECT_TRUE(inMemory.close());
+  EXPECT_TRUE(inMemory.text() == expected);
+
+  ScratchDir dir;
+  AsmWriter toFile;
+  ASSERT_TRUE(toFile.openFile(dir.path("out.asm")));
+  writeAll(toFile, nullptr);
+  EXPECT_TRUE(toFile.close());
+  EXPECT_TRUE(slurp(dir.path("out.asm")) == expected);
+}
+
 // Output far beyond the writer's 64 KiB block, with lines of every length and pieces larger
 // than the block, arrives whole and in order in a file and in memory.
 TEST(AsmWriter, LongOutputArrivesWholeInAFileAndInMemory) {
-  std::string expected;
   auto writeAll = [](AsmWriter& w, std::string* text) {
     for (int i = 0; i < 30000; ++i) {
       const std::string piece(static_cast<size_t>(i % 23), static_cast<char>('a' + i % 26));
@@ -96,20 +116,7 @@ TEST(AsmWriter, LongOutputArrivesWholeInAFileAndInMemory) {
       }
     }
   };
-  AsmWriter inMemory;
-  inMemory.openString();
-  writeAll(inMemory, &expected);
-  ASSERT_GT(expected.size(), size_t{4} << 16);
-  EXPECT_TRUE(inMemory.text() == expected);
-  EXPECT_TRUE(inMemory.close());
-  EXPECT_TRUE(inMemory.text() == expected);
-
-  ScratchDir dir;
-  AsmWriter toFile;
-  ASSERT_TRUE(toFile.openFile(dir.path("long.asm")));
-  writeAll(toFile, nullptr);
-  EXPECT_TRUE(toFile.close());
-  EXPECT_TRUE(slurp(dir.path("long.asm")) == expected);
+  expectSameInMemoryAndInAFile(writeAll);
 }
 
 // A line of several pieces is the pieces joined and CR LF, also where the line does not fit
@@ -124,7 +131,6 @@ TEST(AsmWriter, LineOfPiecesIsThePiecesJoinedAndItsEnd) {
     return w.text();
   }(), "        push ax\r\n\r\na" "bcde\r\n");
 
-  std::string expected;
   auto writeAll = [](AsmWriter& w, std::string* text) {
     for (int i = 0; i < 20000; ++i) {
       const std::string a(static_cast<size_t>(i % 7), static_cast<char>('a' + i % 26));
@@ -139,18 +145,7 @@ TEST(AsmWriter, LineOfPiecesIsThePiecesJoinedAndItsEnd) {
       }
     }
   };
-  AsmWriter inMemory;
-  inMemory.openString();
-  writeAll(inMemory, &expected);
-  ASSERT_GT(expected.size(), size_t{4} << 16);
-  EXPECT_TRUE(inMemory.text() == expected);
-
-  ScratchDir dir;
-  AsmWriter toFile;
-  ASSERT_TRUE(toFile.openFile(dir.path("lines.asm")));
-  writeAll(toFile, nullptr);
-  EXPECT_TRUE(toFile.close());
-  EXPECT_TRUE(slurp(dir.path("lines.asm")) == expected);
+  expectSameInMemoryAndInAFile(writeAll);
 }
 
 TEST(AsmWriter, FullDiskIsReportedAtClose) {

@@ -23,9 +23,10 @@ class EditorTerminalTest : public ::testing::Test {
     char tmpl[] = "/tmp/tuieditor_term_XXXXXX";
     dir_ = ::mkdtemp(tmpl);
     tmux_ = "tmux -L zuv-tuieditor-" + std::to_string(::getpid());
-    if (std::system((tmux_ + " new-session -d -s probe 'sleep 1' >/dev/null 2>&1").c_str()) != 0)
+    // The probe session stays until TearDown: killing the server's last session makes the
+    // server exit, and a session started right after could reach the exiting server and fail.
+    if (std::system((tmux_ + " new-session -d -s probe 'sleep 600' >/dev/null 2>&1").c_str()) != 0)
       GTEST_SKIP() << "tmux cannot start a server here";
-    std::system((tmux_ + " kill-session -t probe >/dev/null 2>&1").c_str());
   }
   void TearDown() override {
     if (tmux_.empty()) return;

@@ -173,6 +173,10 @@ class Translator {
   // a rewrite ended on an error (the pass stops there). rewriteSpots holds the positions of
   // every angle bracket and operator outside string text, in order.
   bool rewriteArithmetic(const std::vector<char>& text);
+  // rewriteArithmetic for a statement whose only angle brackets and operator are the "<" at
+  // `open`, the operator at `op` and the ">" at `close`, in this order: the same tokens, name
+  // and error, without the pairing, the names per position and the general rebuild.
+  bool rewriteSingleOperation(int open, int op, int close);
   // SetCodeFlags; with checkBrackets, checkexpression first, from the same scan.
   void rewriteStatement(bool checkBrackets);
   // stringTextMask into `mask` (1 for string text), reusing its room.

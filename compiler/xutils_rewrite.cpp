@@ -32,6 +32,20 @@ bool isArithmeticSpot(const std::string& t) {
   return t.size() == 1 && (t[0] == '<' || t[0] == '>' || isArithmeticOperator(t));
 }
 
+// Moves a token one or more slots up while a statement is rebuilt; the slot it leaves is
+// written again later. A token that fits the room of its new slot is copied there (cheaper
+// than a move), a longer one moved. Most tokens are one character, as most slots still are:
+// such a copy is one character.
+void moveToken(std::string& token, std::string& slot) {
+  if (token.size() == 1 && slot.size() == 1) {
+    slot[0] = token[0];
+  } else if (token.size() <= slot.capacity()) {
+    slot = token;
+  } else {
+    slot = std::move(token);
+  }
+}
+
 // What a one-character token adds to the depth of parentheses and of square brackets.
 constexpr std::array<signed char, 256> bracketSteps(char open, char close) {
   std::array<signed char, 256> steps{};
@@ -344,6 +358,11 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   // the searches below are made over the spots, by their index in rewriteSpots.
   const std::vector<int>& spots = rewriteSpots;
   const int m = static_cast<int>(spots.size());
+  // The most frequent statement with an operation has just one, and no other angle bracket.
+  if (m == 3 && textIs(items[spots[0]]._Item, "<") && isArithmeticOperator(items[spots[1]]._Item) &&
+      textIs(items[spots[2]]._Item, ">")) {
+    return rewriteSingleOperation(spots[0], spots[1], spots[2]);
+  }
 
   // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
   // unclosed "<" before it. Rewriting a pair turns it into "(" ")", which leaves the other
@@ -409,15 +428,8 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
       --src;
       --dst;
       --nm;
-      // Every slot a token leaves is written again below: a token that fits the room of its
-      // new slot is copied there (cheaper than a move), a longer one moved.
-      std::string& token = src->_Item;
-      std::string& slot = dst->_Item;
-      if (token.size() <= slot.capacity()) {
-        slot = token;
-      } else {
-        slot = std::move(token);
-      }
+      // Every slot a token leaves is written again below.
+      moveToken(src->_Item, dst->_Item);
       if (!nm->empty()) {
         (--dst)->_Item = std::move(*nm);
         nm->clear();
@@ -497,6 +509,36 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     }
   }
   rebuild();
+  return true;
+}
+
+bool Translator::rewriteSingleOperation(int open, int op, int close) {
+  // What the sweep of rewriteArithmetic does with the three spots `<` op `>`: the ">"
+  // closes the "<", the operator stands inside the pair. The brackets and the comma are
+  // written before the typing reads the statement, as there; no name is inserted yet, so the
+  // statement the typing sees is Code itself.
+  const int n = static_cast<int>(Code.size());
+  Item_* const items = Code.data();
+  const char c = items[op]._Item[0];
+  items[op]._Item[0] = ',';
+  items[close]._Item[0] = ')';
+  items[open]._Item[0] = '(';
+  const std::string& first = items[0]._Item;
+  const bool header = textIs(first, "for");
+  // Tokens 2 and 3 exist: only a statement of more than four tokens is rewritten.
+  const std::string_view code =
+      arithmeticCode(items[open + 1]._Item, items[op + 1]._Item, first,
+                     header ? items[2]._Item : first, header ? items[3]._Item : first);
+  if (Error()) return false;
+  // The name goes before the "(": the tokens from there move up by one.
+  Code.resize(n + 1);
+  Item_* const all = Code.data();
+  for (int j = n; j > open; --j) moveToken(all[j - 1]._Item, all[j]._Item);
+  std::string& name = all[open]._Item;
+  name.clear();
+  name.push_back(c);
+  name.append(code.data(), code.size());  // at most three characters
+  CodeIndex = static_cast<int>(Code.size());
   return true;
 }
 

@@ -318,6 +318,75 @@ TEST(OneSweepRewriting, BracketCheckInThePassAgreesWithTheCheckBeforeIt) {
   EXPECT_GT(clean, 1000);
 }
 
+// A statement whose only angle brackets and operator are one `<` op `>` is rewritten by a
+// shorter way than the sweep: on such statements of every kind (operands of one token or
+// more, missing, long, of other types, unknown; the pair at the start, in a call, a vector
+// element or a loop header; with string text; typing errors) and on near misses that take
+// the sweep, the result is the reference's.
+TEST(OneSweepRewriting, SingleOperationsAgreeWithTheReference) {
+  TranslatorSession s;
+  const std::string longInt = "an_integer_with_a_rather_long_name";
+  for (const std::string& decl :
+       {std::string("int a ;"), std::string("lint b ;"), std::string("float f ;"),
+        std::string("dfloat d ;"), std::string("char c ;"), std::string("int v [ 4 ] ;"),
+        std::string("int g ( int x ) ;"), "int " + longInt + " ;"}) {
+    s.translate(decl);
+    ASSERT_FALSE(s.err.Error) << decl << ": " << s.err.ErrorMsg;
+  }
+  const std::vector<std::string> kStatements{
+      "a = < a + 1 > ;",
+      "a = < 1 - a > ;",
+      "a = < a * a > ;",
+      "a = < a / 3 > ;",
+      "a = < a % 2 > ;",
+      "b = < b + 70000 > ;",
+      "f = < f * 2.5 > ;",
+      "d = < d - 0.25 > ;",
+      "f = < f % 2.5 > ;",
+      "a = < a + x > ;",
+      "a = < zz + 1 > ;",
+      "< a + 1 > ;",
+      "< a + 1 > = a ;",
+      "a = < a + > ;",
+      "a = < + a > ;",
+      "a = < a b + 1 > ;",
+      "a = < a + 1 2 > ;",
+      "a = < a , 1 + 1 > ;",
+      "a = < ( a ) + 1 > ;",
+      "a = < g ( a ) + 1 > ;",
+      "g ( < a + 1 > ) ;",
+      "v [ 1 ] = < a + 1 > ;",
+      "a = v [ < a + 1 > ] ;",
+      "for ( a = < a + 1 > , a << 3 , += a ) {",
+      "for ( a = 0 , a << < a * 2 > , += a ) {",
+      // The loop variable a header declares reads as its type.
+      "for ( lint z = < z + 1 > , z << 3 , += z ) {",
+      "for ( float q = < q * 2.5 > , q << 3 , += q ) {",
+      "if ( a == < a + 1 > ) {",
+      "c = < \" x \" + 1 > ;",
+      "c = < c + \" > \" > ;",
+      longInt + " = < " + longInt + " + 123456789012345678 > ;",
+      "a = < a + 1 > ( ;",
+      // Near misses: other spots, or the three in another order.
+      "a = > a + 1 < ;",
+      "a = < a + 1 < ;",
+      "a = < a + 1 > > ;",
+      "a = < < a + 1 > ;",
+      "a = < a + - 1 > ;",
+      "a + = < a + 1 > ;",
+      "a = ( int ) < a + 1 > ;",
+  };
+  int clean = 0;
+  for (const std::string& statement : kStatements) {
+    s.load(statement);
+    s.err.clear();
+    EXPECT_TRUE(sameRewriting(s.t, s.err));
+    clean += !s.err.Error;
+  }
+  // Most of the table rewrites without an error.
+  EXPECT_GT(clean, 20);
+}
+
 // Random well-formed nestings, where most rewrites succeed and the typing sees operations
 // rewritten before it.
 TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomNestings) {

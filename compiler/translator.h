@@ -751,7 +751,15 @@ class Translator {
   // function's parameter type (error 120 beyond its parameters, as getfuncargtype).
   std::string_view treeArgumentType(std::string_view operation, const definefunc* f,
                                     int argument);
-  std::vector<int> treeEnds;  // per token of Code: the ")" of the tree operationTreeEnd found there
+  // What operationTreeEnd found at a token of Code where a tree node starts, for the writing
+  // that follows: the node's ")", its operation type (empty for a function) and the
+  // function's entry (none for an operation).
+  struct TreeNode {
+    int end = 0;
+    std::string_view operation;
+    const definefunc* func = nullptr;
+  };
+  std::vector<TreeNode> treeNodes;
   bool treeComparison = false;  // the tree operationTreeEnd parsed last is a comparison's
   bool fastOperations = true;  // caller takes that short way (tests compare both ways)
   // The type the operand or nested result at index k must have. The text lives in the

@@ -685,16 +685,20 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   // the walk does), and so does a comparison standing outermost (its flags end the walk); a
   // nested comparison, a conversion and anything else are left to the walk.
   int arguments = -1;
-  if (!operationtype(name).empty()) {
+  // Kept for the writing: it asks the same two questions of the same name.
+  TreeNode& node = treeNodes[at];
+  node.operation = operationtype(name);
+  node.func = nullptr;
+  if (!node.operation.empty()) {
     arguments = 2;
-  } else if (maybeconv(name) || !FuncList.firstNamed(name)) {
+  } else if (maybeconv(name) || !(node.func = FuncList.firstNamed(name))) {
     return -1;
   } else if (iscond(name)) {
     if (depth > 0) return -1;
     treeComparison = true;
   }
   int k = at + 2;
-  if (arguments < 0 && textIs(code[k]._Item, ")")) return treeEnds[at] = k;  // NAME ( )
+  if (arguments < 0 && textIs(code[k]._Item, ")")) return node.end = k;  // NAME ( )
   if (arguments < 0) arguments = -kTreeArguments;  // at most that many
   for (int argument = 1;; ++argument) {
     if (k + 1 <= last && textIs(code[k + 1]._Item, "(")) {
@@ -707,7 +711,7 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
     if (k > last) return -1;
     if (textIs(code[k]._Item, ")")) {
       if (arguments > 0 && argument != arguments) return -1;
-      return treeEnds[at] = k;
+      return treeNodes[at].end = k;
     }
     if (!textIs(code[k]._Item, ",") || argument == arguments || argument == -arguments ||
         ++k > last) {
@@ -730,15 +734,18 @@ std::string_view Translator::treeArgumentType(std::string_view operation, const 
 void Translator::writeOperationTree(int at, int last, bool comparison) {
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
-  const std::string_view operation = operationtype(name);
-  const definefunc* const f = operation.empty() ? FuncList.firstNamed(name) : nullptr;
-  // The first tokens of the arguments (a nested tree's ")" is in treeEnds).
+  // operationtype(name), and FuncList.firstNamed(name) for a function, as operationTreeEnd
+  // found them (nothing declares a function in between).
+  const TreeNode& node = treeNodes[at];
+  const std::string_view operation = node.operation;
+  const definefunc* const f = node.func;
+  // The first tokens of the arguments (a nested tree's ")" is in its node).
   int starts[kTreeArguments];
   int count = 0;
   if (!textIs(code[at + 2]._Item, ")")) {
     for (int k = at + 2;; k += 2) {
       starts[count++] = k;
-      if (textIs(code[k + 1]._Item, "(")) k = treeEnds[k];
+      if (textIs(code[k + 1]._Item, "(")) k = treeNodes[k].end;
       if (textIs(code[k + 1]._Item, ")")) break;
     }
   }
@@ -788,7 +795,7 @@ bool Translator::simpleOperation(int first, int last) {
   if (first < 0 || CodeIndex != static_cast<int>(Code.size()) || last >= CodeIndex) {
     return false;
   }
-  if (static_cast<int>(treeEnds.size()) < CodeIndex) treeEnds.resize(CodeIndex);
+  if (static_cast<int>(treeNodes.size()) < CodeIndex) treeNodes.resize(CodeIndex);
   treeComparison = false;
   if (operationTreeEnd(first, last, 0) != last) return false;
   // A conversion enclosing the result converts it: left to the walk.

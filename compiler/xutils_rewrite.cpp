@@ -291,7 +291,15 @@ void Translator::rewriteStatement(bool checkBrackets) {
       }
     }
     const size_t before = Code.size();
-    if (!rewriteArithmetic(text)) return;
+    const int* const spot = spots.data();
+    // The most frequent statement with an operation has just one, and no other angle
+    // bracket: it takes the short way.
+    const bool single = spots.size() == 3 && textIs(Code[spot[0]]._Item, "<") &&
+                        isArithmeticOperator(Code[spot[1]]._Item) &&
+                        textIs(Code[spot[2]]._Item, ">");
+    if (single ? !rewriteSingleOperation(spot[0], spot[1], spot[2]) : !rewriteArithmetic(text)) {
+      return;
+    }
     rewritten = Code.size() != before;
   }
 
@@ -358,11 +366,6 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
   // the searches below are made over the spots, by their index in rewriteSpots.
   const std::vector<int>& spots = rewriteSpots;
   const int m = static_cast<int>(spots.size());
-  // The most frequent statement with an operation has just one, and no other angle bracket.
-  if (m == 3 && textIs(items[spots[0]]._Item, "<") && isArithmeticOperator(items[spots[1]]._Item) &&
-      textIs(items[spots[2]]._Item, ">")) {
-    return rewriteSingleOperation(spots[0], spots[1], spots[2]);
-  }
 
   // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
   // unclosed "<" before it. Rewriting a pair turns it into "(" ")", which leaves the other
@@ -534,10 +537,10 @@ bool Translator::rewriteSingleOperation(int open, int op, int close) {
   Code.resize(n + 1);
   Item_* const all = Code.data();
   for (int j = n; j > open; --j) moveToken(all[j - 1]._Item, all[j]._Item);
+  // The slot still holds the "(" it was copied from: one character, as the name's first.
   std::string& name = all[open]._Item;
-  name.clear();
-  name.push_back(c);
-  name.append(code.data(), code.size());  // at most three characters
+  name[0] = c;
+  for (const char letter : code) name.push_back(letter);  // at most three characters
   CodeIndex = static_cast<int>(Code.size());
   return true;
 }

@@ -34,11 +34,31 @@ struct Settings {
   std::string Libdir;  // libraries of `link <...>`
 };
 
+// The n bytes at a and at b are the same; n is known at compile time. The compiler makes a
+// comparison of 1, 2, 4 or 8 bytes one load and compare, but calls memcmp for the other
+// sizes: those up to 16 are compared as two such pieces that overlap.
+template <std::size_t n>
+inline bool sameBytes(const char* a, const char* b) {
+  if constexpr (n == 0) {
+    return true;
+  } else if constexpr (n == 1 || n == 2 || n == 4 || n == 8) {
+    return std::memcmp(a, b, n) == 0;
+  } else if constexpr (n == 3) {
+    return std::memcmp(a, b, 2) == 0 && a[2] == b[2];
+  } else if constexpr (n < 8) {
+    return std::memcmp(a, b, 4) == 0 && std::memcmp(a + n - 4, b + n - 4, 4) == 0;
+  } else if constexpr (n < 16) {
+    return std::memcmp(a, b, 8) == 0 && std::memcmp(a + n - 8, b + n - 8, 8) == 0;
+  } else {
+    return std::memcmp(a, b, n) == 0;
+  }
+}
+
 // s is the fixed text lit. The lengths are compared first and the characters inline: far
 // cheaper than comparing a std::string with a C string (a library call for every token).
 template <std::size_t N>
 inline bool textIs(const std::string& s, const char (&lit)[N]) {
-  return s.size() == N - 1 && std::memcmp(s.data(), lit, N - 1) == 0;
+  return s.size() == N - 1 && sameBytes<N - 1>(s.data(), lit);
 }
 
 // One token of a statement, and one line of a deferred block.

@@ -61,9 +61,13 @@ def timed(cmd, timeout, stats_path):
     return Run(seconds, rss, p.returncode, p.stderr.decode(errors="replace"))
 
 
-def best(cmd, repeat, timeout, stats_path):
+def best(cmd, repeat, timeout, stats_path, output):
     runs = []
     for _ in range(repeat):
+        # Every run writes a new file: truncating the last run's output (100 MB for zuv on
+        # the largest stream) is work the kernel does inside the open, which would be timed.
+        if os.path.exists(output):
+            os.remove(output)
         r = timed(cmd, timeout, stats_path)
         runs.append(r)
         if r.seconds is None:
@@ -114,8 +118,8 @@ def main():
             src, lines = generate(kind, n, a.work)
             asm = os.path.join(a.work, "%s_%d.asm" % (kind, n))
             tok = os.path.join(a.work, "%s_%d.tok" % (kind, n))
-            z = best([a.zuv, "-o", asm, src], a.repeat, a.timeout, stats)
-            f = best([a.floor, src, tok], a.repeat, a.timeout, stats)
+            z = best([a.zuv, "-o", asm, src], a.repeat, a.timeout, stats, asm)
+            f = best([a.floor, src, tok], a.repeat, a.timeout, stats, tok)
             if z.status == 0:
                 result, done_lines = "complete", lines
             elif z.status == "timeout":

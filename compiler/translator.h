@@ -100,7 +100,9 @@ class Translator {
   fileobj* CurrentFile() const { return FileList.CurrentFile; }
 
   // ===== xBase: output, segments and the error recorder ===============================
-  void SetError(const std::string& message, int number);
+  // Cold: a compile records at most one error, so every path that leads to one is laid out
+  // apart from the statement code and predicted not taken.
+  [[gnu::cold]] void SetError(const std::string& message, int number);
   bool Error() const { return err.Error; }
   void asmwrite(std::string_view s) { out.asmwrite(s); }
   void asmwritef(std::string_view s) { out.asmwritef(s); }

@@ -275,15 +275,24 @@ class StatementReader {
         skipBlanks();
         continue;
       }
+      // The two that come once per statement and line, taken before the switch as well:
+      // the terminator, and a CR LF within the buffer.
+      if (k == kTerminatorByte) {
+        building = false;
+        pushChar(static_cast<char>(c));
+        return stop(Stop::kComplete, false, false);
+      }
+      if (k == kCrByte && p != end && *p == '\n') [[likely]] {
+        ++p;
+        countLine(true);
+        skipIndent();
+        continue;
+      }
       switch (k) {
         case kBlankByte:  // rare here: the blanks after a token are taken with it
           building = false;
           while (*p == ' ') ++p;
           break;  // a blank is never the previous character
-        case kTerminatorByte:
-          building = false;
-          pushChar(static_cast<char>(c));
-          return stop(Stop::kComplete, false, false);
         case kTabByte: [[unlikely]]
           building = false;
           previous = c;
@@ -377,16 +386,9 @@ class StatementReader {
           skipIndent();
           break;
         case kCrByte:
-          // CR LF within the buffer is taken at once; at the buffer's end the line end is
+          // CR LF within the buffer is taken above; at the buffer's end the line end is
           // looked for as everywhere else.
-          if (p != end) [[likely]] {
-            if (*p == '\n') [[likely]] {
-              ++p;
-              countLine(true);
-              skipIndent();
-              break;
-            }
-          } else {
+          if (p == end) {
             --p;
             if (lineEnd(true)) {
               skipBlanks();
@@ -402,6 +404,7 @@ class StatementReader {
           return stop(Stop::kFileEnd, false, false);
         case kWordByte:
         case kPunctByte:
+        case kTerminatorByte:
           break;  // taken above
       }
     }

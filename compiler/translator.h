@@ -1029,6 +1029,16 @@ class Translator {
   void storevector(const std::string& type, const std::string& name);
   // Stores the value in its register through the pointer variable.
   void storepointer(const std::string& type, const std::string& pointer);
+  // The rarer forms of an assignment, out of line so that equal keeps to the common ones.
+  struct PointerTarget {
+    std::string name;  // the pointer variable P of P.TYPE
+    std::string type;  // TYPE
+  };
+  PointerTarget pointerTarget_;  // the last one pointerTarget read, for the statement's store
+  [[gnu::noinline]] const PointerTarget* pointerTarget(const std::string& t0);
+  [[gnu::noinline]] void putCharValue(const std::string& c, bool direct, const std::string& to);
+  [[gnu::noinline]] bool putSegmentValue(const std::string& v, const std::string& ttype,
+                                         bool direct, const std::string& to);
 
  public:
 

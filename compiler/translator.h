@@ -1055,6 +1055,10 @@ class Translator {
   // Rewrites the condition whose "(" is at `a` into a comparison call `T== ( L , R )` and
   // returns the position of its ")"; -1 after an error (number errNo for its own faults).
   int getnextcondend(int a, int errNo, const std::string& keyword);
+  // The ")" of a rewritten condition whose "(" was at `a`, looked for again because a quote
+  // in it may have changed which tokens are string text; -1 when there is none. Out of
+  // line: conditions with a quote are rare.
+  [[gnu::noinline]] int rewrittenCondEnd(int a) const;
   // The typing and reordering step of getnextcondend: `( L o1 o2 R )` to `T o1 o2 ( L , R )`.
   void setifcmd(int a, int errNo, const std::string& keyword);
   // Writes the conditional jump chosen by eq (and condcode) to the label given with its colon.

@@ -100,7 +100,9 @@ class Translator {
   fileobj* CurrentFile() const { return FileList.CurrentFile; }
 
   // ===== xBase: output, segments and the error recorder ===============================
-  void SetError(const std::string& message, int number);
+  // Cold: a compile records at most one error, so every path that leads to one is laid out
+  // apart from the statement code and predicted not taken.
+  [[gnu::cold]] void SetError(const std::string& message, int number);
   bool Error() const { return err.Error; }
   void asmwrite(std::string_view s) { out.asmwrite(s); }
   void asmwritef(std::string_view s) { out.asmwritef(s); }
@@ -1027,6 +1029,16 @@ class Translator {
   void storevector(const std::string& type, const std::string& name);
   // Stores the value in its register through the pointer variable.
   void storepointer(const std::string& type, const std::string& pointer);
+  // The rarer forms of an assignment, out of line so that equal keeps to the common ones.
+  struct PointerTarget {
+    std::string name;  // the pointer variable P of P.TYPE
+    std::string type;  // TYPE
+  };
+  PointerTarget pointerTarget_;  // the last one pointerTarget read, for the statement's store
+  [[gnu::noinline]] const PointerTarget* pointerTarget(const std::string& t0);
+  [[gnu::noinline]] void putCharValue(const std::string& c, bool direct, const std::string& to);
+  [[gnu::noinline]] bool putSegmentValue(const std::string& v, const std::string& ttype,
+                                         bool direct, const std::string& to);
 
  public:
 
@@ -1043,6 +1055,10 @@ class Translator {
   // Rewrites the condition whose "(" is at `a` into a comparison call `T== ( L , R )` and
   // returns the position of its ")"; -1 after an error (number errNo for its own faults).
   int getnextcondend(int a, int errNo, const std::string& keyword);
+  // The ")" of a rewritten condition whose "(" was at `a`, looked for again because a quote
+  // in it may have changed which tokens are string text; -1 when there is none. Out of
+  // line: conditions with a quote are rare.
+  [[gnu::noinline]] int rewrittenCondEnd(int a) const;
   // The typing and reordering step of getnextcondend: `( L o1 o2 R )` to `T o1 o2 ( L , R )`.
   void setifcmd(int a, int errNo, const std::string& keyword);
   // Writes the conditional jump chosen by eq (and condcode) to the label given with its colon.

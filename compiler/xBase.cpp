@@ -94,6 +94,14 @@ void AsmWriter::openString() {
   used_ = 0;
 }
 
+void AsmWriter::writeSpilling(std::string_view a, std::string_view b, std::string_view c,
+                              std::string_view d, std::string_view e) {
+  for (const std::string_view s : {a, b, c, d, e}) {
+    if (!s.empty()) append(s);
+  }
+  append("\r\n");
+}
+
 void AsmWriter::spill(std::string_view s) {
   if (file_) {
     for (;;) {

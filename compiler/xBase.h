@@ -56,8 +56,7 @@ class AsmWriter {
       to[s.size() + 1] = '\n';
       used_ += s.size() + 2;
     } else {
-      append(s);
-      append("\r\n");
+      writeSpilling(s);
     }
   }
   // A line of up to five pieces and its end, with one check for room: the pieces are
@@ -77,10 +76,7 @@ class AsmWriter {
       to[1] = '\n';
       used_ += n;
     } else {
-      for (const std::string_view s : {a, b, c, d, e}) {
-        if (!s.empty()) append(s);
-      }
-      append("\r\n");
+      writeSpilling(a, b, c, d, e);
     }
   }
   void asmwritehead();
@@ -92,6 +88,12 @@ class AsmWriter {
     if (!s.empty()) std::memcpy(to, s.data(), s.size());
     return to + s.size();
   }
+  // The line of asmwriteline or asmwriteln and its end where the block has no room for it
+  // all, piece by piece. Once per block: out of line, so that the many inline writes of
+  // lines carry only the copy into the block.
+  [[gnu::cold, gnu::noinline]] void writeSpilling(std::string_view a, std::string_view b = {},
+                                                  std::string_view c = {}, std::string_view d = {},
+                                                  std::string_view e = {});
   // Every piece is copied into the block; only a full block goes further (to the file, or
   // to the collected text).
   void append(std::string_view s) {

@@ -84,16 +84,32 @@ struct TokenChar {
   operator std::string() const { return std::string(1, c); }
 };
 
+// Gives the buffer room for more tokens. Out of line: it runs a few times per compile, and
+// the scan, which inlines everything it calls, would otherwise carry the growth of the
+// buffer at every place that adds a token.
+[[gnu::noinline, gnu::cold]] void makeRoom(std::vector<Item_>& code) {
+  code.reserve(code.capacity() * 2 + 16);
+}
+
 // Adds a token made from one of the above. Where the compiler takes an aggregate's members
 // in parentheses, the string is made in its place at the end of the buffer; elsewhere it is
-// made in a temporary token and moved there.
+// made in a temporary token and moved there. The room is made first, so that the compiler
+// knows the buffer does not grow in the addition itself and leaves that path out.
 template <class Text>
 inline void addToken(std::vector<Item_>& code, Text text) {
+  if (code.size() == code.capacity()) makeRoom(code);
+  if (code.size() >= code.capacity()) __builtin_unreachable();
 #if defined(__cpp_aggregate_paren_init)
   code.emplace_back(text);
 #else
   code.push_back(Item_{text});
 #endif
+}
+
+// Puts a quote token before the last one (the word a string's text is appended to). Out of
+// line, for the same reason as makeRoom: strings are rare.
+[[gnu::noinline, gnu::cold]] void insertQuoteBeforeLast(std::vector<Item_>& code) {
+  code.insert(code.end() - 1, Item_{"\""});
 }
 
 // Reads one statement of a source file into the token buffer. It scans the reader's buffer
@@ -275,15 +291,24 @@ class StatementReader {
         skipBlanks();
         continue;
       }
+      // The two that come once per statement and line, taken before the switch as well:
+      // the terminator, and a CR LF within the buffer.
+      if (k == kTerminatorByte) {
+        building = false;
+        pushChar(static_cast<char>(c));
+        return stop(Stop::kComplete, false, false);
+      }
+      if (k == kCrByte && p != end && *p == '\n') [[likely]] {
+        ++p;
+        countLine(true);
+        skipIndent();
+        continue;
+      }
       switch (k) {
         case kBlankByte:  // rare here: the blanks after a token are taken with it
           building = false;
           while (*p == ' ') ++p;
           break;  // a blank is never the previous character
-        case kTerminatorByte:
-          building = false;
-          pushChar(static_cast<char>(c));
-          return stop(Stop::kComplete, false, false);
         case kTabByte: [[unlikely]]
           building = false;
           previous = c;
@@ -301,7 +326,7 @@ class StatementReader {
           // The word collected so far is not ended: the string's text is appended to it,
           // and the quote token goes before it.
           if (building) {
-            code.insert(code.end() - 1, Item_{"\""});
+            insertQuoteBeforeLast(code);
           } else {
             pushChar('"');
           }
@@ -339,7 +364,7 @@ class StatementReader {
           }
           // The character after the quote is read as any other outside a string; the
           // previous character stays the one before the quote.
-          if (!building) code.emplace_back();  // an empty string still has its text token
+          if (!building) addToken(code, TokenText{"", 0});  // an empty string still has its text token
           building = false;
           pushChar('"');
           break;
@@ -377,16 +402,9 @@ class StatementReader {
           skipIndent();
           break;
         case kCrByte:
-          // CR LF within the buffer is taken at once; at the buffer's end the line end is
+          // CR LF within the buffer is taken above; at the buffer's end the line end is
           // looked for as everywhere else.
-          if (p != end) [[likely]] {
-            if (*p == '\n') [[likely]] {
-              ++p;
-              countLine(true);
-              skipIndent();
-              break;
-            }
-          } else {
+          if (p == end) {
             --p;
             if (lineEnd(true)) {
               skipBlanks();
@@ -402,6 +420,7 @@ class StatementReader {
           return stop(Stop::kFileEnd, false, false);
         case kWordByte:
         case kPunctByte:
+        case kTerminatorByte:
           break;  // taken above
       }
     }

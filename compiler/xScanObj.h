@@ -30,7 +30,8 @@ struct fileobj {
 };
 
 // Records the first error of a compile with the position of the file being read.
-void SetError(ErrorState& err, const fileobj* current, const std::string& message, int number);
+[[gnu::cold]] void SetError(ErrorState& err, const fileobj* current, const std::string& message,
+                            int number);
 
 class File_List {
  public:

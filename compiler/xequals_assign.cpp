@@ -4,8 +4,6 @@
 // register of its type and is stored into the variable, the vector element or the place a
 // pointer points to; a returned value stays in its register. Reads the token buffer and the
 // symbol tables; writes code lines, `sp` (back where it started) and `ready`.
-#include <optional>
-
 #include "compiler/translator.h"
 
 namespace zuv {
@@ -71,6 +69,56 @@ Translator::ValueName Translator::valueName(const std::string& name) const {
   return n;
 }
 
+// The target P.TYPE of a store through a pointer: its name and the type after the ".", kept
+// until the next one; nullptr when P is no pointer variable (the error is recorded).
+const Translator::PointerTarget* Translator::pointerTarget(const std::string& t0) {
+  const size_t dot = t0.find('.');
+  PointerTarget& target = pointerTarget_;
+  target.name.assign(t0, 0, dot);
+  target.type.assign(t0, dot + 1);
+  if (!isvar(target.name)) {
+    SetError(msg::kUnknownSymbol + quoted(target.name), kErrUnknownSymbol);
+    return nullptr;
+  }
+  if (!textIs(getvartype(target.name), "point")) {
+    SetError(msg::kSymbol + quoted(target.name) + msg::kIsNotPointer, kErrNotPointer);
+    return nullptr;
+  }
+  return &target;
+}
+
+// " C " into a char target: straight into the plain variable at `to` when direct, else into
+// the register.
+void Translator::putCharValue(const std::string& c, bool direct, const std::string& to) {
+  const std::string literal = "\"" + c + "\"";
+  if (direct) {
+    asmwriteline("        mov ", to, ",", literal);
+  } else {
+    emit("mov ax,", literal);
+  }
+}
+
+// SEGMENT:OFFSET into a point target, as putCharValue; false on an error (recorded).
+bool Translator::putSegmentValue(const std::string& v, const std::string& ttype, bool direct,
+                                 const std::string& to) {
+  std::string hex = v;
+  hex.erase(hex.find(':'), 1);
+  if (!ishex(hex)) {
+    SetError(msg::kInvalidPointerDecl, kErrInvalidPointerDecl);
+    return false;
+  }
+  if (!textIs(ttype, "point")) {
+    SetError(msg::kTypeMismatch, kErrTypeMismatch);
+    return false;
+  }
+  if (direct) {
+    asmwriteline("        mov ", to, ",", "large 0", hex);
+  } else {
+    emit("mov eax,0", hex);
+  }
+  return true;
+}
+
 // TARGET = VALUE ;   and   return VALUE ;
 void Translator::equal() {
   if (Error()) return;
@@ -104,12 +152,9 @@ void Translator::equal() {
   // The name of the target: token 0 itself, the pointer's name for a store through one, or a
   // fixed text for a return (no copy of token 0).
   static const std::string kReturnName = "! return";
-  // The texts of a store through a pointer, made only for one.
-  std::optional<std::string> pointerName;
   const std::string* name = &t0;
   // The target's type: an entry's or the function table's text, read in place (they live as
-  // long as the translator), or the type named after a pointer's "." kept in pointerType.
-  std::optional<std::string> pointerType;
+  // long as the translator), or the type named after a pointer's ".".
   const std::string* ttypeOf = &noVarText();
   // The operand of a plain target, read in place (an entry's text lives as long as the
   // translator).
@@ -136,16 +181,10 @@ void Translator::equal() {
     }
   } else if (t0.find('.') != std::string::npos) {
     kind = Target::Pointer;
-    name = &pointerName.emplace(t0.substr(0, t0.find('.')));
-    ttypeOf = &pointerType.emplace(t0.substr(t0.find('.') + 1));
-    if (!isvar(*name)) {
-      SetError(msg::kUnknownSymbol + quoted(*name), kErrUnknownSymbol);
-      return;
-    }
-    if (!textIs(getvartype(*name), "point")) {
-      SetError(msg::kSymbol + quoted(*name) + msg::kIsNotPointer, kErrNotPointer);
-      return;
-    }
+    const PointerTarget* const pointer = pointerTarget(t0);
+    if (!pointer) return;
+    name = &pointer->name;
+    ttypeOf = &pointer->type;
   } else {
     if (!textIs(CodeLast(0), ";")) {
       SetError(msg::kGeneral, kErrGeneral);
@@ -257,22 +296,13 @@ void Translator::equal() {
         SetError(msg::kTypeMismatch, kErrTypeMismatch);
         return;
       }
-      const std::string c = "\"" + Codeat(r + 1) + "\"";
-      put(c, "", "mov ax,", c);
+      putCharValue(Codeat(r + 1), direct, *to);
+      stored = direct;
       vtype = "char";
     } else if (v.find(':') != std::string::npos) {
       // SEGMENT:OFFSET
-      std::string hex = v;
-      hex.erase(hex.find(':'), 1);
-      if (!ishex(hex)) {
-        SetError(msg::kInvalidPointerDecl, kErrInvalidPointerDecl);
-        return;
-      }
-      if (!textIs(ttype, "point")) {
-        SetError(msg::kTypeMismatch, kErrTypeMismatch);
-        return;
-      }
-      put("large 0", hex, "mov eax,0", hex);
+      if (!putSegmentValue(v, ttype, direct, *to)) return;
+      stored = direct;
       vtype = "point";
     } else {
       SetError(msg::kUnknownSymbol + quoted(v), kErrGeneral);

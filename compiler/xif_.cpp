@@ -191,6 +191,12 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   // and kept every bracket. Only a quote in the condition could make a token string text
   // now that was none before, or the other way round: then the ")" is looked for again.
   if (!end.quote) return end.close;
+  const int close = rewrittenCondEnd(a);
+  if (close < 0) SetError(fault(), errNo);
+  return close;
+}
+
+int Translator::rewrittenCondEnd(int a) const {
   std::vector<bool> text;
   const int size = static_cast<int>(Code.size());
   int depth = 1;
@@ -202,7 +208,6 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
     if (t[0] == '(') ++depth;
     if (t[0] == ')' && --depth == 0) return i;
   }
-  SetError(fault(), errNo);
   return -1;
 }
 

@@ -84,7 +84,11 @@ inline bool sameText(const char* a, const char* b, size_t n) {
 // Asks for every cache line of the n bytes at p, without waiting for them: the reads that
 // follow then wait for one miss at most, not for one after the other.
 inline void prefetchBytes(const void* p, size_t n) {
-  const char* const c = static_cast<const char*>(p);
+  const char* c = static_cast<const char*>(p);
+  // GCC drops a prefetch whose address comes out of a search loop (prefetchEntry's), and
+  // the loop with it, as if a prefetch did nothing. An empty asm statement that takes the
+  // address is kept, and with it the loop and the prefetches.
+  asm volatile("" : "+r"(c));
   for (size_t off = 0; off < n; off += 64) __builtin_prefetch(c + off);
   __builtin_prefetch(c + n - 1);
 }

@@ -212,10 +212,9 @@ using Slots = SlotTable<NumberSlot>;
 class FirstChars {
  public:
   void add(const std::string& name) { set(first(name)); }
-  bool mayName(const std::string& token) const {
-    const unsigned c = first(token);
-    return (bits_[c >> 6] >> (c & 63)) & 1;
-  }
+  bool mayName(const std::string& token) const { return mayStart(first(token)); }
+  // Some name starts with the character c.
+  bool mayStart(unsigned char c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
   void clear() { bits_[0] = bits_[1] = bits_[2] = bits_[3] = 0; }
 
  private:
@@ -643,6 +642,8 @@ class VarTable : public AppendOnlyList<Var> {
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
   // The name may be one of the table's (its first character is one of theirs).
   bool mayName(const std::string& name) const { return firsts_.mayName(name); }
+  // Some name of the table starts with the character c.
+  bool mayStart(char c) const { return firsts_.mayStart(static_cast<unsigned char>(c)); }
   // Ahead of lookups of names whose textHash is h, in two steps over several names: first
   // their slots, then, once those have come, the entries the slots give. Reads nothing else
   // and changes nothing.
@@ -835,6 +836,8 @@ class FuncTable : public AppendOnlyList<Func> {
   }
   // The name may be one of the table's (its first character is one of theirs).
   bool mayName(const std::string& name) const { return firsts_.mayName(name); }
+  // Some name of the table starts with the character c.
+  bool mayStart(char c) const { return firsts_.mayStart(static_cast<unsigned char>(c)); }
   // Ahead of lookups of names whose textHash is h, as VarTable's.
   void prefetchSlot(std::uint64_t h) const { nameSlots_.prefetch(h); }
   void prefetchEntry(std::uint64_t h) const {

@@ -84,7 +84,11 @@ inline bool sameText(const char* a, const char* b, size_t n) {
 // Asks for every cache line of the n bytes at p, without waiting for them: the reads that
 // follow then wait for one miss at most, not for one after the other.
 inline void prefetchBytes(const void* p, size_t n) {
-  const char* const c = static_cast<const char*>(p);
+  const char* c = static_cast<const char*>(p);
+  // GCC drops a prefetch whose address comes out of a search loop (prefetchEntry's), and
+  // the loop with it, as if a prefetch did nothing. An empty asm statement that takes the
+  // address is kept, and with it the loop and the prefetches.
+  asm volatile("" : "+r"(c));
   for (size_t off = 0; off < n; off += 64) __builtin_prefetch(c + off);
   __builtin_prefetch(c + n - 1);
 }
@@ -208,10 +212,9 @@ using Slots = SlotTable<NumberSlot>;
 class FirstChars {
  public:
   void add(const std::string& name) { set(first(name)); }
-  bool mayName(const std::string& token) const {
-    const unsigned c = first(token);
-    return (bits_[c >> 6] >> (c & 63)) & 1;
-  }
+  bool mayName(const std::string& token) const { return mayStart(first(token)); }
+  // Some name starts with the character c.
+  bool mayStart(unsigned char c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
   void clear() { bits_[0] = bits_[1] = bits_[2] = bits_[3] = 0; }
 
  private:
@@ -639,6 +642,8 @@ class VarTable : public AppendOnlyList<Var> {
   bool anyNamed(const std::string& name) const { return find(name) != nullptr; }
   // The name may be one of the table's (its first character is one of theirs).
   bool mayName(const std::string& name) const { return firsts_.mayName(name); }
+  // Some name of the table starts with the character c.
+  bool mayStart(char c) const { return firsts_.mayStart(static_cast<unsigned char>(c)); }
   // Ahead of lookups of names whose textHash is h, in two steps over several names: first
   // their slots, then, once those have come, the entries the slots give. Reads nothing else
   // and changes nothing.
@@ -831,6 +836,8 @@ class FuncTable : public AppendOnlyList<Func> {
   }
   // The name may be one of the table's (its first character is one of theirs).
   bool mayName(const std::string& name) const { return firsts_.mayName(name); }
+  // Some name of the table starts with the character c.
+  bool mayStart(char c) const { return firsts_.mayStart(static_cast<unsigned char>(c)); }
   // Ahead of lookups of names whose textHash is h, as VarTable's.
   void prefetchSlot(std::uint64_t h) const { nameSlots_.prefetch(h); }
   void prefetchEntry(std::uint64_t h) const {

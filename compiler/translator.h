@@ -487,10 +487,14 @@ class Translator {
   static std::string sizekeyword(const std::string& type);
   // The empty text the variable queries give for a name without a visible entry.
   static const std::string& noVarText();
-  // Asks for the table slots and entries the statement's names will be looked up in, so
-  // that with large tables those reads overlap instead of waiting one after the other.
-  // Changes nothing.
-  void prefetchNames() const;
+  // Asks for the table slots and entries the names of the statements ahead will be looked
+  // up in, so that with large tables those reads are done before the lookups come: the
+  // slots two statements ahead, the entries (from the slots asked for a statement ago) one
+  // statement ahead. Reads the source bytes the reader has buffered beyond the statement,
+  // without changing the reader; changes nothing but namesAhead.
+  void prefetchNames();
+  // Asks for the slots and then the entries of the names of the statement in Code.
+  void prefetchCodeNames() const;
 
  private:
   static constexpr size_t kFixedTypeCount = 7;  // the types of Initlists
@@ -539,6 +543,16 @@ class Translator {
   TypeTable TypeList;  // the seven types
   VarTable<definevar> VarList;    // registers, globals, locals, parameters, labels, constants
   FuncTable<definefunc> FuncList; // prototypes, START and the comparison functions
+  // What prefetchNames keeps from one statement to the next: the hashes of the names of a
+  // statement ahead, whose slots it asked for, and where that statement lies in its file.
+  struct NamesAhead {
+    const fileobj* file = nullptr;  // none: nothing is kept
+    std::int64_t at = 0;            // the statement's first byte, as an offset in the file
+    std::int64_t size = 0;          // its bytes, the terminator included
+    size_t count = 0;               // hashes kept
+    std::array<std::uint64_t, StatementWords::kMax> hashes{};
+  };
+  NamesAhead namesAhead;
 
   // ===== xutils: expression typing ==================================================
   // The type code of `< left op right >` from its operand tokens: "i", "xi", "f", "xf",

@@ -444,6 +444,46 @@ class StatementReader {
 
 }  // namespace
 
+void pickStatementWords(const char* p, const char* end, StatementWords& out) {
+  out.count = 0;
+  out.end = nullptr;
+  while (p < end) {
+    const unsigned char c = byteAt(p);
+    const ByteClass k = kBytes.plain[c];
+    if (k == kWordByte) {
+      const char* s = p;
+      while (++p < end && kBytes.plain[byteAt(p)] == kWordByte) {
+      }
+      if (out.count < StatementWords::kMax) {
+        out.words[out.count++] = {s, static_cast<size_t>(p - s)};
+      }
+      continue;
+    }
+    ++p;
+    switch (k) {
+      case kTerminatorByte:
+        out.end = p;
+        return;
+      case kEndByte:
+        return;
+      case kQuoteByte:
+      case kApostropheByte: {
+        // The text up to the closing quote or apostrophe is no word; a doubled quote is
+        // taken as two strings, which ends them at the same place.
+        const char close = static_cast<char>(c);
+        while (p < end && *p != close) {
+          if (byteAt(p) == kCtrlZ) return;
+          ++p;
+        }
+        if (p < end) ++p;
+        break;
+      }
+      default:
+        break;  // punctuation, blanks and line ends only end a word
+    }
+  }
+}
+
 void Translator::xTranslate() {
   // The quiet display's calls do nothing (and it is never stopped): they are left out.
   const bool shown = progress_shown;

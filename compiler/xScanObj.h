@@ -2,6 +2,7 @@
 // file a `use` opened above it. Reading always happens in the top file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,26 @@ struct fileobj {
   // Skips the line end ahead and advances the counters by what it had.
   void countLineEnd();
 };
+
+// The words of one statement picked from raw source bytes, ahead of the tokenizer, so that
+// their table entries can be asked for before they are looked up. The rules are the
+// tokenizer's roughly: a word is a run of its word bytes (a leading sign, a lone CR and the
+// bytes of strings and comments are not taken), ";", "{" and "}" end the statement, a
+// Ctrl-Z ends the text. A word wrongly picked or missed only costs a useless prefetch.
+struct StatementWords {
+  static constexpr size_t kMax = 32;  // words kept; the statement's end is still looked for
+  struct Word {
+    const char* text;
+    size_t size;
+  };
+  Word words[kMax];
+  size_t count = 0;  // words kept, the first ones of the statement
+  // Just after the statement's terminator; none when it does not end within the bytes.
+  const char* end = nullptr;
+};
+
+// Picks the words of the statement that starts at p, reading no byte at or after end.
+void pickStatementWords(const char* p, const char* end, StatementWords& out);
 
 // Records the first error of a compile with the position of the file being read.
 [[gnu::cold]] void SetError(ErrorState& err, const fileobj* current, const std::string& message,

@@ -161,6 +161,13 @@ bool contains(const std::string& text, std::string_view part) {
 }
 
 
+// A name's hash as prefetchNames keeps it: the tables that may hold the name are marked in
+// its lowest two bits, which no slot table tells hashes by (they take the upper half).
+constexpr std::uint64_t kInVars = 1, kInFuncs = 2;
+std::uint64_t withTables(std::uint64_t h, bool var, bool func) {
+  return (h & ~(kInVars | kInFuncs)) | (var ? kInVars : 0) | (func ? kInFuncs : 0);
+}
+
 }  // namespace
 
 symtab_detail::CommonTexts::CommonTexts() {
@@ -289,11 +296,74 @@ std::string Translator::sizekeyword(const std::string& type) {
   return std::string(sizeKeywordOf(type));
 }
 
-void Translator::prefetchNames() const {
+void Translator::prefetchNames() {
   // Tables of a few megabytes stay in the shared cache: asking for them ahead would only
   // cost instructions (no gain was measured at 15000 entries).
   constexpr size_t kLargeTables = 32768;
   if (VarList.size() + FuncList.size() < kLargeTables) return;
+  // A statement ahead is looked at in at most this many bytes: a longer one (a long string
+  // or comment) is not worth the scan.
+  constexpr std::ptrdiff_t kAheadBytes = 512;
+  NamesAhead& ahead = namesAhead;
+  const fileobj* const f = CurrentFile();
+  if (!f) {
+    ahead.file = nullptr;
+    return;
+  }
+  const char* const begin = f->_text.bufferedBegin();
+  const char* const end = f->_text.bufferedEnd();
+  // The slots of the statement's names are asked for in the tables that may hold them; the
+  // hashes are kept when `keep`.
+  auto askSlots = [&](const StatementWords& w, bool keep) {
+    for (size_t k = 0; k < w.count; ++k) {
+      const StatementWords::Word& word = w.words[k];
+      const bool var = VarList.mayStart(*word.text), func = FuncList.mayStart(*word.text);
+      if (!var && !func) continue;
+      const std::uint64_t h =
+          symtab_detail::textHash(word.text, word.size < kMaxToken ? word.size : kMaxToken);
+      if (var) VarList.prefetchSlot(h);
+      if (func) FuncList.prefetchSlot(h);
+      if (keep) ahead.hashes[ahead.count++] = withTables(h, var, func);
+    }
+  };
+  auto limit = [&](const char* from) {
+    return end - from > kAheadBytes ? from + kAheadBytes : end;
+  };
+
+  const char* next = begin;  // where the statement after the next one starts
+  if (ahead.file == f && ahead.at == f->_bufferpoint && ahead.size <= end - begin) {
+    // The kept statement is the next one, its slots asked for a statement ago: they have
+    // come, and the entries they give are asked for now.
+    for (size_t k = 0; k < ahead.count; ++k) {
+      const std::uint64_t h = ahead.hashes[k];
+      if (h & kInVars) VarList.prefetchEntry(h);
+      if (h & kInFuncs) FuncList.prefetchEntry(h);
+    }
+    next += ahead.size;
+  } else {
+    // Nothing was asked for ahead of this statement (the first one, one after a skipped
+    // region or a refill of the reader): its own names, the slots and then the entries, and
+    // the slots of the next one.
+    prefetchCodeNames();
+    StatementWords w;
+    pickStatementWords(begin, limit(begin), w);
+    askSlots(w, false);
+    ahead.file = nullptr;
+    if (!w.end) return;
+    next = w.end;
+  }
+  StatementWords w;
+  pickStatementWords(next, limit(next), w);
+  ahead.file = nullptr;
+  ahead.count = 0;
+  askSlots(w, true);
+  if (!w.end) return;  // the statement does not end within the buffered bytes
+  ahead.file = f;
+  ahead.at = f->_bufferpoint + (next - begin);
+  ahead.size = w.end - next;
+}
+
+void Translator::prefetchCodeNames() const {
   // The first names of a statement are enough: their reads overlap, and a longer statement
   // would only push its first ones out of the caches again.
   constexpr size_t kMaxNames = 32;
@@ -301,16 +371,17 @@ void Translator::prefetchNames() const {
   size_t n = 0;
   for (const Item_& item : Code) {
     const std::string& t = item._Item;
-    if (!VarList.mayName(t) && !FuncList.mayName(t)) continue;
+    const bool var = VarList.mayName(t), func = FuncList.mayName(t);
+    if (!var && !func) continue;
     const std::uint64_t h = symtab_detail::textHash(t);
-    VarList.prefetchSlot(h);
-    FuncList.prefetchSlot(h);
-    hashes[n] = h;
+    if (var) VarList.prefetchSlot(h);
+    if (func) FuncList.prefetchSlot(h);
+    hashes[n] = withTables(h, var, func);
     if (++n == kMaxNames) break;
   }
   for (size_t k = 0; k < n; ++k) {
-    VarList.prefetchEntry(hashes[k]);
-    FuncList.prefetchEntry(hashes[k]);
+    if (hashes[k] & kInVars) VarList.prefetchEntry(hashes[k]);
+    if (hashes[k] & kInFuncs) FuncList.prefetchEntry(hashes[k]);
   }
 }
 

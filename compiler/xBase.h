@@ -12,6 +12,8 @@ namespace zuv {
 
 // Eight blanks: the indent of an instruction line.
 inline constexpr std::string_view kIndent = "        ";
+// An instruction line's start before the target of a "jmp".
+inline constexpr std::string_view kJmpHead = "        jmp ";
 
 class AsmWriter {
  public:

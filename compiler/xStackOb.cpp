@@ -7,7 +7,7 @@
 namespace zuv {
 
 void hake::writehake(Translator& t) const {
-  for (const std::string& line : text) {
+  for (const std::string& line : lines()) {
     if (textIs(line, kMarkFuncEnd)) {
       t.in_func.clear();
       t.TEXT_end();

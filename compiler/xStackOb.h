@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,14 +20,40 @@ inline constexpr char kMarkIfEnd[] = "if-end";
 inline constexpr char kMarkElse[] = "else";
 inline constexpr char kMarkDelCB[] = "del c/b";
 
-struct hake {
-  std::vector<std::string> text;  // the block's lines in insertion order
+class hake {
+ public:
+  // The block's lines in insertion order.
+  std::span<const std::string> lines() const { return {text.data(), used}; }
+  // Adds the line made by the caller.
+  void inserthaketext(std::string&& line) {
+    if (used == text.size()) {
+      text.push_back(std::move(line));
+    } else {
+      text[used] = std::move(line);
+    }
+    ++used;
+  }
+  // Adds a line made of the pieces in order.
+  void inserthaketext(std::string_view head, std::string_view middle = {},
+                      std::string_view tail = {}) {
+    if (used == text.size()) text.emplace_back();
+    std::string& line = text[used++];
+    line.clear();
+    line.append(head);
+    if (!middle.empty()) line.append(middle);
+    if (!tail.empty()) line.append(tail);
+  }
 
-  void inserthaketext(const std::string& line) { text.push_back(line); }
-  void inserthaketext(std::string&& line) { text.push_back(std::move(line)); }
   // Processes the lines in order: markers act on the compile, other lines are written.
   void writehake(Translator& t) const;
-  void deletehake() { text.clear(); }
+  void deletehake() { used = 0; }
+
+ private:
+  // The first `used` strings are the lines. A removed line keeps its string, with its room,
+  // for the line added in its place: a block that comes and goes with every loop, branch or
+  // function writes its lines without allocating once the strings have grown.
+  std::vector<std::string> text;
+  size_t used = 0;
 };
 
 class hakeList {
@@ -39,12 +66,15 @@ class hakeList {
   }
   // The callers ensure a block exists (break and continue test getlistcount first); on an
   // empty stack these do nothing rather than touch memory that is not there.
-  void inserthaketext(const std::string& line) {
-    if (count_ > 0) List[count_ - 1].inserthaketext(line);
+  void inserthaketext(std::string_view head, std::string_view middle = {},
+                      std::string_view tail = {}) {
+    if (count_ > 0) List[count_ - 1].inserthaketext(head, middle, tail);
   }
   void inserthaketext(std::string&& line) {
     if (count_ > 0) List[count_ - 1].inserthaketext(std::move(line));
   }
+  // A literal line (the markers), taken as a view rather than made into a string first.
+  void inserthaketext(const char* line) { inserthaketext(std::string_view(line)); }
   int getlistcount() const { return static_cast<int>(count_); }
   void deletelasthake() {
     if (count_ > 0) List[--count_].deletehake();

@@ -366,7 +366,7 @@ bool Translator::ifStatement() {
   Hake_List.inserthaketext(kMarkIfEnd);
   label.pop_back();
   if_list.newhake();
-  if_list.inserthaketext(std::string(kIndent) + "jmp " + label);
+  if_list.inserthaketext(kJmpHead, label);
   ready = true;
   return true;
 }

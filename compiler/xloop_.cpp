@@ -6,7 +6,6 @@
 // STEP pieces as statements of their own through SetCodeFlags and CodeLeader, with the
 // whole statement saved and restored around them. Reads and rewrites Code; writes the
 // output, the three block stacks and ready.
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,34 +25,27 @@ const std::string kWhileKeyword = "while";
 const std::string kDowhileKeyword = "dowhile";
 const std::string kForKeyword = "for";
 
-// "jmp" to a label made by getnewlabel, as an instruction line.
-std::string jmpline(const std::string& label) {
-  const std::string_view target =
-      std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1);
-  // Made at its full length at once, blanks being the indent, and filled in place.
-  static_assert(kIndent == "        ");
-  std::string line(kIndent.size() + 4 + target.size(), ' ');
-  char* to = line.data() + kIndent.size();
-  std::memcpy(to, "jmp ", 4);
-  std::memcpy(to + 4, target.data(), target.size());
-  return line;
+// The target a label made by getnewlabel names: the label without its colon.
+std::string_view jmpTarget(const std::string& label) {
+  return std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1);
 }
 
 }  // namespace
 
 void Translator::writejmpline(const std::string& label) {
-  // The line jmpline makes, in pieces: no text is made for a line written at once.
+  // The line pushloopblocks puts on a block, written in pieces: no text is made for it.
   asmwritetab("jmp ");
-  asmwriteln(std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1));
+  asmwriteln(jmpTarget(label));
 }
 
 void Translator::pushloopblocks(const std::string& next, const std::string& exitLabel) {
+  // The jump lines are made in the blocks' own strings.
   break_list.newhake();
-  break_list.inserthaketext(jmpline(exitLabel));
+  break_list.inserthaketext(kJmpHead, jmpTarget(exitLabel));
   continue_list.newhake();
-  continue_list.inserthaketext(jmpline(next));
+  continue_list.inserthaketext(kJmpHead, jmpTarget(next));
   Hake_List.newhake();
-  Hake_List.inserthaketext(jmpline(next));
+  Hake_List.inserthaketext(kJmpHead, jmpTarget(next));
   Hake_List.inserthaketext(exitLabel);
   Hake_List.inserthaketext(kMarkDelCB);
 }

@@ -23,6 +23,11 @@ struct BareTranslator {
   Translator t;
 };
 
+// A block's lines, to compare as a whole.
+std::vector<std::string> linesOf(const hake& block) {
+  return {block.lines().begin(), block.lines().end()};
+}
+
 // Fed one statement at a time.
 class Statements : public ::testing::Test, protected BareTranslator {
  protected:
@@ -205,9 +210,9 @@ TEST_F(Statements, IfChainKeepsItsEndLabelOnTwoStacks) {
   run("if {");
   ASSERT_FALSE(err.Error) << err.ErrorMsg;
   ASSERT_EQ(t.Hake_List.getlistcount(), 2);
-  EXPECT_EQ(t.Hake_List.blocks().back().text, (std::vector<std::string>{"@@__1:", "if-end"}));
+  EXPECT_EQ(linesOf(t.Hake_List.blocks().back()), (std::vector<std::string>{"@@__1:", "if-end"}));
   ASSERT_EQ(t.if_list.getlistcount(), 1);
-  EXPECT_EQ(t.if_list.blocks().back().text, (std::vector<std::string>{"        jmp @@__1"}));
+  EXPECT_EQ(linesOf(t.if_list.blocks().back()), (std::vector<std::string>{"        jmp @@__1"}));
   run("}");
   EXPECT_EQ(t.Hake_List.getlistcount(), 1);
   EXPECT_EQ(t.if_list.getlistcount(), 0);
@@ -227,15 +232,39 @@ TEST(BlockStack, ANewBlockStartsEmptyWhereAnOldOneWasRemoved) {
   list.newhake();
   list.inserthaketext("next");
   ASSERT_EQ(list.getlistcount(), 2);
-  EXPECT_EQ(list.blocks()[0].text, (std::vector<std::string>{"outer"}));
-  EXPECT_EQ(list.blocks()[1].text, (std::vector<std::string>{"next"}));
+  EXPECT_EQ(linesOf(list.blocks()[0]), (std::vector<std::string>{"outer"}));
+  EXPECT_EQ(linesOf(list.blocks()[1]), (std::vector<std::string>{"next"}));
   list.deletelasthake();
   list.deletelasthake();
   list.deletelasthake();  // nothing left: no effect
   EXPECT_EQ(list.getlistcount(), 0);
   list.inserthaketext("lost");  // no block: dropped
   list.newhake();
-  EXPECT_TRUE(list.blocks().back().text.empty());
+  EXPECT_TRUE(list.blocks().back().lines().empty());
+}
+
+// Lines added where removed ones stood hold only their own text, whatever the old line was;
+// a line may be given in up to three pieces, any of them empty.
+TEST(BlockStack, ReusedLinesHoldOnlyTheirOwnText) {
+  hakeList list;
+  list.newhake();
+  list.inserthaketext("a long first line of a block");
+  list.inserthaketext("x");
+  list.inserthaketext("third");
+  list.deletelasthake();
+  list.newhake();
+  list.inserthaketext("        jmp ", "@@__7");
+  list.inserthaketext("", "second");
+  EXPECT_EQ(linesOf(list.blocks().back()),
+            (std::vector<std::string>{"        jmp @@__7", "second"}));
+  list.inserthaketext("three", "");
+  list.inserthaketext("4");
+  list.inserthaketext("@@_", "f", "$ret:");
+  list.inserthaketext("", "", "z");
+  list.inserthaketext("a", "", "c");
+  EXPECT_EQ(linesOf(list.blocks().back()),
+            (std::vector<std::string>{"        jmp @@__7", "second", "three", "4", "@@_f$ret:",
+                                      "z", "ac"}));
 }
 
 TEST_F(Statements, BreakAndContinueWriteTheTopJumpOfTheirStack) {

@@ -1073,6 +1073,9 @@ class Translator {
   // in it may have changed which tokens are string text; -1 when there is none. Out of
   // line: conditions with a quote are rare.
   [[gnu::noinline]] int rewrittenCondEnd(int a) const;
+  // Records the fault of a condition of the statement `keyword`, as number errNo. The
+  // message is joined here, out of line, only when it is recorded.
+  [[gnu::cold]] void conditionFault(int errNo, const std::string& keyword);
   // The typing and reordering step of getnextcondend: `( L o1 o2 R )` to `T o1 o2 ( L , R )`.
   void setifcmd(int a, int errNo, const std::string& keyword);
   // Writes the conditional jump chosen by eq (and condcode) to the label given with its colon.

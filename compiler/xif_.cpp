@@ -82,10 +82,8 @@ std::string Translator::labeltarget(const std::string& label) {
 
 bool Translator::conditionOperator(int a, int errNo, const std::string& keyword, int& q,
                                    std::string& type, ConditionEnd& end) {
-  // The message is joined only when it is recorded: this runs for every condition.
-  auto fault = [&] { return msg::kIllegal + keyword + msg::kStatement; };
   if (!codeIs(a, "(")) {
-    SetError(fault(), errNo);
+    conditionFault(errNo, keyword);
     return false;
   }
   // The condition's closing ")" and its first operator character, at any depth; the text of
@@ -108,7 +106,7 @@ bool Translator::conditionOperator(int a, int errNo, const std::string& keyword,
     if (i >= stop) {
       q = op;
       end.quote = quote;
-      SetError(fault(), errNo);
+      conditionFault(errNo, keyword);
       return false;
     }
     // Only a one-character token can matter; whether it is string text is asked last.
@@ -132,15 +130,19 @@ bool Translator::conditionOperator(int a, int errNo, const std::string& keyword,
   end.quote = quote;
   end.close = i - 1;
   if (q < 0) {
-    SetError(fault(), errNo);
+    conditionFault(errNo, keyword);
     return false;
   }
   type = xget_the_type(a + 1, q + 2);
   if (Error() || !isComparisonCode(type)) {
-    SetError(fault(), errNo);  // a fault the typing recorded itself stands
+    conditionFault(errNo, keyword);  // a fault the typing recorded itself stands
     return false;
   }
   return true;
+}
+
+void Translator::conditionFault(int errNo, const std::string& keyword) {
+  SetError(msg::kIllegal + keyword + msg::kStatement, errNo);
 }
 
 void Translator::reorderCondition(int a, int q, const std::string& type) {
@@ -161,7 +163,6 @@ void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
 }
 
 int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
-  auto fault = [&] { return msg::kIllegal + keyword + msg::kStatement; };
   int q = -1;
   std::string type;
   ConditionEnd end;
@@ -169,7 +170,7 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   eq = operatorNumber(Codeat(q), Codeat(q + 1));
   if (eq == 0) {
     reorderCondition(a, q, type);
-    SetError(fault(), errNo);
+    conditionFault(errNo, keyword);
     return -1;
   }
   // `( L o1 o2 R )` becomes `T o1 o2 ( L , R )` (setifcmd) and then `To1o2 ( L , R )`: as
@@ -192,7 +193,7 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   // now that was none before, or the other way round: then the ")" is looked for again.
   if (!end.quote) return end.close;
   const int close = rewrittenCondEnd(a);
-  if (close < 0) SetError(fault(), errNo);
+  if (close < 0) conditionFault(errNo, keyword);
   return close;
 }
 

@@ -351,8 +351,11 @@ class Translator {
     std::string _operator;  // the operand text in the output (a bare depth for a local)
     std::string _func;      // owning function; empty at program level
     SharedText _bytes;      // size in bytes as decimal text (not consulted by the queries)
-    bool _used;             // true exactly for constants
+    // True exactly for constants. Worked out rather than kept: without a flag an entry is
+    // 128 bytes, two cache lines in the table's aligned blocks instead of three.
+    bool used() const { return _decltype == "const"; }
   };
+  static_assert(sizeof(definevar) <= 128, "a variable entry fits in two cache lines");
   // One function, declared by a prototype or by the definition of START.
   struct definefunc {
     // name, assembler label, distance, qualifier text, return type, parameter list (taken

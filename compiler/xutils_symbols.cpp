@@ -201,8 +201,7 @@ Translator::definevar::definevar(const std::string& decltype_, const std::string
       _decltype(decltype_),
       _operator(std::move(operat)),
       _func(std::move(func)),
-      _bytes(bytes),
-      _used(textIs(_decltype, "const")) {
+      _bytes(bytes) {
   // Only a local's operand is a bare depth below the frame pointer.
   if (isdec(_operator)) {
     const std::string_view keyword = sizeKeywordOf(_type);

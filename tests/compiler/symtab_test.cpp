@@ -636,7 +636,7 @@ TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
   EXPECT_EQ(v._decltype, "label");
   EXPECT_EQ(v._type, "dfloat");
   EXPECT_EQ(v._bytes, "8");
-  EXPECT_FALSE(v._used);
+  EXPECT_FALSE(v.used());
   // A local's memory operand is made from its depth and type; locals of one depth and type
   // share it, and an entry without a bare depth gives its own operand.
   const Var a("", "lint", "a", "6", "f", "4"), b("", "lint", "b", "6", "g", "4");

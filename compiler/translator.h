@@ -554,6 +554,21 @@ class Translator {
     std::int64_t size = 0;          // its bytes, the terminator included
     size_t count = 0;               // hashes kept
     std::array<std::uint64_t, StatementWords::kMax> hashes{};
+    // The pairs of shared parameter names with the kept statement's function whose slots
+    // were asked for with its names' slots: their entries are asked for with the names'.
+    size_t pairCount = 0;
+    std::array<std::uint64_t, StatementWords::kMax> pairs{};
+    // The function the statements picked belong to, as the last header picked tells it
+    // ("TYPE NAME ( ..."): the textHash of its name; none before the first header.
+    bool inFunc = false;
+    std::uint64_t funcHash = 0;
+    // Names seen with entries in several functions (a parameter name most prototypes
+    // share): their hashes (without the table marks) and the numbers their pairs have.
+    static constexpr size_t kShared = 4;
+    std::array<std::uint64_t, kShared> sharedHashes{};
+    std::array<std::uint32_t, kShared> sharedIds{};
+    size_t sharedCount = 0;
+    size_t sharedNext = 0;  // the one replaced next when all are taken
   };
   NamesAhead namesAhead;
 

@@ -2,6 +2,7 @@
 // random tables where names repeat across scopes, kinds and functions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -404,6 +405,50 @@ TEST(SymbolIndex, LargeTablesGiveTheWalksFirstMatch) {
     std::vector<const Func*> visited;
     fns.forEachNamed(name, [&](Func& f) { visited.push_back(&f); });
     EXPECT_EQ(visited, walkedAll);
+  }
+}
+
+// The steps ahead of a lookup in a function: a name is told shared exactly when its entries
+// belong to two functions or more, by the number of its first entry that belongs to one; and
+// asking for slots and entries ahead, with right and wrong hashes, changes no answer.
+TEST(SymbolIndex, SharedNamesAheadAreTheWalksAndChangeNoAnswer) {
+  std::mt19937 rng(777);
+  const std::vector<std::string> names = {"x", "y", "n1", "n2", "long_parameter_name", "g"};
+  const std::vector<std::string> funcs = {"", "", "f", "g", "h", "fn_with_a_longer_name"};
+  auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+  for (int round = 0; round < 60; ++round) {
+    VarTable<Var> t;
+    const int n = static_cast<int>(rng() % 50);
+    for (int k = 0; k < n; ++k) {
+      t.emplace_back("", "int", pick(names), std::to_string(k), pick(funcs), "2");
+    }
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      std::uint32_t firstLocal = VarTable<Var>::kNoShared;
+      std::vector<std::string> owners;
+      for (size_t k = 0; k < t.size(); ++k) {
+        const Var& v = t[k];
+        if (v._name != name || v._func.empty()) continue;
+        if (owners.empty()) firstLocal = static_cast<std::uint32_t>(k);
+        if (std::find(owners.begin(), owners.end(), v._func) == owners.end()) {
+          owners.push_back(v._func);
+        }
+      }
+      const std::uint64_t h = symtab_detail::textHash(name);
+      const std::uint32_t id = t.sharedId(h);
+      EXPECT_EQ(id, owners.size() >= 2 ? firstLocal : VarTable<Var>::kNoShared);
+      for (const std::string& scope : funcs) {
+        t.prefetchSlot(h);
+        t.prefetchEntry(h);
+        const std::uint64_t ph =
+            VarTable<Var>::pairAhead(id == VarTable<Var>::kNoShared ? 0 : id,
+                                     symtab_detail::textHash(scope));
+        t.prefetchPairSlot(ph);
+        t.prefetchPairEntry(ph);
+        t.prefetchPairEntry(ph ^ 0xFFFF000000000000ull);
+        EXPECT_EQ(t.firstVisible(name, scope), walkVisible(t, name, scope));
+      }
+    }
   }
 }
 

@@ -562,8 +562,9 @@ class Translator {
     // ("TYPE NAME ( ..."): the textHash of its name; none before the first header.
     bool inFunc = false;
     std::uint64_t funcHash = 0;
-    // Names seen with entries in several functions (a parameter name most prototypes
-    // share): their hashes (without the table marks) and the numbers their pairs have.
+    bool header = false;  // the kept statement is such a header
+    // Names of headers seen with entries in several functions (a parameter name most
+    // prototypes share): their hashes (without the table marks) and the numbers their pairs have.
     static constexpr size_t kShared = 4;
     std::array<std::uint64_t, kShared> sharedHashes{};
     std::array<std::uint32_t, kShared> sharedIds{};

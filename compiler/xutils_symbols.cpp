@@ -348,9 +348,11 @@ void Translator::prefetchNames() {
     while (p < lim && (*p == ' ' || *p == '\t')) ++p;
     if (p == lim || *p != '(') return;
     ahead.inFunc = true;
+    ahead.header = true;
     ahead.funcHash = wordHash(w.words[1]);
   };
-  // A name of the kept statement with entries in several functions is remembered.
+  // A name of the kept statement, a header, with entries in several functions is
+  // remembered: its parameters are the names that have them.
   auto noteShared = [&](std::uint64_t h) {
     const std::uint64_t bare = withTables(h, false, false);
     for (size_t s = 0; s < ahead.sharedCount; ++s) {
@@ -380,7 +382,7 @@ void Translator::prefetchNames() {
       const std::uint64_t h = ahead.hashes[k];
       if (h & kInVars) {
         VarList.prefetchEntry(h);
-        noteShared(h);
+        if (ahead.header) noteShared(h);
       }
       if (h & kInFuncs) FuncList.prefetchEntry(h);
     }
@@ -404,6 +406,7 @@ void Translator::prefetchNames() {
   ahead.file = nullptr;
   ahead.count = 0;
   ahead.pairCount = 0;
+  ahead.header = false;
   noteHeader(w, lim);
   askSlots(w, true);
   if (!w.end) return;  // the statement does not end within the buffered bytes

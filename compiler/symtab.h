@@ -651,6 +651,23 @@ class VarTable : public AppendOnlyList<Var> {
   void prefetchEntry(std::uint64_t h) const {
     if (const Name* n = nameSlots_.firstTagged(h)) this->prefetch(n->first());
   }
+  // The same ahead of a lookup in a function of a name whose entries belong to several (a
+  // shared parameter name), through the (name, function) table: sharedId reads the name's
+  // slot, once it has come, and gives the number the pairs tell the name by (kNoShared for a
+  // name without such entries); pairAhead gives the hash of the name's pair with a function
+  // whose name's textHash is funcHash; then the pair's slot, and once that has come, its entry.
+  static constexpr std::uint32_t kNoShared = std::numeric_limits<std::uint32_t>::max();
+  std::uint32_t sharedId(std::uint64_t h) const {
+    const Name* n = nameSlots_.firstTagged(h);
+    return n && (n->flags & kManyFuncs) ? n->firstLocal : kNoShared;
+  }
+  static std::uint64_t pairAhead(std::uint32_t id, std::uint64_t funcHash) {
+    return pairHashOf(id, funcHash);
+  }
+  void prefetchPairSlot(std::uint64_t ph) const { funcSlots_.prefetch(ph); }
+  void prefetchPairEntry(std::uint64_t ph) const {
+    if (const InFunc* p = funcSlots_.firstTagged(ph)) this->prefetch(p->at);
+  }
   // Some entry of the name is a constant / a label, in any scope.
   // Few names are constants or labels: a name whose first character none of theirs has is
   // told without hashing.
@@ -699,8 +716,11 @@ class VarTable : public AppendOnlyList<Var> {
     bool taken() const { return at != kFree; }
   };
 
+  static std::uint64_t pairHashOf(std::uint32_t name, std::uint64_t funcHash) {
+    return symtab_detail::mix(funcHash ^ name, 0x9FB21C651E98DF25ull);
+  }
   static std::uint64_t pairHash(std::uint32_t name, const std::string& func) {
-    return symtab_detail::mix(symtab_detail::textHash(func) ^ name, 0x9FB21C651E98DF25ull);
+    return pairHashOf(name, symtab_detail::textHash(func));
   }
   const Name* findName(std::uint64_t h, const std::string& name) const {
     return nameSlots_.find(h, [&](const Name& n) {

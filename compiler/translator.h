@@ -351,8 +351,11 @@ class Translator {
     std::string _operator;  // the operand text in the output (a bare depth for a local)
     std::string _func;      // owning function; empty at program level
     SharedText _bytes;      // size in bytes as decimal text (not consulted by the queries)
-    bool _used;             // true exactly for constants
+    // True exactly for constants. Worked out rather than kept: without a flag an entry is
+    // 128 bytes, two cache lines in the table's aligned blocks instead of three.
+    bool used() const { return _decltype == "const"; }
   };
+  static_assert(sizeof(definevar) <= 128, "a variable entry fits in two cache lines");
   // One function, declared by a prototype or by the definition of START.
   struct definefunc {
     // name, assembler label, distance, qualifier text, return type, parameter list (taken
@@ -551,6 +554,22 @@ class Translator {
     std::int64_t size = 0;          // its bytes, the terminator included
     size_t count = 0;               // hashes kept
     std::array<std::uint64_t, StatementWords::kMax> hashes{};
+    // The pairs of shared parameter names with the kept statement's function whose slots
+    // were asked for with its names' slots: their entries are asked for with the names'.
+    size_t pairCount = 0;
+    std::array<std::uint64_t, StatementWords::kMax> pairs{};
+    // The function the statements picked belong to, as the last header picked tells it
+    // ("TYPE NAME ( ..."): the textHash of its name; none before the first header.
+    bool inFunc = false;
+    std::uint64_t funcHash = 0;
+    bool header = false;  // the kept statement is such a header
+    // Names of headers seen with entries in several functions (a parameter name most
+    // prototypes share): their hashes (without the table marks) and the numbers their pairs have.
+    static constexpr size_t kShared = 4;
+    std::array<std::uint64_t, kShared> sharedHashes{};
+    std::array<std::uint32_t, kShared> sharedIds{};
+    size_t sharedCount = 0;
+    size_t sharedNext = 0;  // the one replaced next when all are taken
   };
   NamesAhead namesAhead;
 

@@ -201,8 +201,7 @@ Translator::definevar::definevar(const std::string& decltype_, const std::string
       _decltype(decltype_),
       _operator(std::move(operat)),
       _func(std::move(func)),
-      _bytes(bytes),
-      _used(textIs(_decltype, "const")) {
+      _bytes(bytes) {
   // Only a local's operand is a bare depth below the frame pointer.
   if (isdec(_operator)) {
     const std::string_view keyword = sizeKeywordOf(_type);
@@ -314,17 +313,62 @@ void Translator::prefetchNames() {
   const char* const end = f->_text.bufferedEnd();
   // The slots of the statement's names are asked for in the tables that may hold them; the
   // hashes are kept when `keep`.
+  auto wordHash = [](const StatementWords::Word& word) {
+    return symtab_detail::textHash(word.text, word.size < kMaxToken ? word.size : kMaxToken);
+  };
   auto askSlots = [&](const StatementWords& w, bool keep) {
     for (size_t k = 0; k < w.count; ++k) {
       const StatementWords::Word& word = w.words[k];
       const bool var = VarList.mayStart(*word.text), func = FuncList.mayStart(*word.text);
       if (!var && !func) continue;
-      const std::uint64_t h =
-          symtab_detail::textHash(word.text, word.size < kMaxToken ? word.size : kMaxToken);
+      const std::uint64_t h = wordHash(word);
       if (var) VarList.prefetchSlot(h);
       if (func) FuncList.prefetchSlot(h);
-      if (keep) ahead.hashes[ahead.count++] = withTables(h, var, func);
+      if (!keep) continue;
+      ahead.hashes[ahead.count++] = withTables(h, var, func);
+      if (!var || !ahead.inFunc) continue;
+      const std::uint64_t bare = withTables(h, false, false);
+      for (size_t s = 0; s < ahead.sharedCount; ++s) {
+        if (ahead.sharedHashes[s] != bare) continue;
+        const std::uint64_t ph = VarList.pairAhead(ahead.sharedIds[s], ahead.funcHash);
+        VarList.prefetchPairSlot(ph);
+        ahead.pairs[ahead.pairCount++] = ph;
+        break;
+      }
     }
+  };
+  // A statement "TYPE NAME ( ..." (a prototype or a function's header) starts the
+  // statements of the function NAME.
+  auto noteHeader = [&](const StatementWords& w, const char* lim) {
+    if (w.count < 2) return;
+    const char* p = w.words[0].text + w.words[0].size;
+    while (p < w.words[1].text && (*p == ' ' || *p == '\t')) ++p;
+    if (p != w.words[1].text) return;
+    p += w.words[1].size;
+    while (p < lim && (*p == ' ' || *p == '\t')) ++p;
+    if (p == lim || *p != '(') return;
+    ahead.inFunc = true;
+    ahead.header = true;
+    ahead.funcHash = wordHash(w.words[1]);
+  };
+  // A name of the kept statement, a header, with entries in several functions is
+  // remembered: its parameters are the names that have them.
+  auto noteShared = [&](std::uint64_t h) {
+    const std::uint64_t bare = withTables(h, false, false);
+    for (size_t s = 0; s < ahead.sharedCount; ++s) {
+      if (ahead.sharedHashes[s] == bare) return;
+    }
+    const std::uint32_t id = VarList.sharedId(h);
+    if (id == VarList.kNoShared) return;
+    size_t at = ahead.sharedCount;
+    if (at < NamesAhead::kShared) {
+      ++ahead.sharedCount;
+    } else {
+      at = ahead.sharedNext;
+      ahead.sharedNext = (at + 1) % NamesAhead::kShared;
+    }
+    ahead.sharedHashes[at] = bare;
+    ahead.sharedIds[at] = id;
   };
   auto limit = [&](const char* from) {
     return end - from > kAheadBytes ? from + kAheadBytes : end;
@@ -336,9 +380,13 @@ void Translator::prefetchNames() {
     // come, and the entries they give are asked for now.
     for (size_t k = 0; k < ahead.count; ++k) {
       const std::uint64_t h = ahead.hashes[k];
-      if (h & kInVars) VarList.prefetchEntry(h);
+      if (h & kInVars) {
+        VarList.prefetchEntry(h);
+        if (ahead.header) noteShared(h);
+      }
       if (h & kInFuncs) FuncList.prefetchEntry(h);
     }
+    for (size_t k = 0; k < ahead.pairCount; ++k) VarList.prefetchPairEntry(ahead.pairs[k]);
     next += ahead.size;
   } else {
     // Nothing was asked for ahead of this statement (the first one, one after a skipped
@@ -353,9 +401,13 @@ void Translator::prefetchNames() {
     next = w.end;
   }
   StatementWords w;
-  pickStatementWords(next, limit(next), w);
+  const char* const lim = limit(next);
+  pickStatementWords(next, lim, w);
   ahead.file = nullptr;
   ahead.count = 0;
+  ahead.pairCount = 0;
+  ahead.header = false;
+  noteHeader(w, lim);
   askSlots(w, true);
   if (!w.end) return;  // the statement does not end within the buffered bytes
   ahead.file = f;

@@ -40,7 +40,7 @@ TEST_F(Symbols, ThirtyRegistersFirstInTheVariableTable) {
     EXPECT_EQ(v._name, names[i]);
     EXPECT_EQ(v._func, "");
     EXPECT_EQ(v._decltype, "");
-    EXPECT_FALSE(v._used);
+    EXPECT_FALSE(v.used());
   }
   EXPECT_EQ(t.VarList[0]._type, "char");
   EXPECT_EQ(t.VarList[0]._operator, "al");
@@ -186,7 +186,7 @@ TEST_F(Symbols, ComparisonEntriesAreThoseTheirPrototypesMake) {
     EXPECT_EQ(a._operator, b._operator);
     EXPECT_EQ(a._func, b._func);
     EXPECT_EQ(a._bytes, b._bytes);
-    EXPECT_EQ(a._used, b._used);
+    EXPECT_EQ(a.used(), b.used());
     EXPECT_EQ(t.VarList.firstVisible(b._name, b._func), &a);
     EXPECT_EQ(p.VarList.firstVisible(b._name, b._func), &b);
   }
@@ -214,14 +214,14 @@ TEST_F(Symbols, RecordConstructorsTakeTheirArgumentsInTheirOwnOrder) {
   EXPECT_EQ(k._decltype, "const");
   EXPECT_EQ(k._name, "K");
   EXPECT_EQ(k._operator, "_K@M5");
-  EXPECT_TRUE(k._used);
+  EXPECT_TRUE(k.used());
   const Translator::definevar v("", "int", "x", "4", "f", "2");
   EXPECT_EQ(v._type, "int");
   EXPECT_EQ(v._name, "x");
   EXPECT_EQ(v._operator, "4");
   EXPECT_EQ(v._func, "f");
   EXPECT_EQ(v._bytes, "2");
-  EXPECT_FALSE(v._used);
+  EXPECT_FALSE(v.used());
 
   const std::vector<Item_> args = items({"int a"});
   const Translator::definefunc imp("g", "_g", 2, "import interrupt nopax", "int", args);

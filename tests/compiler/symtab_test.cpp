@@ -2,6 +2,7 @@
 // random tables where names repeat across scopes, kinds and functions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -407,6 +408,50 @@ TEST(SymbolIndex, LargeTablesGiveTheWalksFirstMatch) {
   }
 }
 
+// The steps ahead of a lookup in a function: a name is told shared exactly when its entries
+// belong to two functions or more, by the number of its first entry that belongs to one; and
+// asking for slots and entries ahead, with right and wrong hashes, changes no answer.
+TEST(SymbolIndex, SharedNamesAheadAreTheWalksAndChangeNoAnswer) {
+  std::mt19937 rng(777);
+  const std::vector<std::string> names = {"x", "y", "n1", "n2", "long_parameter_name", "g"};
+  const std::vector<std::string> funcs = {"", "", "f", "g", "h", "fn_with_a_longer_name"};
+  auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+  for (int round = 0; round < 60; ++round) {
+    VarTable<Var> t;
+    const int n = static_cast<int>(rng() % 50);
+    for (int k = 0; k < n; ++k) {
+      t.emplace_back("", "int", pick(names), std::to_string(k), pick(funcs), "2");
+    }
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      std::uint32_t firstLocal = VarTable<Var>::kNoShared;
+      std::vector<std::string> owners;
+      for (size_t k = 0; k < t.size(); ++k) {
+        const Var& v = t[k];
+        if (v._name != name || v._func.empty()) continue;
+        if (owners.empty()) firstLocal = static_cast<std::uint32_t>(k);
+        if (std::find(owners.begin(), owners.end(), v._func) == owners.end()) {
+          owners.push_back(v._func);
+        }
+      }
+      const std::uint64_t h = symtab_detail::textHash(name);
+      const std::uint32_t id = t.sharedId(h);
+      EXPECT_EQ(id, owners.size() >= 2 ? firstLocal : VarTable<Var>::kNoShared);
+      for (const std::string& scope : funcs) {
+        t.prefetchSlot(h);
+        t.prefetchEntry(h);
+        const std::uint64_t ph =
+            VarTable<Var>::pairAhead(id == VarTable<Var>::kNoShared ? 0 : id,
+                                     symtab_detail::textHash(scope));
+        t.prefetchPairSlot(ph);
+        t.prefetchPairEntry(ph);
+        t.prefetchPairEntry(ph ^ 0xFFFF000000000000ull);
+        EXPECT_EQ(t.firstVisible(name, scope), walkVisible(t, name, scope));
+      }
+    }
+  }
+}
+
 // Entries are kept in blocks, the later ones cut from large pages, and the index of a large
 // table takes large pages too: over enough entries for several of those (and an index of
 // more than a large page) an entry keeps its address while others are appended, reads back
@@ -636,7 +681,7 @@ TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
   EXPECT_EQ(v._decltype, "label");
   EXPECT_EQ(v._type, "dfloat");
   EXPECT_EQ(v._bytes, "8");
-  EXPECT_FALSE(v._used);
+  EXPECT_FALSE(v.used());
   // A local's memory operand is made from its depth and type; locals of one depth and type
   // share it, and an entry without a bare depth gives its own operand.
   const Var a("", "lint", "a", "6", "f", "4"), b("", "lint", "b", "6", "g", "4");

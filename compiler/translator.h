@@ -1069,6 +1069,8 @@ class Translator {
   };
   PointerTarget pointerTarget_;  // the last one pointerTarget read, for the statement's store
   [[gnu::noinline]] const PointerTarget* pointerTarget(const std::string& t0);
+  void putValueApart(bool direct, const std::string& to, std::string_view source1,
+                     std::string_view source2, std::string_view load1, std::string_view load2);
   [[gnu::noinline]] void putCharValue(const std::string& c, bool direct, const std::string& to);
   [[gnu::noinline]] bool putSegmentValue(const std::string& v, const std::string& ttype,
                                          bool direct, const std::string& to);

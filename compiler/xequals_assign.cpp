@@ -87,15 +87,23 @@ const Translator::PointerTarget* Translator::pointerTarget(const std::string& t0
   return &target;
 }
 
+// The out-of-line form of equal's put: "mov TO,SOURCE1SOURCE2" when direct, else the line
+// "LOAD1LOAD2" that loads the register.
+void Translator::putValueApart(bool direct, const std::string& to, std::string_view source1,
+                               std::string_view source2, std::string_view load1,
+                               std::string_view load2) {
+  if (direct) {
+    asmwriteline("        mov ", to, ",", source1, source2);
+  } else {
+    emit(load1, load2);
+  }
+}
+
 // " C " into a char target: straight into the plain variable at `to` when direct, else into
 // the register.
 void Translator::putCharValue(const std::string& c, bool direct, const std::string& to) {
   const std::string literal = "\"" + c + "\"";
-  if (direct) {
-    asmwriteline("        mov ", to, ",", literal);
-  } else {
-    emit("mov ax,", literal);
-  }
+  putValueApart(direct, to, literal, "", "mov ax,", literal);
 }
 
 // SEGMENT:OFFSET into a point target, as putCharValue; false on an error (recorded).
@@ -111,11 +119,7 @@ bool Translator::putSegmentValue(const std::string& v, const std::string& ttype,
     SetError(msg::kTypeMismatch, kErrTypeMismatch);
     return false;
   }
-  if (direct) {
-    asmwriteline("        mov ", to, ",", "large 0", hex);
-  } else {
-    emit("mov eax,0", hex);
-  }
+  putValueApart(direct, to, "large 0", hex, "mov eax,0", hex);
   return true;
 }
 

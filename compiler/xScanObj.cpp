@@ -223,17 +223,8 @@ class StatementReader {
         }
       }
     };
-    // Takes the blanks at p, if any; a blank ends the word being built. Tokens and line
-    // ends are mostly followed by blanks: taking them right there saves a round of the
-    // loop below.
-    auto skipBlanks = [&]() {
-      if (*p != ' ') return;
-      building = false;
-      while (*++p == ' ') {
-      }
-    };
-    // Takes the indent of a line, a run of blanks as skipBlanks does, eight bytes at a time
-    // where the buffer has them.
+    // Takes the indent of a line, eight bytes at a time where the buffer has them; a blank
+    // ends the word being built.
     auto skipIndent = [&]() {
       if (*p != ' ') return;
       building = false;
@@ -280,7 +271,11 @@ class StatementReader {
         }
         previous = byteAt(p - 1);
         append(s, static_cast<size_t>(p - s));
-        skipBlanks();
+        // Tokens are mostly followed by one blank: it is taken right here, without a
+        // branch, and ends the word. The rest of a longer run is taken by the switch.
+        const bool blank = *p == ' ';
+        p += blank;
+        building = !blank;
         continue;
       }
       ++p;
@@ -288,7 +283,7 @@ class StatementReader {
         building = false;
         pushChar(static_cast<char>(c));
         previous = c;
-        skipBlanks();
+        p += *p == ' ';  // one blank, as after a word
         continue;
       }
       // The two that come once per statement and line, taken before the switch as well:
@@ -305,7 +300,7 @@ class StatementReader {
         continue;
       }
       switch (k) {
-        case kBlankByte:  // rare here: the blanks after a token are taken with it
+        case kBlankByte:  // the rest of a run: its first blank after a token is taken with it
           building = false;
           while (*p == ' ') ++p;
           break;  // a blank is never the previous character
@@ -407,7 +402,7 @@ class StatementReader {
           if (p == end) {
             --p;
             if (lineEnd(true)) {
-              skipBlanks();
+              skipIndent();
               break;
             }
             ++p;

@@ -72,6 +72,10 @@ static_assert(kBytes.plain[kStop] == kLineFeedByte && kBytes.stopsString[kStop] 
 
 inline unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
 
+// The most characters a std::string holds without a heap block in the common libraries.
+// Only the length of a copy: any value is correct, this one saves the most.
+constexpr size_t kShortToken = 15;
+
 // A token's text for emplace_back: the new element's string is made from it in place (the
 // conversion's result initialises the element), with no temporary string to move from.
 struct TokenText {
@@ -192,12 +196,18 @@ class StatementReader {
       return true;
     };
     // Adds bytes to the word being built (started when there is none); a token keeps at
-    // most kMaxToken characters.
-    auto append = [&](const char* s, size_t n) {
+    // most kMaxToken characters. `inBuffer`: s lies in the reader's buffer.
+    auto append = [&](const char* s, size_t n, bool inBuffer = false) {
       if (!building) {
         building = true;
         if (n == 1) {
           addToken(code, TokenChar{*s});
+        } else if (n <= kShortToken && inBuffer &&
+                   end - s >= static_cast<std::ptrdiff_t>(kShortToken)) {
+          // A copy of fixed length, then the length cut: a short token is made without
+          // branching on its length.
+          addToken(code, TokenText{s, kShortToken});
+          code.back()._Item.erase(n);
         } else {
           addToken(code, TokenText{s, n < kMaxToken ? n : kMaxToken});
         }
@@ -270,7 +280,7 @@ class StatementReader {
           p += 2;
         }
         previous = byteAt(p - 1);
-        append(s, static_cast<size_t>(p - s));
+        append(s, static_cast<size_t>(p - s), true);
         // Tokens are mostly followed by one blank: it is taken right here, without a
         // branch, and ends the word. The rest of a longer run is taken by the switch.
         const bool blank = *p == ' ';
@@ -334,7 +344,7 @@ class StatementReader {
               const char* s = p;
               while (!kBytes.stopsString[byteAt(++p)]) {
               }
-              append(s, static_cast<size_t>(p - s));
+              append(s, static_cast<size_t>(p - s), true);
               lastNonBlank(s);
             } else if (d == '"') {
               ++p;

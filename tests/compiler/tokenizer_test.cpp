@@ -307,6 +307,24 @@ TEST(Tokenizer, WordsOfEveryLengthEndWhereTheirBytesEnd) {
   }
 }
 
+// Words and string texts of every short length, with many bytes after them in the buffer:
+// each token holds its own bytes and no more.
+TEST(Tokenizer, ShortTokensOfEveryLengthHoldOnlyTheirBytes) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  const std::string tail(40, 'z');
+  for (size_t length = 1; length <= 20; ++length) {
+    const std::string word = letters.substr(0, length);
+    SCOPED_TRACE(std::to_string(length) + " bytes");
+    const Scan words = scan(word + "(" + tail + " " + word + ";");
+    EXPECT_EQ(words.statements, std::vector<std::string>{word + "·(·" + tail + "·" + word + "·;"});
+    const Scan strings = scan("\"" + word + "\"" + tail + ";");
+    EXPECT_EQ(strings.statements, std::vector<std::string>{"\"·" + word + "·\"·" + tail + "·;"});
+    for (const Scan& s : {words, strings}) {
+      EXPECT_FALSE(s.err.Error) << s.err.ErrorMsg;
+    }
+  }
+}
+
 // An indent of any length ends the word before the line end; without one the words join.
 TEST(Tokenizer, IndentsOfEveryLengthEndTheWordBeforeTheLineEnd) {
   for (const char* lineEnd : {"\n", "\r\n"}) {

@@ -126,13 +126,17 @@ class Translator {
   // ===== xutils: statement token buffer =============================================
   // Token n; "" at or beyond the end, "___" below 0. Inline: asked many times per token.
   const std::string& Codeat(int n) const {
-    if (n >= 0 && n < static_cast<int>(Code.size())) return Code[n]._Item;
+    // One unsigned comparison: a negative n becomes too large.
+    if (static_cast<size_t>(n) < Code.size()) return Code[n]._Item;
     return codeOutside(n);
   }
   // What Codeat gives outside the buffer.
   static const std::string& codeOutside(int n);
-  // The n-th token from the end (0 = the last); "" for an empty buffer.
-  const std::string& CodeLast(int n) const;
+  // The n-th token from the end (0 = the last); "" beyond the start and for an empty buffer.
+  const std::string& CodeLast(int n) const {
+    if (static_cast<size_t>(n) < Code.size()) return Code[Code.size() - 1 - n]._Item;
+    return codeOutside(0);
+  }
   void DelCodeat(int n);
   void replacecodeat(int n, const std::string& text);
   void inscodeat(int n, const std::string& text);

@@ -30,11 +30,6 @@ Translator::Translator(const Settings& s, ErrorState& e, Progress& p, File_List&
 
 const std::string& Translator::codeOutside(int n) { return n < 0 ? kBelowStart : kEmpty; }
 
-const std::string& Translator::CodeLast(int n) const {
-  if (Code.empty() || n < 0 || n >= static_cast<int>(Code.size())) return kEmpty;
-  return Code[Code.size() - 1 - n]._Item;
-}
-
 void Translator::DelCodeat(int n) {
   if (n < 0 || n >= static_cast<int>(Code.size())) return;
   Code.erase(Code.begin() + n);

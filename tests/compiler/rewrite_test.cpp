@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ TEST_F(TokenBuffer, ReadsOutsideTheBufferGiveFixedTexts) {
   EXPECT_EQ(t.Codeat(-1), "___");
   EXPECT_EQ(t.CodeLast(0), ";");
   EXPECT_EQ(t.CodeLast(2), "a");
+  // Far outside on either side, the same fixed texts.
+  EXPECT_EQ(t.Codeat(-5), "___");
+  EXPECT_EQ(t.Codeat(std::numeric_limits<int>::min()), "___");
+  EXPECT_EQ(t.Codeat(std::numeric_limits<int>::max()), "");
+  EXPECT_EQ(t.CodeLast(3), "");
+  EXPECT_EQ(t.CodeLast(-1), "");
+  EXPECT_EQ(t.CodeLast(std::numeric_limits<int>::min()), "");
   load("");
   EXPECT_EQ(t.CodeLast(0), "");
   EXPECT_EQ(t.Codeat(0), "");

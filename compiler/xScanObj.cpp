@@ -261,6 +261,13 @@ class StatementReader {
       return why;
     };
 
+    // A statement mostly starts with the line end after the one before: taken here, the
+    // loop's first round goes to the statement's first token.
+    if (end - p >= 2 && p[0] == '\r' && p[1] == '\n') {
+      p += 2;
+      countLine(true);
+      skipIndent();
+    }
     for (;;) {
       // The byte at the end of the buffer is a line feed to the table: the end is tested
       // for only there.

@@ -102,6 +102,7 @@ TEST(Tokenizer, RulesHoldAcrossTheReadersBlocks) {
   const std::string longText(300, 'w');
   const TokenCase cases[] = {
       {"word joined over CR LF", "abc\r\ndef;", {"abcdef·;"}},
+      {"statements after line ends", "a;\r\n  b;\r\nc;\n d;", {"a·;", "b·;", "c·;", "d·;"}},
       {"blanks and punctuation", "a   =  b ;", {"a·=·b·;"}},
       {"indent after a line end ends the word", "a\r\n   b (  c;", {"a·b·(·c·;"}},
       {"sign after =", "a=-12;", {"a·=·-12·;"}},

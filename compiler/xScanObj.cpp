@@ -73,7 +73,7 @@ static_assert(kBytes.plain[kStop] == kLineFeedByte && kBytes.stopsString[kStop] 
 inline unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
 
 // The most characters a std::string holds without a heap block in the common libraries.
-// Only the length of a copy: any value is correct, this one saves the most.
+// It is only the length of a fixed copy: any value gives the same tokens.
 constexpr size_t kShortToken = 15;
 
 // A token's text for emplace_back: the new element's string is made from it in place (the
@@ -317,7 +317,7 @@ class StatementReader {
         continue;
       }
       switch (k) {
-        case kBlankByte:  // the rest of a run: its first blank after a token is taken with it
+        case kBlankByte:  // a run not right after a token, or the rest of one
           building = false;
           while (*p == ' ') ++p;
           break;  // a blank is never the previous character

@@ -661,7 +661,7 @@ bool singleOperand(const std::string& t) {
 }
 
 // Function calls of more arguments than this are left to the walk.
-constexpr int kTreeArguments = 8;
+constexpr int kTreeArguments = Translator::TreeNode::kArguments;
 
 // The type of a parameter item "type name": the text before its blank (found in place,
 // type names are short).
@@ -698,10 +698,15 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
     treeComparison = true;
   }
   int k = at + 2;
+  // Where the arguments stand, kept for the writing.
+  node.count = 0;
+  node.nested = 0;
   if (arguments < 0 && textIs(code[k]._Item, ")")) return node.end = k;  // NAME ( )
   if (arguments < 0) arguments = -kTreeArguments;  // at most that many
   for (int argument = 1;; ++argument) {
+    node.starts[argument - 1] = k;
     if (k + 1 <= last && textIs(code[k + 1]._Item, "(")) {
+      node.nested |= 1u << (argument - 1);
       k = operationTreeEnd(k, last, depth + 1);
       if (k < 0) return -1;
     } else if (!singleOperand(code[k]._Item)) {
@@ -711,7 +716,8 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
     if (k > last) return -1;
     if (textIs(code[k]._Item, ")")) {
       if (arguments > 0 && argument != arguments) return -1;
-      return treeNodes[at].end = k;
+      node.count = argument;
+      return node.end = k;
     }
     if (!textIs(code[k]._Item, ",") || argument == arguments || argument == -arguments ||
         ++k > last) {
@@ -734,31 +740,22 @@ std::string_view Translator::treeArgumentType(std::string_view operation, const 
 void Translator::writeOperationTree(int at, int last, bool comparison) {
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
-  // operationtype(name), and FuncList.firstNamed(name) for a function, as operationTreeEnd
-  // found them (nothing declares a function in between).
+  // What operationTreeEnd found: operationtype(name), FuncList.firstNamed(name) for a
+  // function (nothing declares a function in between) and the arguments' places.
   const TreeNode& node = treeNodes[at];
   const std::string_view operation = node.operation;
   const definefunc* const f = node.func;
-  // The first tokens of the arguments (a nested tree's ")" is in its node).
-  int starts[kTreeArguments];
-  int count = 0;
-  if (!textIs(code[at + 2]._Item, ")")) {
-    for (int k = at + 2;; k += 2) {
-      starts[count++] = k;
-      if (textIs(code[k + 1]._Item, "(")) k = treeNodes[k].end;
-      if (textIs(code[k + 1]._Item, ")")) break;
-    }
-  }
   // As the walk goes: the arguments from the last to the first, then the name at its "(".
-  for (int a = count - 1; a >= 0; --a) {
-    const int k = starts[a];
-    if (textIs(code[k + 1]._Item, "(")) {
+  for (int a = node.count - 1; a >= 0; --a) {
+    const int k = node.starts[a];
+    if (node.nested & (1u << a)) {
       // A nested tree: its code, then its result pushed as the argument.
       writeOperationTree(k, last, false);
       if (Error()) break;
       const std::string& r = resultType(code[k]._Item);
       convarg = r;
-      const std::string_view expected = treeArgumentType(operation, f, a);
+      const std::string_view expected =
+          operation.empty() ? treeArgumentType(operation, f, a) : operation;
       if (Error()) break;
       if (!sameType(expected, r)) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -766,12 +763,14 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
         SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
       }
     } else {
-      const std::string_view expected = treeArgumentType(operation, f, a);
+      const std::string_view expected =
+          operation.empty() ? treeArgumentType(operation, f, a) : operation;
       if (Error()) break;
+      // A single operand is neither string text nor an address (see singleOperand).
       Walk w;
       w.first = k;
       w.i = k;
-      operandForm(w, expected);
+      operandToken(w, expected);
     }
     if (Error()) break;
   }
@@ -786,7 +785,7 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
   }
   callstep(at, f);
   if (Error()) return;
-  if (!checkcount(count, f)) SetError(msg::kArgumantMismatch, kErrArgMismatch);
+  if (!checkcount(node.count, f)) SetError(msg::kArgumantMismatch, kErrArgMismatch);
 }
 
 bool Translator::simpleOperation(int first, int last) {
@@ -1033,13 +1032,19 @@ void Translator::operand(Walk& w) {
 
 void Translator::operandForm(Walk& w, std::string_view expected) {
   const std::string& t = Codeat(w.i);
-  const std::string& before2 = Codeat(w.i - 2);
-  const bool literal = maybeLiteral(t);  // may be a number or a floating literal
-  if (textIs(t, "\"") && textIs(before2, "\"")) {
+  if (textIs(t, "\"") && textIs(Codeat(w.i - 2), "\"")) {
     operandString(w, expected);
   } else if (textIs(t, "&")) {
     operandAddress(w, expected);
-  } else if (literal && isnum(t)) {
+  } else {
+    operandToken(w, expected);
+  }
+}
+
+void Translator::operandToken(Walk& w, std::string_view expected) {
+  const std::string& t = Codeat(w.i);
+  const bool literal = maybeLiteral(t);  // may be a number or a floating literal
+  if (literal && isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
     if (typeIs(expected, "int")) {
       pushop("0", t, 2);

@@ -1139,36 +1139,50 @@ void Translator::operandAddress(Walk& w, std::string_view expected) {
 void Translator::operandVariable(Walk& w, std::string_view expected, const definevar* entry) {
   // The entry's texts live as long as the translator: read in place.
   const std::string& type = vartypeOf(entry);
-  if (!sameType(type, expected)) {
-    SetError(msg::kArgumentMismatch, kErrArgMismatch);
-    return;
-  }
   // The operand also tells a register and a BP-addressed variable.
   const std::string& o = varoperatOf(entry);
-  if (textIs(type, "char")) {
-    if (isregisteroperand(o)) {
-      // A byte register is pushed through its word register; a high byte is then moved
-      // into the low byte of the new slot. No other register changes.
-      const char word[2] = {o[0], 'x'};
-      pushop(std::string_view(word, 2), 2);
-      if (o[1] == 'h') emit("mov byte ptr ", bpslot(sp), ",", o);
-    } else if (isframeoperand(o)) {
-      pushop(o, 2);
-    } else {
-      pushop("word ptr ", o, 2);
+  // The type picks the push; the expected type must be the same text, compared with the
+  // fixed text of the branch. Any other pair, and a type of no push, is a mismatch.
+  bool fits;
+  if (textIs(type, "int")) {
+    fits = typeIs(expected, "int");
+    if (fits) pushop(o, 2);
+  } else if (textIs(type, "char")) {
+    fits = typeIs(expected, "char");
+    if (fits) {
+      if (isregisteroperand(o)) {
+        // A byte register is pushed through its word register; a high byte is then moved
+        // into the low byte of the new slot. No other register changes.
+        const char word[2] = {o[0], 'x'};
+        pushop(std::string_view(word, 2), 2);
+        if (o[1] == 'h') emit("mov byte ptr ", bpslot(sp), ",", o);
+      } else if (isframeoperand(o)) {
+        pushop(o, 2);
+      } else {
+        pushop("word ptr ", o, 2);
+      }
     }
-  } else if (textIs(type, "int")) {
-    pushop(o, 2);
   } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
-    pushop(o, 4);
+    fits = sameType(type, expected);
+    if (fits) pushop(o, 4);
   } else if (textIs(type, "dfloat")) {
-    const size_t ptr = o.find(" ptr ");
-    pushqword(ptr == std::string::npos ? std::string_view(o) : std::string_view(o).substr(ptr + 5));
+    fits = typeIs(expected, "dfloat");
+    if (fits) {
+      const size_t ptr = o.find(" ptr ");
+      pushqword(ptr == std::string::npos ? std::string_view(o)
+                                         : std::string_view(o).substr(ptr + 5));
+    }
   } else if (textIs(type, "lfloat")) {
-    subsp(10);
-    emit("fld ", o);
-    emitslot("fstp tbyte ptr ", sp);
+    fits = typeIs(expected, "lfloat");
+    if (fits) {
+      subsp(10);
+      emit("fld ", o);
+      emitslot("fstp tbyte ptr ", sp);
+    }
   } else {
+    fits = false;
+  }
+  if (!fits) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }

@@ -177,6 +177,31 @@ TEST(Operands, ByteRegistersArePushedThroughTheirWordRegister) {
   });
 }
 
+// A variable is pushed only for a parameter of its own type (a constant is an int); every
+// other pair is refused, also between types of one size.
+TEST(Operands, AVariableFitsOnlyAParameterOfItsOwnType) {
+  static const char* const kVariables[][2] = {{"gi", "int"},    {"gc", "char"},   {"gl", "lint"},
+                                              {"gf", "float"},  {"gd", "dfloat"}, {"ge", "lfloat"},
+                                              {"gp", "point"},  {"N", "int"}};
+  static const char* const kParameters[][2] = {{"pi", "int"},    {"pc", "char"},   {"pl", "lint"},
+                                               {"pf", "float"},  {"pd", "dfloat"}, {"pe", "lfloat"},
+                                               {"pp", "point"}};
+  for (const auto& [variable, vtype] : kVariables) {
+    for (const auto& [function, ptype] : kParameters) {
+      const std::string statement = std::string(function) + " ( " + variable + " ) ;";
+      SCOPED_TRACE(statement);
+      const CompileResult r = compileText(kPrelude + statement + "\n}\n");
+      if (std::string(vtype) == ptype) {
+        EXPECT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+      } else {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.err.ErrorCode, 117);
+        EXPECT_EQ(r.err.ErrorMsg, "Argument mismatch");
+      }
+    }
+  }
+}
+
 TEST(Calls, ArgumentsLastFirstAndRemovedByTheCaller) {
   runRows({
       {"p3 ( 1 , 2 , 3 ) ;", {"push 03", "push 02", "push 01", "call near ptr _p3", "add sp,6"}},

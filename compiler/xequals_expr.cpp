@@ -622,7 +622,7 @@ void Translator::writecond(const std::string& name) {
   if (code == "c" || code == "i") {
     asmwrite(kPopWords);
     sp -= 4;
-    asmwrite(code == "c" ? "        cmp al,bl\r\n" : "        cmp ax,bx\r\n");
+    asmwrite(code == "c" ? std::string_view("        cmp al,bl\r\n") : "        cmp ax,bx\r\n");
     return;
   }
   if (code == "xi" || code == "p") {

@@ -84,31 +84,16 @@ void writeIntegerRow(AsmWriter& out, bool wide) {
 constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
 constexpr std::string_view kPopDwords = "        pop eax\r\n        pop ebx\r\n";
 
-// The x87 mnemonic of an operator character.
-std::string_view floatMnemonic(char op) {
-  switch (op) {
-    case '+':
-      return "fadd";
-    case '-':
-      return "fsub";
-    case '*':
-      return "fmul";
-    default:
-      return "fdiv";
-  }
-}
-
-// The floating codes: the operand size keyword and the size of one operand.
+// The floating codes and the size of one operand.
 struct FloatCode {
   std::string_view code;
-  std::string_view keyword;
   int bytes;
 };
 
 constexpr std::array<FloatCode, 3> kFloatCodes{{
-    {"f", "dword", 4},
-    {"xf", "qword", 8},
-    {"xxf", "tbyte", 10},
+    {"f", 4},
+    {"xf", 8},
+    {"xxf", 10},
 }};
 
 const FloatCode* floatCode(std::string_view code) {
@@ -117,6 +102,99 @@ const FloatCode* floatCode(std::string_view code) {
   }
   return nullptr;
 }
+
+// The lines of a floating operation after the pushes of its operands, by operator and code
+// (in the order of kFloatCodes), each block complete with indents and line ends: written at
+// once. The second operand lies above the first ("ss:[bx+N]", N the size of one); both are
+// removed. A ten-byte operand cannot be a memory operand of the arithmetic: both are loaded
+// and the operand-less form computes st(1) op st(0), the first operand op the second.
+struct FloatOp {
+  char op;
+  std::array<std::string_view, 3> lines;  // by code
+};
+
+constexpr std::array<FloatOp, 4> kFloatOps{{
+    {'+',
+     {"        mov bx,sp\r\n"  // f
+      "        fld dword ptr ss:[bx]\r\n"
+      "        fadd dword ptr ss:[bx+4]\r\n"
+      "        add sp,8\r\n",
+      "        mov bx,sp\r\n"  // xf
+      "        fld qword ptr ss:[bx]\r\n"
+      "        fadd qword ptr ss:[bx+8]\r\n"
+      "        add sp,16\r\n",
+      "        mov bx,sp\r\n"  // xxf
+      "        fld tbyte ptr ss:[bx]\r\n"
+      "        fld tbyte ptr ss:[bx+10]\r\n"
+      "        fadd\r\n"
+      "        add sp,20\r\n"}},
+    {'-',
+     {"        mov bx,sp\r\n"  // f
+      "        fld dword ptr ss:[bx]\r\n"
+      "        fsub dword ptr ss:[bx+4]\r\n"
+      "        add sp,8\r\n",
+      "        mov bx,sp\r\n"  // xf
+      "        fld qword ptr ss:[bx]\r\n"
+      "        fsub qword ptr ss:[bx+8]\r\n"
+      "        add sp,16\r\n",
+      "        mov bx,sp\r\n"  // xxf
+      "        fld tbyte ptr ss:[bx]\r\n"
+      "        fld tbyte ptr ss:[bx+10]\r\n"
+      "        fsub\r\n"
+      "        add sp,20\r\n"}},
+    {'*',
+     {"        mov bx,sp\r\n"  // f
+      "        fld dword ptr ss:[bx]\r\n"
+      "        fmul dword ptr ss:[bx+4]\r\n"
+      "        add sp,8\r\n",
+      "        mov bx,sp\r\n"  // xf
+      "        fld qword ptr ss:[bx]\r\n"
+      "        fmul qword ptr ss:[bx+8]\r\n"
+      "        add sp,16\r\n",
+      "        mov bx,sp\r\n"  // xxf
+      "        fld tbyte ptr ss:[bx]\r\n"
+      "        fld tbyte ptr ss:[bx+10]\r\n"
+      "        fmul\r\n"
+      "        add sp,20\r\n"}},
+    {'/',
+     {"        mov bx,sp\r\n"  // f
+      "        fld dword ptr ss:[bx]\r\n"
+      "        fdiv dword ptr ss:[bx+4]\r\n"
+      "        add sp,8\r\n",
+      "        mov bx,sp\r\n"  // xf
+      "        fld qword ptr ss:[bx]\r\n"
+      "        fdiv qword ptr ss:[bx+8]\r\n"
+      "        add sp,16\r\n",
+      "        mov bx,sp\r\n"  // xxf
+      "        fld tbyte ptr ss:[bx]\r\n"
+      "        fld tbyte ptr ss:[bx+10]\r\n"
+      "        fdiv\r\n"
+      "        add sp,20\r\n"}},
+}};
+
+// The lines of a floating comparison after the pushes of its operands, by code, as those of
+// an operation; the coprocessor's flags are then moved to the processor's.
+constexpr std::array<std::string_view, 3> kFloatComparisons{
+    "        mov bx,sp\r\n"  // f
+    "        fld dword ptr ss:[bx]\r\n"
+    "        fcomp dword ptr ss:[bx+4]\r\n"
+    "        add sp,8\r\n"
+    "        fstsw ax\r\n"
+    "        sahf\r\n",
+    "        mov bx,sp\r\n"  // xf
+    "        fld qword ptr ss:[bx]\r\n"
+    "        fcomp qword ptr ss:[bx+8]\r\n"
+    "        add sp,16\r\n"
+    "        fstsw ax\r\n"
+    "        sahf\r\n",
+    "        mov bx,sp\r\n"  // xxf
+    "        fld tbyte ptr ss:[bx+10]\r\n"
+    "        fld tbyte ptr ss:[bx]\r\n"
+    "        fcompp\r\n"
+    "        add sp,20\r\n"
+    "        fstsw ax\r\n"
+    "        sahf\r\n",
+};
 
 // The operand registers that the register pseudo-variables stand for.
 constexpr std::array<std::string_view, 30> kRegisters{
@@ -601,20 +679,12 @@ void Translator::writenumriccount(const std::string& name) {
   }
   const FloatCode* f = floatCode(code);
   if (!f) return;
-  // The second operand lies above the first: "ss:[bx+N]" with N the size of one.
-  const Decimal n(f->bytes);
-  emit("mov bx,sp");
-  emit("fld ", f->keyword, " ptr ss:[bx]");
-  if (code == "xxf") {
-    // A ten-byte operand cannot be a memory operand of the arithmetic: both are loaded and
-    // the operand-less form computes st(1) op st(0), that is the first operand op the second.
-    emit("fld tbyte ptr ss:[bx+", n.view(), "]");
-    emit(floatMnemonic(op));
-  } else {
-    asmwritetab(floatMnemonic(op));
-    asmwriteline(" ", f->keyword, " ptr ss:[bx+", n.view(), "]");
-  }
-  addsp(2 * f->bytes);
+  // The rows in the order of kFloatOps; any other operator character divides.
+  static_assert(kFloatOps[0].op == '+' && kFloatOps[1].op == '-' && kFloatOps[2].op == '*' &&
+                kFloatOps[3].op == '/');
+  const size_t row = op == '+' ? 0 : op == '-' ? 1 : op == '*' ? 2 : 3;
+  asmwrite(kFloatOps[row].lines[static_cast<size_t>(f - kFloatCodes.data())]);
+  sp -= 2 * f->bytes;
 }
 
 void Translator::writecond(const std::string& name) {
@@ -633,19 +703,8 @@ void Translator::writecond(const std::string& name) {
   }
   const FloatCode* f = floatCode(code);
   if (!f) return;
-  const Decimal n(f->bytes);
-  emit("mov bx,sp");
-  if (code == "xxf") {
-    emit("fld tbyte ptr ss:[bx+", n.view(), "]");
-    emit("fld tbyte ptr ss:[bx]");
-    emit("fcompp");
-  } else {
-    emit("fld ", f->keyword, " ptr ss:[bx]");
-    asmwriteline("        fcomp ", f->keyword, " ptr ss:[bx+", n.view(), "]");
-  }
-  addsp(2 * f->bytes);
-  emit("fstsw ax");
-  emit("sahf");
+  asmwrite(kFloatComparisons[static_cast<size_t>(f - kFloatCodes.data())]);
+  sp -= 2 * f->bytes;
 }
 
 // ----- the walk -------------------------------------------------------------------------

@@ -283,6 +283,65 @@ TEST(Operations, FloatingOperandsOnTheStackAndResultInSt0) {
   });
 }
 
+// Every floating operation and comparison of every size: the operands are read from the
+// stack ("ss:[bx]" the first, the second the size of one above it) and both are removed; a
+// ten-byte pair is loaded whole and taken by the operand-less form.
+TEST_F(TranslatorTest, FloatingOperationsAndComparisonsOfEverySize) {
+  struct Size {
+    const char* code;
+    const char* keyword;
+    int bytes;
+  };
+  static const Size kSizes[] = {{"f", "dword", 4}, {"xf", "qword", 8}, {"xxf", "tbyte", 10}};
+  static const std::pair<char, const char*> kOperators[] = {
+      {'+', "fadd"}, {'-', "fsub"}, {'*', "fmul"}, {'/', "fdiv"}};
+  const std::string indent = "        ";
+  for (const Size& z : kSizes) {
+    const std::string kw = z.keyword;
+    const std::string second = "ss:[bx+" + std::to_string(z.bytes) + "]";
+    const std::string removal = indent + "add sp," + std::to_string(2 * z.bytes);
+    const bool ten = std::string(z.code) == "xxf";
+    for (const auto& [op, mnemonic] : kOperators) {
+      const std::string name = std::string(1, op) + z.code;
+      SCOPED_TRACE(name);
+      t.sp = 2 * z.bytes;
+      const size_t before = out.text().size();
+      t.writenumriccount(name);
+      std::vector<std::string> want = {indent + "mov bx,sp", indent + "fld " + kw + " ptr ss:[bx]"};
+      if (ten) {
+        want.push_back(indent + "fld tbyte ptr " + second);
+        want.push_back(indent + mnemonic);
+      } else {
+        want.push_back(indent + mnemonic + " " + kw + " ptr " + second);
+      }
+      want.push_back(removal);
+      EXPECT_EQ(asmLines(out.text().substr(before)), want);
+      EXPECT_EQ(t.sp, 0);
+    }
+    for (const char* relation : {"==", "<<", ">="}) {
+      const std::string name = std::string(z.code) + relation;
+      SCOPED_TRACE(name);
+      t.sp = 2 * z.bytes;
+      const size_t before = out.text().size();
+      t.writecond(name);
+      std::vector<std::string> want = {indent + "mov bx,sp"};
+      if (ten) {
+        want.push_back(indent + "fld tbyte ptr " + second);
+        want.push_back(indent + "fld tbyte ptr ss:[bx]");
+        want.push_back(indent + "fcompp");
+      } else {
+        want.push_back(indent + "fld " + kw + " ptr ss:[bx]");
+        want.push_back(indent + "fcomp " + kw + " ptr " + second);
+      }
+      want.push_back(removal);
+      want.push_back(indent + "fstsw ax");
+      want.push_back(indent + "sahf");
+      EXPECT_EQ(asmLines(out.text().substr(before)), want);
+      EXPECT_EQ(t.sp, 0);
+    }
+  }
+}
+
 TEST(Vectors, ElementsLoadedOutermostAndPushedAsArguments) {
   runRows({
       {"pi ( lv [ li ] ) ;",

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -879,8 +880,13 @@ class Translator {
   void dropBrackets() { argPlaces.valid = false; }
   // Places a string on the stack for a local array; returns the bytes pushed (even).
   std::int64_t pushstring(const std::string& text);
-  // Aborts in checked builds when a statement other than a declaration moved the depth.
-  void checkdepth(std::int64_t before, bool declaration) const;
+  // Aborts in checked builds when a statement other than a declaration moved the depth:
+  // every push of a statement is matched by a pop, only declarations leave their slots.
+  // Inline: asked after every statement, and nothing where asserts are off.
+  void checkdepth([[maybe_unused]] std::int64_t before,
+                  [[maybe_unused]] bool declaration) const {
+    if (!Error() && !declaration) assert(sp == before && "stack depth moved by a statement");
+  }
 
   std::string convarg;  // the type of the last nested result pushed
 

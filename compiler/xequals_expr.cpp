@@ -338,13 +338,6 @@ bool Translator::pushresult(const std::string& type) {
   return true;
 }
 
-void Translator::checkdepth(std::int64_t before, bool declaration) const {
-  // Every push of a statement is matched by a pop; only declarations leave their slots.
-  if (!Error() && !declaration) assert(sp == before && "stack depth moved by a statement");
-  (void)before;
-  (void)declaration;
-}
-
 // ----- queries of this module -----------------------------------------------------------
 
 std::string Translator::getvar_S_or_L(const std::string& name) {

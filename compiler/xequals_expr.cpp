@@ -359,22 +359,6 @@ bool Translator::isregister(const std::string& name) {
   return isregisteroperand(getvaroperat(name));
 }
 
-std::string_view Translator::operationtype(std::string_view name) {
-  // An operator character and a type code: "+", "-", "*", "/" with i, xi, f, xf, xxf, and
-  // "%" with the integer codes only.
-  if (name.size() < 2 || name.size() > 4) return {};
-  const char op = name[0];
-  if (op != '+' && op != '-' && op != '*' && op != '/' && op != '%') return {};
-  const std::string_view code = name.substr(1);
-  if (code == "i") return "int";
-  if (code == "xi") return "lint";
-  if (op == '%') return {};  // no remainder of floating values
-  if (code == "f") return "float";
-  if (code == "xf") return "dfloat";
-  if (code == "xxf") return "lfloat";
-  return {};
-}
-
 const std::string& Translator::resultType(const std::string& name) const {
   const char c = name.c_str()[0];
   if ((c == '+' || c == '-' || c == '*' || c == '/' || c == '%') &&

@@ -891,8 +891,9 @@ TEST(Errors, LocalDeclarations) {
 // symbol queries, for the 22 names and for names that come close to one.
 TEST(OperationNames, OperandTypeIsThatOfTheSymbolQueries) {
   static const char* const kOps[] = {"+", "-", "*", "/", "%", "=", "<", "a", ""};
-  static const char* const kCodes[] = {"",  "i", "xi", "f",  "xf",  "xxf", "c",
-                                       "p", "I", "ii", "xxi", "xxxf", "fx", "i "};
+  static const char* const kCodes[] = {"",   "i",  "xi",  "f",  "xf",  "xxf", "c",   "p",
+                                       "I",  "ii", "xxi", "xxxf", "fx", "i ",  "x",   "xx",
+                                       "xif", "fi", "yi",  "xyf", "iF", "xfi", "xxxi", "Xi"};
   int operations = 0;
   for (const char* op : kOps) {
     for (const char* code : kCodes) {

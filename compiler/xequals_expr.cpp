@@ -35,18 +35,28 @@ constexpr std::array<TypeRow, 7> kTypes{{
 // The type names as texts that live as long as the program, in the order of kTypes.
 const std::string kTypeNames[] = {"char", "int", "lint", "float", "dfloat", "lfloat", "point"};
 
+// The row at `at` when the type, of that row's length, is its name: compared as a text of
+// known length, without a library call.
+template <size_t N>
+const TypeRow* rowNamed(std::string_view type, size_t at, const char (&name)[N]) {
+  return std::memcmp(type.data(), name, N - 1) == 0 ? &kTypes[at] : nullptr;
+}
+
 const TypeRow* typeRow(std::string_view type) {
   // The length and the first character tell the one row the type can be; it is compared.
-  const TypeRow* t;
   switch (type.size()) {
-    case 3: t = &kTypes[1]; break;                                  // int
-    case 4: t = type[0] == 'c' ? &kTypes[0] : &kTypes[2]; break;    // char, lint
-    case 5: t = type[0] == 'f' ? &kTypes[3] : &kTypes[6]; break;    // float, point
-    case 6: t = type[0] == 'd' ? &kTypes[4] : &kTypes[5]; break;    // dfloat, lfloat
+    case 3: return rowNamed(type, 1, "int");
+    case 4: return type[0] == 'c' ? rowNamed(type, 0, "char") : rowNamed(type, 2, "lint");
+    case 5: return type[0] == 'f' ? rowNamed(type, 3, "float") : rowNamed(type, 6, "point");
+    case 6: return type[0] == 'd' ? rowNamed(type, 4, "dfloat") : rowNamed(type, 5, "lfloat");
     default: return nullptr;
   }
-  return t->name == type ? t : nullptr;
 }
+
+// The names typeRow compares are those of the rows it gives.
+static_assert(kTypes[0].name == "char" && kTypes[1].name == "int" && kTypes[2].name == "lint" &&
+              kTypes[3].name == "float" && kTypes[4].name == "dfloat" &&
+              kTypes[5].name == "lfloat" && kTypes[6].name == "point");
 
 constexpr std::array<std::string_view, 6> kRelations{"==", "!=", "<<", ">>", "<=", ">="};
 

@@ -833,23 +833,7 @@ class Translator {
   // True for the 22 arithmetic operator names.
   bool isnumriccount(const std::string& name) const;
   // The type an arithmetic operator name works on ("+xi" -> "lint"); "" for other names.
-  // Inline: asked of nearly every name an expression applies.
-  static std::string_view operationtype(std::string_view name) {
-    // An operator character and a type code: "+", "-", "*", "/" with i, xi, f, xf, xxf, and
-    // "%" with the integer codes only (no remainder of floating values).
-    const size_t n = name.size();
-    if (n < 2 || n > 4) return {};
-    const char op = name[0];
-    if (op != '+' && op != '-' && op != '*' && op != '/' && op != '%') return {};
-    const char last = name[n - 1];
-    // The code is "i" or "f" behind as many "x" as the length allows: none, one, two.
-    for (size_t k = 1; k + 1 < n; ++k) {
-      if (name[k] != 'x') return {};
-    }
-    if (last == 'i') return n == 2 ? "int" : n == 3 ? "lint" : std::string_view();
-    if (last != 'f' || op == '%') return {};
-    return n == 2 ? "float" : n == 3 ? "dfloat" : "lfloat";
-  }
+  static std::string_view operationtype(std::string_view name);
   // getfuncreturn of the name of an application: for an operation of no variable's or
   // function's name, the type is read from the name instead of the built-in table.
   const std::string& resultType(const std::string& name) const;

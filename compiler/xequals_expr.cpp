@@ -369,6 +369,23 @@ bool Translator::isregister(const std::string& name) {
   return isregisteroperand(getvaroperat(name));
 }
 
+std::string_view Translator::operationtype(std::string_view name) {
+  // An operator character and a type code: "+", "-", "*", "/" with i, xi, f, xf, xxf, and
+  // "%" with the integer codes only (no remainder of floating values).
+  const size_t n = name.size();
+  if (n < 2 || n > 4) return {};
+  const char op = name[0];
+  if (op != '+' && op != '-' && op != '*' && op != '/' && op != '%') return {};
+  const char last = name[n - 1];
+  // The code is "i" or "f" behind as many "x" as the length allows: none, one, two.
+  for (size_t k = 1; k + 1 < n; ++k) {
+    if (name[k] != 'x') return {};
+  }
+  if (last == 'i') return n == 2 ? "int" : n == 3 ? "lint" : std::string_view();
+  if (last != 'f' || op == '%') return {};
+  return n == 2 ? "float" : n == 3 ? "dfloat" : "lfloat";
+}
+
 const std::string& Translator::resultType(const std::string& name) const {
   const char c = name.c_str()[0];
   if ((c == '+' || c == '-' || c == '*' || c == '/' || c == '%') &&

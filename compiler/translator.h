@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -811,12 +812,16 @@ class Translator {
   std::string_view treeArgumentType(std::string_view operation, const definefunc* f,
                                     int argument);
   // What operationTreeEnd found at a token of Code where a tree node starts, for the writing
-  // that follows: the node's ")", its operation type (empty for a function) and the
-  // function's entry (none for an operation).
+  // that follows: the node's ")", its operation type (empty for a function), the function's
+  // entry (none for an operation) and where its arguments stand.
   struct TreeNode {
+    static constexpr int kArguments = 8;  // function calls of more are left to the walk
     int end = 0;
     std::string_view operation;
     const definefunc* func = nullptr;
+    int count = 0;                   // the arguments
+    unsigned nested = 0;             // bit a set: argument a is a nested tree
+    int starts[kArguments] = {};     // the first token of each argument
   };
   std::vector<TreeNode> treeNodes;
   bool treeComparison = false;  // the tree operationTreeEnd parsed last is a comparison's
@@ -879,8 +884,13 @@ class Translator {
   void dropBrackets() { argPlaces.valid = false; }
   // Places a string on the stack for a local array; returns the bytes pushed (even).
   std::int64_t pushstring(const std::string& text);
-  // Aborts in checked builds when a statement other than a declaration moved the depth.
-  void checkdepth(std::int64_t before, bool declaration) const;
+  // Aborts in checked builds when a statement other than a declaration moved the depth:
+  // every push of a statement is matched by a pop, only declarations leave their slots.
+  // Inline: asked after every statement, and nothing where asserts are off.
+  void checkdepth([[maybe_unused]] std::int64_t before,
+                  [[maybe_unused]] bool declaration) const {
+    if (!Error() && !declaration) assert(sp == before && "stack depth moved by a statement");
+  }
 
   std::string convarg;  // the type of the last nested result pushed
 
@@ -1017,6 +1027,9 @@ class Translator {
   void operand(Walk& w);
   // The operand forms after the conversion check, for an operand of the expected type.
   void operandForm(Walk& w, std::string_view expected);
+  // The forms of one token among them (all but a string literal and an address): number,
+  // floating number, variable, SEGMENT:OFFSET, POINTER.TYPE.
+  void operandToken(Walk& w, std::string_view expected);
   // Operand forms; each moves the index past what it consumed.
   void operandString(Walk& w, std::string_view expected);
   void operandAddress(Walk& w, std::string_view expected);

@@ -33,7 +33,7 @@ bool Translator::loadvar(const std::string& type, const std::string& o) {
     if (isregisteroperand(o)) {
       emit("mov al,", o);  // a byte register is no word operand
     } else {
-      emit(isframeoperand(o) ? "mov ax," : "mov ax,word ptr ", o);
+      emit(isframeoperand(o) ? std::string_view("mov ax,") : "mov ax,word ptr ", o);
     }
   } else if (textIs(type, "int")) {
     emit("mov ax,", o);
@@ -278,7 +278,7 @@ void Translator::equal() {
         SetError(msg::kTypeMismatch, kErrTypeMismatch);
         return;
       }
-      put("0", v, textIs(ttype, "int") ? "mov ax,0" : "mov eax,0", v);
+      put("0", v, textIs(ttype, "int") ? std::string_view("mov ax,0") : "mov eax,0", v);
       vtype = ttype;
     } else if (isfloat(v) && textIs(next, ";")) {
       // FLOATING NUMBER
@@ -290,7 +290,9 @@ void Translator::equal() {
       const std::string& dir = *directive;
       const std::string label = ConvFloat(v, dir);
       Definefloat(dir, v, label);
-      const char* kw = textIs(dir, "dd") ? "dword" : textIs(dir, "dq") ? "qword" : "tbyte";
+      const std::string_view kw = textIs(dir, "dd")   ? "dword"
+                                     : textIs(dir, "dq") ? "qword"
+                                                         : "tbyte";
       emit("fld ", kw, " ptr ", label);
       vtype = ttype;
     } else if (textIs(v, "\"") && Codeat(r + 1).size() == 1 && codeIs(r + 2, "\"") &&
@@ -348,7 +350,7 @@ void Translator::equal() {
 
 void Translator::storeplain(const std::string& type, const std::string& o) {
   if (textIs(type, "char")) {
-    emit("mov ", o, isframeoperand(o) ? ",ax" : ",al");
+    emit("mov ", o, isframeoperand(o) ? std::string_view(",ax") : ",al");
   } else if (textIs(type, "int")) {
     emit("mov ", o, ",ax");
   } else if (textIs(type, "lint") || textIs(type, "point")) {

@@ -35,18 +35,28 @@ constexpr std::array<TypeRow, 7> kTypes{{
 // The type names as texts that live as long as the program, in the order of kTypes.
 const std::string kTypeNames[] = {"char", "int", "lint", "float", "dfloat", "lfloat", "point"};
 
+// The row at `at` when the type, of that row's length, is its name: compared as a text of
+// known length, without a library call.
+template <size_t N>
+const TypeRow* rowNamed(std::string_view type, size_t at, const char (&name)[N]) {
+  return std::memcmp(type.data(), name, N - 1) == 0 ? &kTypes[at] : nullptr;
+}
+
 const TypeRow* typeRow(std::string_view type) {
   // The length and the first character tell the one row the type can be; it is compared.
-  const TypeRow* t;
   switch (type.size()) {
-    case 3: t = &kTypes[1]; break;                                  // int
-    case 4: t = type[0] == 'c' ? &kTypes[0] : &kTypes[2]; break;    // char, lint
-    case 5: t = type[0] == 'f' ? &kTypes[3] : &kTypes[6]; break;    // float, point
-    case 6: t = type[0] == 'd' ? &kTypes[4] : &kTypes[5]; break;    // dfloat, lfloat
+    case 3: return rowNamed(type, 1, "int");
+    case 4: return type[0] == 'c' ? rowNamed(type, 0, "char") : rowNamed(type, 2, "lint");
+    case 5: return type[0] == 'f' ? rowNamed(type, 3, "float") : rowNamed(type, 6, "point");
+    case 6: return type[0] == 'd' ? rowNamed(type, 4, "dfloat") : rowNamed(type, 5, "lfloat");
     default: return nullptr;
   }
-  return t->name == type ? t : nullptr;
 }
+
+// The names typeRow compares are those of the rows it gives.
+static_assert(kTypes[0].name == "char" && kTypes[1].name == "int" && kTypes[2].name == "lint" &&
+              kTypes[3].name == "float" && kTypes[4].name == "dfloat" &&
+              kTypes[5].name == "lfloat" && kTypes[6].name == "point");
 
 constexpr std::array<std::string_view, 6> kRelations{"==", "!=", "<<", ">>", "<=", ">="};
 
@@ -84,31 +94,16 @@ void writeIntegerRow(AsmWriter& out, bool wide) {
 constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
 constexpr std::string_view kPopDwords = "        pop eax\r\n        pop ebx\r\n";
 
-// The x87 mnemonic of an operator character.
-std::string_view floatMnemonic(char op) {
-  switch (op) {
-    case '+':
-      return "fadd";
-    case '-':
-      return "fsub";
-    case '*':
-      return "fmul";
-    default:
-      return "fdiv";
-  }
-}
-
-// The floating codes: the operand size keyword and the size of one operand.
+// The floating codes and the size of one operand.
 struct FloatCode {
   std::string_view code;
-  std::string_view keyword;
   int bytes;
 };
 
 constexpr std::array<FloatCode, 3> kFloatCodes{{
-    {"f", "dword", 4},
-    {"xf", "qword", 8},
-    {"xxf", "tbyte", 10},
+    {"f", 4},
+    {"xf", 8},
+    {"xxf", 10},
 }};
 
 const FloatCode* floatCode(std::string_view code) {
@@ -117,6 +112,99 @@ const FloatCode* floatCode(std::string_view code) {
   }
   return nullptr;
 }
+
+// The lines of a floating operation after the pushes of its operands, by operator and code
+// (in the order of kFloatCodes), each block complete with indents and line ends: written at
+// once. The second operand lies above the first ("ss:[bx+N]", N the size of one); both are
+// removed. A ten-byte operand cannot be a memory operand of the arithmetic: both are loaded
+// and the operand-less form computes st(1) op st(0), the first operand op the second.
+struct FloatOp {
+  char op;
+  std::array<std::string_view, 3> lines;  // by code
+};
+
+constexpr std::array<FloatOp, 4> kFloatOps{{
+    {'+',
+     {"        mov bx,sp\r\n"  // f
+      "        fld dword ptr ss:[bx]\r\n"
+      "        fadd dword ptr ss:[bx+4]\r\n"
+      "        add sp,8\r\n",
+      "        mov bx,sp\r\n"  // xf
+      "        fld qword ptr ss:[bx]\r\n"
+      "        fadd qword ptr ss:[bx+8]\r\n"
+      "        add sp,16\r\n",
+      "        mov bx,sp\r\n"  // xxf
+      "        fld tbyte ptr ss:[bx]\r\n"
+      "        fld tbyte ptr ss:[bx+10]\r\n"
+      "        fadd\r\n"
+      "        add sp,20\r\n"}},
+    {'-',
+     {"        mov bx,sp\r\n"  // f
+      "        fld dword ptr ss:[bx]\r\n"
+      "        fsub dword ptr ss:[bx+4]\r\n"
+      "        add sp,8\r\n",
+      "        mov bx,sp\r\n"  // xf
+      "        fld qword ptr ss:[bx]\r\n"
+      "        fsub qword ptr ss:[bx+8]\r\n"
+      "        add sp,16\r\n",
+      "        mov bx,sp\r\n"  // xxf
+      "        fld tbyte ptr ss:[bx]\r\n"
+      "        fld tbyte ptr ss:[bx+10]\r\n"
+      "        fsub\r\n"
+      "        add sp,20\r\n"}},
+    {'*',
+     {"        mov bx,sp\r\n"  // f
+      "        fld dword ptr ss:[bx]\r\n"
+      "        fmul dword ptr ss:[bx+4]\r\n"
+      "        add sp,8\r\n",
+      "        mov bx,sp\r\n"  // xf
+      "        fld qword ptr ss:[bx]\r\n"
+      "        fmul qword ptr ss:[bx+8]\r\n"
+      "        add sp,16\r\n",
+      "        mov bx,sp\r\n"  // xxf
+      "        fld tbyte ptr ss:[bx]\r\n"
+      "        fld tbyte ptr ss:[bx+10]\r\n"
+      "        fmul\r\n"
+      "        add sp,20\r\n"}},
+    {'/',
+     {"        mov bx,sp\r\n"  // f
+      "        fld dword ptr ss:[bx]\r\n"
+      "        fdiv dword ptr ss:[bx+4]\r\n"
+      "        add sp,8\r\n",
+      "        mov bx,sp\r\n"  // xf
+      "        fld qword ptr ss:[bx]\r\n"
+      "        fdiv qword ptr ss:[bx+8]\r\n"
+      "        add sp,16\r\n",
+      "        mov bx,sp\r\n"  // xxf
+      "        fld tbyte ptr ss:[bx]\r\n"
+      "        fld tbyte ptr ss:[bx+10]\r\n"
+      "        fdiv\r\n"
+      "        add sp,20\r\n"}},
+}};
+
+// The lines of a floating comparison after the pushes of its operands, by code, as those of
+// an operation; the coprocessor's flags are then moved to the processor's.
+constexpr std::array<std::string_view, 3> kFloatComparisons{
+    "        mov bx,sp\r\n"  // f
+    "        fld dword ptr ss:[bx]\r\n"
+    "        fcomp dword ptr ss:[bx+4]\r\n"
+    "        add sp,8\r\n"
+    "        fstsw ax\r\n"
+    "        sahf\r\n",
+    "        mov bx,sp\r\n"  // xf
+    "        fld qword ptr ss:[bx]\r\n"
+    "        fcomp qword ptr ss:[bx+8]\r\n"
+    "        add sp,16\r\n"
+    "        fstsw ax\r\n"
+    "        sahf\r\n",
+    "        mov bx,sp\r\n"  // xxf
+    "        fld tbyte ptr ss:[bx+10]\r\n"
+    "        fld tbyte ptr ss:[bx]\r\n"
+    "        fcompp\r\n"
+    "        add sp,20\r\n"
+    "        fstsw ax\r\n"
+    "        sahf\r\n",
+};
 
 // The operand registers that the register pseudo-variables stand for.
 constexpr std::array<std::string_view, 30> kRegisters{
@@ -260,13 +348,6 @@ bool Translator::pushresult(const std::string& type) {
   return true;
 }
 
-void Translator::checkdepth(std::int64_t before, bool declaration) const {
-  // Every push of a statement is matched by a pop; only declarations leave their slots.
-  if (!Error() && !declaration) assert(sp == before && "stack depth moved by a statement");
-  (void)before;
-  (void)declaration;
-}
-
 // ----- queries of this module -----------------------------------------------------------
 
 std::string Translator::getvar_S_or_L(const std::string& name) {
@@ -290,18 +371,19 @@ bool Translator::isregister(const std::string& name) {
 
 std::string_view Translator::operationtype(std::string_view name) {
   // An operator character and a type code: "+", "-", "*", "/" with i, xi, f, xf, xxf, and
-  // "%" with the integer codes only.
-  if (name.size() < 2 || name.size() > 4) return {};
+  // "%" with the integer codes only (no remainder of floating values).
+  const size_t n = name.size();
+  if (n < 2 || n > 4) return {};
   const char op = name[0];
   if (op != '+' && op != '-' && op != '*' && op != '/' && op != '%') return {};
-  const std::string_view code = name.substr(1);
-  if (code == "i") return "int";
-  if (code == "xi") return "lint";
-  if (op == '%') return {};  // no remainder of floating values
-  if (code == "f") return "float";
-  if (code == "xf") return "dfloat";
-  if (code == "xxf") return "lfloat";
-  return {};
+  const char last = name[n - 1];
+  // The code is "i" or "f" behind as many "x" as the length allows: none, one, two.
+  for (size_t k = 1; k + 1 < n; ++k) {
+    if (name[k] != 'x') return {};
+  }
+  if (last == 'i') return n == 2 ? "int" : n == 3 ? "lint" : std::string_view();
+  if (last != 'f' || op == '%') return {};
+  return n == 2 ? "float" : n == 3 ? "dfloat" : "lfloat";
 }
 
 const std::string& Translator::resultType(const std::string& name) const {
@@ -601,20 +683,12 @@ void Translator::writenumriccount(const std::string& name) {
   }
   const FloatCode* f = floatCode(code);
   if (!f) return;
-  // The second operand lies above the first: "ss:[bx+N]" with N the size of one.
-  const Decimal n(f->bytes);
-  emit("mov bx,sp");
-  emit("fld ", f->keyword, " ptr ss:[bx]");
-  if (code == "xxf") {
-    // A ten-byte operand cannot be a memory operand of the arithmetic: both are loaded and
-    // the operand-less form computes st(1) op st(0), that is the first operand op the second.
-    emit("fld tbyte ptr ss:[bx+", n.view(), "]");
-    emit(floatMnemonic(op));
-  } else {
-    asmwritetab(floatMnemonic(op));
-    asmwriteline(" ", f->keyword, " ptr ss:[bx+", n.view(), "]");
-  }
-  addsp(2 * f->bytes);
+  // The rows in the order of kFloatOps; any other operator character divides.
+  static_assert(kFloatOps[0].op == '+' && kFloatOps[1].op == '-' && kFloatOps[2].op == '*' &&
+                kFloatOps[3].op == '/');
+  const size_t row = op == '+' ? 0 : op == '-' ? 1 : op == '*' ? 2 : 3;
+  asmwrite(kFloatOps[row].lines[static_cast<size_t>(f - kFloatCodes.data())]);
+  sp -= 2 * f->bytes;
 }
 
 void Translator::writecond(const std::string& name) {
@@ -622,7 +696,7 @@ void Translator::writecond(const std::string& name) {
   if (code == "c" || code == "i") {
     asmwrite(kPopWords);
     sp -= 4;
-    asmwrite(code == "c" ? "        cmp al,bl\r\n" : "        cmp ax,bx\r\n");
+    asmwrite(code == "c" ? std::string_view("        cmp al,bl\r\n") : "        cmp ax,bx\r\n");
     return;
   }
   if (code == "xi" || code == "p") {
@@ -633,19 +707,8 @@ void Translator::writecond(const std::string& name) {
   }
   const FloatCode* f = floatCode(code);
   if (!f) return;
-  const Decimal n(f->bytes);
-  emit("mov bx,sp");
-  if (code == "xxf") {
-    emit("fld tbyte ptr ss:[bx+", n.view(), "]");
-    emit("fld tbyte ptr ss:[bx]");
-    emit("fcompp");
-  } else {
-    emit("fld ", f->keyword, " ptr ss:[bx]");
-    asmwriteline("        fcomp ", f->keyword, " ptr ss:[bx+", n.view(), "]");
-  }
-  addsp(2 * f->bytes);
-  emit("fstsw ax");
-  emit("sahf");
+  asmwrite(kFloatComparisons[static_cast<size_t>(f - kFloatCodes.data())]);
+  sp -= 2 * f->bytes;
 }
 
 // ----- the walk -------------------------------------------------------------------------
@@ -661,7 +724,7 @@ bool singleOperand(const std::string& t) {
 }
 
 // Function calls of more arguments than this are left to the walk.
-constexpr int kTreeArguments = 8;
+constexpr int kTreeArguments = Translator::TreeNode::kArguments;
 
 // The type of a parameter item "type name": the text before its blank (found in place,
 // type names are short).
@@ -698,10 +761,15 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
     treeComparison = true;
   }
   int k = at + 2;
+  // Where the arguments stand, kept for the writing.
+  node.count = 0;
+  node.nested = 0;
   if (arguments < 0 && textIs(code[k]._Item, ")")) return node.end = k;  // NAME ( )
   if (arguments < 0) arguments = -kTreeArguments;  // at most that many
   for (int argument = 1;; ++argument) {
+    node.starts[argument - 1] = k;
     if (k + 1 <= last && textIs(code[k + 1]._Item, "(")) {
+      node.nested |= 1u << (argument - 1);
       k = operationTreeEnd(k, last, depth + 1);
       if (k < 0) return -1;
     } else if (!singleOperand(code[k]._Item)) {
@@ -711,7 +779,8 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
     if (k > last) return -1;
     if (textIs(code[k]._Item, ")")) {
       if (arguments > 0 && argument != arguments) return -1;
-      return treeNodes[at].end = k;
+      node.count = argument;
+      return node.end = k;
     }
     if (!textIs(code[k]._Item, ",") || argument == arguments || argument == -arguments ||
         ++k > last) {
@@ -734,31 +803,22 @@ std::string_view Translator::treeArgumentType(std::string_view operation, const 
 void Translator::writeOperationTree(int at, int last, bool comparison) {
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
-  // operationtype(name), and FuncList.firstNamed(name) for a function, as operationTreeEnd
-  // found them (nothing declares a function in between).
+  // What operationTreeEnd found: operationtype(name), FuncList.firstNamed(name) for a
+  // function (nothing declares a function in between) and the arguments' places.
   const TreeNode& node = treeNodes[at];
   const std::string_view operation = node.operation;
   const definefunc* const f = node.func;
-  // The first tokens of the arguments (a nested tree's ")" is in its node).
-  int starts[kTreeArguments];
-  int count = 0;
-  if (!textIs(code[at + 2]._Item, ")")) {
-    for (int k = at + 2;; k += 2) {
-      starts[count++] = k;
-      if (textIs(code[k + 1]._Item, "(")) k = treeNodes[k].end;
-      if (textIs(code[k + 1]._Item, ")")) break;
-    }
-  }
   // As the walk goes: the arguments from the last to the first, then the name at its "(".
-  for (int a = count - 1; a >= 0; --a) {
-    const int k = starts[a];
-    if (textIs(code[k + 1]._Item, "(")) {
+  for (int a = node.count - 1; a >= 0; --a) {
+    const int k = node.starts[a];
+    if (node.nested & (1u << a)) {
       // A nested tree: its code, then its result pushed as the argument.
       writeOperationTree(k, last, false);
       if (Error()) break;
       const std::string& r = resultType(code[k]._Item);
       convarg = r;
-      const std::string_view expected = treeArgumentType(operation, f, a);
+      const std::string_view expected =
+          operation.empty() ? treeArgumentType(operation, f, a) : operation;
       if (Error()) break;
       if (!sameType(expected, r)) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -766,12 +826,14 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
         SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
       }
     } else {
-      const std::string_view expected = treeArgumentType(operation, f, a);
+      const std::string_view expected =
+          operation.empty() ? treeArgumentType(operation, f, a) : operation;
       if (Error()) break;
+      // A single operand is neither string text nor an address (see singleOperand).
       Walk w;
       w.first = k;
       w.i = k;
-      operandForm(w, expected);
+      operandToken(w, expected);
     }
     if (Error()) break;
   }
@@ -786,7 +848,7 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
   }
   callstep(at, f);
   if (Error()) return;
-  if (!checkcount(count, f)) SetError(msg::kArgumantMismatch, kErrArgMismatch);
+  if (!checkcount(node.count, f)) SetError(msg::kArgumantMismatch, kErrArgMismatch);
 }
 
 bool Translator::simpleOperation(int first, int last) {
@@ -1033,13 +1095,19 @@ void Translator::operand(Walk& w) {
 
 void Translator::operandForm(Walk& w, std::string_view expected) {
   const std::string& t = Codeat(w.i);
-  const std::string& before2 = Codeat(w.i - 2);
-  const bool literal = maybeLiteral(t);  // may be a number or a floating literal
-  if (textIs(t, "\"") && textIs(before2, "\"")) {
+  if (textIs(t, "\"") && textIs(Codeat(w.i - 2), "\"")) {
     operandString(w, expected);
   } else if (textIs(t, "&")) {
     operandAddress(w, expected);
-  } else if (literal && isnum(t)) {
+  } else {
+    operandToken(w, expected);
+  }
+}
+
+void Translator::operandToken(Walk& w, std::string_view expected) {
+  const std::string& t = Codeat(w.i);
+  const bool literal = maybeLiteral(t);  // may be a number or a floating literal
+  if (literal && isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
     if (typeIs(expected, "int")) {
       pushop("0", t, 2);
@@ -1134,36 +1202,50 @@ void Translator::operandAddress(Walk& w, std::string_view expected) {
 void Translator::operandVariable(Walk& w, std::string_view expected, const definevar* entry) {
   // The entry's texts live as long as the translator: read in place.
   const std::string& type = vartypeOf(entry);
-  if (!sameType(type, expected)) {
-    SetError(msg::kArgumentMismatch, kErrArgMismatch);
-    return;
-  }
   // The operand also tells a register and a BP-addressed variable.
   const std::string& o = varoperatOf(entry);
-  if (textIs(type, "char")) {
-    if (isregisteroperand(o)) {
-      // A byte register is pushed through its word register; a high byte is then moved
-      // into the low byte of the new slot. No other register changes.
-      const char word[2] = {o[0], 'x'};
-      pushop(std::string_view(word, 2), 2);
-      if (o[1] == 'h') emit("mov byte ptr ", bpslot(sp), ",", o);
-    } else if (isframeoperand(o)) {
-      pushop(o, 2);
-    } else {
-      pushop("word ptr ", o, 2);
+  // The type picks the push; the expected type must be the same text, compared with the
+  // fixed text of the branch. Any other pair, and a type of no push, is a mismatch.
+  bool fits;
+  if (textIs(type, "int")) {
+    fits = typeIs(expected, "int");
+    if (fits) pushop(o, 2);
+  } else if (textIs(type, "char")) {
+    fits = typeIs(expected, "char");
+    if (fits) {
+      if (isregisteroperand(o)) {
+        // A byte register is pushed through its word register; a high byte is then moved
+        // into the low byte of the new slot. No other register changes.
+        const char word[2] = {o[0], 'x'};
+        pushop(std::string_view(word, 2), 2);
+        if (o[1] == 'h') emit("mov byte ptr ", bpslot(sp), ",", o);
+      } else if (isframeoperand(o)) {
+        pushop(o, 2);
+      } else {
+        pushop("word ptr ", o, 2);
+      }
     }
-  } else if (textIs(type, "int")) {
-    pushop(o, 2);
   } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
-    pushop(o, 4);
+    fits = sameType(type, expected);
+    if (fits) pushop(o, 4);
   } else if (textIs(type, "dfloat")) {
-    const size_t ptr = o.find(" ptr ");
-    pushqword(ptr == std::string::npos ? std::string_view(o) : std::string_view(o).substr(ptr + 5));
+    fits = typeIs(expected, "dfloat");
+    if (fits) {
+      const size_t ptr = o.find(" ptr ");
+      pushqword(ptr == std::string::npos ? std::string_view(o)
+                                         : std::string_view(o).substr(ptr + 5));
+    }
   } else if (textIs(type, "lfloat")) {
-    subsp(10);
-    emit("fld ", o);
-    emitslot("fstp tbyte ptr ", sp);
+    fits = typeIs(expected, "lfloat");
+    if (fits) {
+      subsp(10);
+      emit("fld ", o);
+      emitslot("fstp tbyte ptr ", sp);
+    }
   } else {
+    fits = false;
+  }
+  if (!fits) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return;
   }

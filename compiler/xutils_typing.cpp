@@ -184,7 +184,15 @@ bool Translator::classifyOther(const std::string& token, int& cls) {
     cls = classOf(f->_return);
     return true;
   }
-  if (const std::string& type = builtintype(token); !type.empty()) {
+  // A nested operation's name, the common case here, is read by operationtype, which gives
+  // builtintype's answer for every name that starts with an operator character.
+  const char c0 = token.c_str()[0];
+  if (c0 == '+' || c0 == '-' || c0 == '*' || c0 == '/' || c0 == '%') {
+    if (const std::string_view type = operationtype(token); !type.empty()) {
+      cls = classIndex(type);
+      return true;
+    }
+  } else if (const std::string& type = builtintype(token); !type.empty()) {
     cls = classOf(type);
     return true;
   }

@@ -177,6 +177,31 @@ TEST(Operands, ByteRegistersArePushedThroughTheirWordRegister) {
   });
 }
 
+// A variable is pushed only for a parameter of its own type (a constant is an int); every
+// other pair is refused, also between types of one size.
+TEST(Operands, AVariableFitsOnlyAParameterOfItsOwnType) {
+  static const char* const kVariables[][2] = {{"gi", "int"},    {"gc", "char"},   {"gl", "lint"},
+                                              {"gf", "float"},  {"gd", "dfloat"}, {"ge", "lfloat"},
+                                              {"gp", "point"},  {"N", "int"}};
+  static const char* const kParameters[][2] = {{"pi", "int"},    {"pc", "char"},   {"pl", "lint"},
+                                               {"pf", "float"},  {"pd", "dfloat"}, {"pe", "lfloat"},
+                                               {"pp", "point"}};
+  for (const auto& [variable, vtype] : kVariables) {
+    for (const auto& [function, ptype] : kParameters) {
+      const std::string statement = std::string(function) + " ( " + variable + " ) ;";
+      SCOPED_TRACE(statement);
+      const CompileResult r = compileText(kPrelude + statement + "\n}\n");
+      if (std::string(vtype) == ptype) {
+        EXPECT_TRUE(r.ok) << r.err.ErrorCode << " " << r.err.ErrorMsg;
+      } else {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.err.ErrorCode, 117);
+        EXPECT_EQ(r.err.ErrorMsg, "Argument mismatch");
+      }
+    }
+  }
+}
+
 TEST(Calls, ArgumentsLastFirstAndRemovedByTheCaller) {
   runRows({
       {"p3 ( 1 , 2 , 3 ) ;", {"push 03", "push 02", "push 01", "call near ptr _p3", "add sp,6"}},
@@ -256,6 +281,65 @@ TEST(Operations, FloatingOperandsOnTheStackAndResultInSt0) {
         "fadd dword ptr ss:[bx+4]", "add sp,8", "sub sp,4", "fstp dword ptr [bp-48]",
         "call near ptr _pf", "add sp,4"}},
   });
+}
+
+// Every floating operation and comparison of every size: the operands are read from the
+// stack ("ss:[bx]" the first, the second the size of one above it) and both are removed; a
+// ten-byte pair is loaded whole and taken by the operand-less form.
+TEST_F(TranslatorTest, FloatingOperationsAndComparisonsOfEverySize) {
+  struct Size {
+    const char* code;
+    const char* keyword;
+    int bytes;
+  };
+  static const Size kSizes[] = {{"f", "dword", 4}, {"xf", "qword", 8}, {"xxf", "tbyte", 10}};
+  static const std::pair<char, const char*> kOperators[] = {
+      {'+', "fadd"}, {'-', "fsub"}, {'*', "fmul"}, {'/', "fdiv"}};
+  const std::string indent = "        ";
+  for (const Size& z : kSizes) {
+    const std::string kw = z.keyword;
+    const std::string second = "ss:[bx+" + std::to_string(z.bytes) + "]";
+    const std::string removal = indent + "add sp," + std::to_string(2 * z.bytes);
+    const bool ten = std::string(z.code) == "xxf";
+    for (const auto& [op, mnemonic] : kOperators) {
+      const std::string name = std::string(1, op) + z.code;
+      SCOPED_TRACE(name);
+      t.sp = 2 * z.bytes;
+      const size_t before = out.text().size();
+      t.writenumriccount(name);
+      std::vector<std::string> want = {indent + "mov bx,sp", indent + "fld " + kw + " ptr ss:[bx]"};
+      if (ten) {
+        want.push_back(indent + "fld tbyte ptr " + second);
+        want.push_back(indent + mnemonic);
+      } else {
+        want.push_back(indent + mnemonic + " " + kw + " ptr " + second);
+      }
+      want.push_back(removal);
+      EXPECT_EQ(asmLines(out.text().substr(before)), want);
+      EXPECT_EQ(t.sp, 0);
+    }
+    for (const char* relation : {"==", "<<", ">="}) {
+      const std::string name = std::string(z.code) + relation;
+      SCOPED_TRACE(name);
+      t.sp = 2 * z.bytes;
+      const size_t before = out.text().size();
+      t.writecond(name);
+      std::vector<std::string> want = {indent + "mov bx,sp"};
+      if (ten) {
+        want.push_back(indent + "fld tbyte ptr " + second);
+        want.push_back(indent + "fld tbyte ptr ss:[bx]");
+        want.push_back(indent + "fcompp");
+      } else {
+        want.push_back(indent + "fld " + kw + " ptr ss:[bx]");
+        want.push_back(indent + "fcomp " + kw + " ptr " + second);
+      }
+      want.push_back(removal);
+      want.push_back(indent + "fstsw ax");
+      want.push_back(indent + "sahf");
+      EXPECT_EQ(asmLines(out.text().substr(before)), want);
+      EXPECT_EQ(t.sp, 0);
+    }
+  }
 }
 
 TEST(Vectors, ElementsLoadedOutermostAndPushedAsArguments) {
@@ -807,8 +891,9 @@ TEST(Errors, LocalDeclarations) {
 // symbol queries, for the 22 names and for names that come close to one.
 TEST(OperationNames, OperandTypeIsThatOfTheSymbolQueries) {
   static const char* const kOps[] = {"+", "-", "*", "/", "%", "=", "<", "a", ""};
-  static const char* const kCodes[] = {"",  "i", "xi", "f",  "xf",  "xxf", "c",
-                                       "p", "I", "ii", "xxi", "xxxf", "fx", "i "};
+  static const char* const kCodes[] = {"",   "i",  "xi",  "f",  "xf",  "xxf", "c",   "p",
+                                       "I",  "ii", "xxi", "xxxf", "fx", "i ",  "x",   "xx",
+                                       "xif", "fi", "yi",  "xyf", "iF", "xfi", "xxxi", "Xi"};
   int operations = 0;
   for (const char* op : kOps) {
     for (const char* code : kCodes) {

@@ -112,6 +112,27 @@ TEST_F(Typing, NamesAreVariablesBeforeFunctionsAndLocalsOnlyInTheirFunction) {
   }
 }
 
+// A rewritten operation's name reads as the type it works on; a function of that name comes
+// first, and a name of an operator character that is no operation is unknown.
+TEST_F(Typing, OperationNamesAreTypedAfterFunctions) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"-i x", "i"},
+      {"%xi 5", "xi"},
+      {"*xxf e", "xxf"},
+      {"/f 1.5", "f"},
+      {"+xf <", "xf"},
+      {"x *i", "i"},
+      {"-xi f", "error 123: Type mismatch"},
+      {"+f 1", "error 123: Type mismatch"},
+      {"%f 1", "error 120: Unknown symbol \"%f\""},
+      {"+q 1", "error 120: Unknown symbol \"+q\""},
+  };
+  for (const auto& [operands, want] : rows) EXPECT_EQ(arithmetic(operands), want) << operands;
+  t.FuncList.emplace_back("+f", "_pf", 1, "", "int", std::vector<Item_>{Item_{"_none"}});
+  EXPECT_EQ(arithmetic("+f 1"), "i");
+  EXPECT_EQ(arithmetic("1.5 +f"), "error 123: Type mismatch");
+}
+
 TEST_F(Typing, LeftErrorStopsBeforeTheRightOperand) {
   EXPECT_EQ(arithmetic("zz yy"), "error 120: Unknown symbol \"zz\"");
 }

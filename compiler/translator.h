@@ -722,19 +722,22 @@ class Translator {
   bool stepOverParameter(int& j);
   // Enters the parameters of a function of the distance (1 near, 2 far) in VarList.
   void declareargs(const std::vector<Item_>& args, const std::string& name, int dist);
+  // The epilogue of the function in_func, written at its body's closing brace (its block's
+  // marker kMarkFuncEnd): the return label, the restored registers of an interrupt function
+  // (after SP is put just below them, above any locals, once isrLocalsCheck asked for it),
+  // the frame's end and the procedure's end.
+  void writeEpilogue();
 
  private:
   void prototypeSteps(std::vector<Item_>& args);
   void definitionSteps(std::vector<Item_>& args);
-  // The deferred epilogue of the function, whose entry is f (nullptr for none); `resetSp`
-  // puts SP below the saved registers first.
-  void pushEpilogue(const std::string& name, const definefunc* f, bool resetSp);
   // After a statement of an interrupt function's body: once locals lie below the saved
   // registers, the epilogue resets SP before it pops them.
   void isrLocalsCheck();
   std::vector<Item_> funcArgs_;  // Define_Func's parameter list, kept for its room
+  const definefunc* in_func_entry_ = nullptr;  // in_func's entry (nullptr for none)
   std::int64_t isr_saved = 0;  // bytes of registers the open interrupt function saved; 0 else
-  bool isr_reset = false;      // its epilogue already resets SP
+  bool isr_reset = false;      // its epilogue resets SP
 
  public:
 

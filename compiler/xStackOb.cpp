@@ -9,6 +9,7 @@ namespace zuv {
 void hake::writehake(Translator& t) const {
   for (const std::string& line : lines()) {
     if (textIs(line, kMarkFuncEnd)) {
+      t.writeEpilogue();
       t.in_func.clear();
       t.TEXT_end();
     } else if (textIs(line, kMarkIfEnd)) {

@@ -1,7 +1,8 @@
 // Function prototypes and definitions. A prototype enters the function in FuncList and its
 // parameters in VarList and writes nothing; a definition checks its header against the
-// prototype, opens the code segment, writes the procedure's head and leaves its epilogue on
-// Hake_List for the body's closing brace. START needs no prototype. The comparison functions
+// prototype, opens the code segment, writes the procedure's head and leaves a marker on
+// Hake_List whose action at the body's closing brace writes the epilogue. START needs no
+// prototype. The comparison functions
 // every translation starts with are entered here too, as their prototypes would enter them.
 // Reads Code and the tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl,
 // ready.
@@ -63,6 +64,9 @@ constexpr std::string_view kMovBpLine = "        mov bp,sp";
 constexpr std::string_view kLeaveLine = "        leave";
 constexpr std::string_view kRetLine = "        ret";
 constexpr std::string_view kIretLine = "        iret";
+// The heads of an interrupt function's epilogue lines, completed by a number or a register.
+constexpr std::string_view kLeaSpLine = "        lea sp,[bp-";
+constexpr std::string_view kPopLine = "        pop ";
 static_assert(kIndent == "        ");
 
 // The kinds isnameallowed tells apart, made once rather than per question.
@@ -450,49 +454,37 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
     }
     sp = isr_saved;
   }
+  // The body's block holds only the marker: the epilogue is written when it acts.
+  in_func_entry_ = f;
   Hake_List.newhake();
-  pushEpilogue(name, f, false);
+  Hake_List.inserthaketext(kMarkFuncEnd);
   setfuncdefined(name);
   ready = true;
 }
 
-// The lines written at the body's closing brace: the return label, the restored registers
-// of an interrupt function, the frame's end, the procedure's end and the marker that ends the
-// function. `resetSp` first puts SP just below the saved registers, above any locals.
-void Translator::pushEpilogue(const std::string& name, const definefunc* f, bool resetSp) {
+void Translator::writeEpilogue() {
+  const definefunc* const f = in_func_entry_;
   const bool interrupt = isfuncinterrupt(f);
-  const bool keepAx = getisr_push_ax(f) != 1;
-  std::string retLabel;
-  retLabel.reserve(name.size() + 8);
-  Hake_List.inserthaketext(std::move(retLabel.append("@@_").append(name).append("$ret:")));
+  asmwriteline("@@_", in_func, "$ret:");
   if (interrupt) {
-    if (resetSp) Hake_List.inserthaketext(indent("lea sp,[bp-" + std::to_string(isr_saved) + "]"));
+    if (isr_reset) asmwriteline(kLeaSpLine, Decimal(isr_saved).view(), "]");
+    const bool keepAx = getisr_push_ax(f) != 1;
     for (auto r = kIsrRegisters.rbegin(); r != kIsrRegisters.rend(); ++r) {
       if (std::string_view(*r) == "ax" && !keepAx) continue;
-      Hake_List.inserthaketext(indent(std::string("pop ") + *r));
+      asmwriteline(kPopLine, *r);
     }
   }
-  Hake_List.inserthaketext(std::string(kLeaveLine));
-  Hake_List.inserthaketext(std::string(interrupt ? kIretLine : kRetLine));
-  // The procedure's label read in place, with its suffix appended once.
-  std::string endp;
-  if (f) {
-    endp.reserve(f->_operator.size() + 5);
-    endp.append(f->_operator);
-  }
-  Hake_List.inserthaketext(std::move(endp.append(" endp")));
-  Hake_List.inserthaketext(kMarkFuncEnd);
+  asmwriteln(kLeaveLine);
+  asmwriteln(interrupt ? kIretLine : kRetLine);
+  asmwriteline(f ? std::string_view(f->_operator) : std::string_view(), " endp");
 }
 
 void Translator::isrLocalsCheck() {
   // Locals are declared only at the body's outermost level, so the body's own block is the
   // only one on the stack whenever a local may have been added; they lie below the saved
-  // registers, and the pops need SP back at those.
+  // registers, and the pops need SP back at those: the epilogue puts it there first.
   if (isr_saved == 0 || isr_reset || in_func.empty() || seg != "CODE") return;
   if (Hake_List.getlistcount() != 1 || sp <= isr_saved || !isfuncinterrupt(in_func)) return;
-  Hake_List.deletelasthake();
-  Hake_List.newhake();
-  pushEpilogue(in_func, FuncList.firstNamed(in_func), true);
   isr_reset = true;
 }
 

@@ -135,6 +135,29 @@ TEST_F(Definitions, OrdinaryFunctionWithLocalsKeepsItsEpilogue) {
                                "_f endp", "HELLO_TEXT   ends"}));
 }
 
+// The epilogue is written at the body's own closing brace, after the lines of its inner
+// blocks, for the function that body defines: what the interrupt function before it saved
+// and reset is not carried over.
+TEST_F(Definitions, EachBodyEndsWithTheEpilogueOfItsOwnFunction) {
+  run({"_interrupt int isr ( ) ;", "_clean none h ( ) ;", "int isr ( ) {"});
+  t.sp += 2;
+  run({"asm sub sp , 2 ;", "}"});
+  run({"none h ( ) {", "if ( none ) {", "asm nop ;", "}", "asm int 3 ;", "}"});
+  Lines want =
+      concat(kCodeOpen, {"public _isr", "_isr proc near", "        push bp", "        mov bp,sp"});
+  want = concat(want, kIsrPushes);
+  want = concat(want, {" sub sp , 2", "@@_isr$ret:", "        lea sp,[bp-16]"});
+  want = concat(want, kIsrPops);
+  want = concat(want, {"        leave", "        iret", "_isr endp", "HELLO_TEXT   ends"});
+  want = concat(want, kCodeOpen);
+  want = concat(want, {"public h", "h proc near", "        push bp", "        mov bp,sp", " nop",
+                       " int 3", "@@_h$ret:", "        leave", "        ret", "h endp",
+                       "HELLO_TEXT   ends"});
+  EXPECT_EQ(lines(), want);
+  EXPECT_EQ(t.in_func, "");
+  EXPECT_EQ(t.Hake_List.getlistcount(), 0);
+}
+
 TEST_F(Definitions, StartNeedsNoPrototypeAndIsFar) {
   run({"none START ( ) {"});
   EXPECT_TRUE(t.main_decl);

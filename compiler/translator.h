@@ -710,8 +710,8 @@ class Translator {
   // ===== xequals: function definitions and prototypes ==============================
   // A prototype or a definition statement (the predefined comparisons come this way too).
   void Define_Func();
-  // Reads the parameter list from the token at `first` (just after "(") into args; mode
-  // 'h' (prototype) also refuses duplicate parameter names.
+  // Reads the parameter list from the token at `first` (just after "(") into args, which
+  // arrives empty; mode 'h' (prototype) also refuses duplicate parameter names.
   void parseargs(int first, std::vector<Item_>& args, char mode);
   // Reads the parameter list from the token at `first` as parseargs does in mode 'b' (its
   // faults recorded the same way) and tells whether it is the given list item by item, as

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "compiler/translator.h"
 
@@ -26,19 +27,19 @@ constexpr std::array<std::string_view, 4> kAxReturns{"char", "int", "lint", "poi
 
 struct ParamRow {
   std::string_view type;
-  const char* keyword;
+  std::string_view head;  // the operand up to the offset: KEYWORD " ptr [bp+"
   int stackBytes;
 };
 
 // How a parameter is addressed and how much stack it takes: whole words only.
 constexpr std::array<ParamRow, 7> kParams{{
-    {"char", "word", 2},
-    {"int", "word", 2},
-    {"lint", "dword", 4},
-    {"float", "dword", 4},
-    {"dfloat", "qword", 8},
-    {"lfloat", "tbyte", 10},
-    {"point", "dword", 4},
+    {"char", "word ptr [bp+", 2},
+    {"int", "word ptr [bp+", 2},
+    {"lint", "dword ptr [bp+", 4},
+    {"float", "dword ptr [bp+", 4},
+    {"dfloat", "qword ptr [bp+", 8},
+    {"lfloat", "tbyte ptr [bp+", 10},
+    {"point", "dword ptr [bp+", 4},
 }};
 
 // The row of a parameter's type, or none: the rows go in the order of the seven types, so
@@ -228,24 +229,26 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
     }
     const std::string& type = Codeat(j + 1);
     const std::string& param = Codeat(j + 2);
-    std::string item;
+    // The item is made in its place in the list.
+    std::string& item = args.emplace_back()._Item;
     item.reserve(type.size() + 1 + param.size());
     item.append(type).append(1, ' ').append(param);
-    args.push_back(Item_{std::move(item)});
     if (!stepOverParameter(j)) return;
   }
   if (mode != 'h') return;
   // A parameter may share its name neither with another parameter of the function nor with
   // anything declared at program level: what isvar sees in a scope no function has (the
-  // entries of no function). The names are compared as views into the items (no copies).
-  auto paramName = [](const Item_& a) {
-    return std::string_view(a._Item).substr(a._Item.find(' ') + 1);
-  };
-  for (const Item_& a : args) {
-    const std::string_view view = paramName(a);
-    const auto same = std::count_if(args.begin(), args.end(),
-                                    [&](const Item_& b) { return paramName(b) == view; });
-    const std::string name(view);
+  // entries of no function). The list arrives empty, so its items are the parameters the
+  // walk read, each in three tokens from `first` on (TYPE NAME and "," or ")"): the names
+  // are read as those tokens. An empty list's one item "_none" is asked about as a name.
+  const bool none = args.size() == 1 && textIs(args[0]._Item, "_none");
+  const int count = none ? 1 : static_cast<int>(args.size());
+  for (int k = 0; k < count; ++k) {
+    const std::string& name = none ? args[0]._Item : Code[first + 1 + 3 * k]._Item;
+    int same = 0;
+    for (int m = 0; m < count; ++m) {
+      if ((none ? args[0]._Item : Code[first + 1 + 3 * m]._Item) == name) ++same;
+    }
     // Asked without the kept answers, which stay those of the current scope.
     const bool taken = VarList.firstVisibleOnce(name, kOutsideScope) != nullptr;
     if (same > 1 || taken) {
@@ -311,13 +314,14 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     const ParamRow* const row = paramRow(typeText);
     if (!row) continue;
     std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
-    // KEYWORD ptr [bp+OFFSET], made in one buffer; the row's keyword is sizekeyword's.
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, offset).ptr;
-    const std::string_view keyword = row->keyword;
-    std::string operand;
-    operand.reserve(keyword.size() + 10 + static_cast<size_t>(end - digits));
-    operand.append(keyword).append(" ptr [bp+").append(digits, end).append(1, ']');
+    // KEYWORD ptr [bp+OFFSET], put together in a buffer and made at once; the row's keyword
+    // is sizekeyword's.
+    char text[32];
+    const std::string_view head = row->head;
+    std::memcpy(text, head.data(), head.size());
+    char* end = std::to_chars(text + head.size(), text + sizeof text - 1, offset).ptr;
+    *end++ = ']';
+    std::string operand(text, end);
     offset += row->stackBytes;
     // The size as at program level, where prototypes stand: "1" for a char. The entry's
     // type is the type's own text when there is one (the same text).
@@ -437,11 +441,8 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
   sp = 0;
 
   const std::string_view label = getfuncoperat(f);
-  asmwrite("public ");
-  asmwriteln(label);
-  asmwrite(label);
-  asmwrite(" proc ");
-  asmwriteln(distance);
+  asmwriteline("public ", label);
+  asmwriteline(label, " proc ", distance);
   asmwriteln(kPushBpLine);
   asmwriteln(kMovBpLine);
   isr_saved = 0;

@@ -268,6 +268,11 @@ TEST(DefinitionErrors, NumberAndMessage) {
       {{"int f ( int a , int a ) ;"}, 102, "Duplicate identifier \"a\""},
       {{"int f ( int _AX ) ;"}, 102, "Duplicate identifier \"_AX\""},
       {{"int f ( int gv ) ;"}, 102, "Duplicate identifier \"gv\""},
+      // The parameters are asked about in their order, each against all the others.
+      {{"int f ( int a , lint b , char a ) ;"}, 102, "Duplicate identifier \"a\""},
+      {{"int f ( int a , int gv ) ;"}, 102, "Duplicate identifier \"gv\""},
+      {{"int f ( int b , int gv , int b ) ;"}, 102, "Duplicate identifier \"b\""},
+      {{"int f ( int x , int y , float z , int y ) ;"}, 102, "Duplicate identifier \"y\""},
       {{"int f ( ) ;", "int f ( ) ;"}, 102, "Duplicate identifier \"f\""},
       {{"int f ( ) ;", "_clean int _f ( ) ;"}, 102, "Duplicate identifier \"_f\""},
       {{"int c== ( ) ;"}, 102, "Duplicate identifier \"c==\""},

@@ -169,17 +169,16 @@ void Translator::for_statement() {
   const std::string test = getnewlabel();
   const std::string body = getnewlabel();
   const std::string exitLabel = getnewlabel();
-  if (!codeIs(comma1 + 1, "(")) {
-    // A condition without its own parentheses gets them.
+  // A condition without its own parentheses gets them. Where the new pair encloses only
+  // tokens inside the head's parentheses (and the scan limit is not near), the head keeps
+  // its form with the pair in it: the pair is then made in place once the pieces are
+  // translated (below). Else it is inserted now and the head read again.
+  const bool wrap = !codeIs(comma1 + 1, "(");
+  const bool inPlace = wrap && shape.nested && shape.brace + 2 <= kScanLimit;
+  if (wrap && !inPlace) {
     inscodeat(comma1 + 1, "(");
     inscodeat(comma2 + 1, ")");
-    // The new pair encloses only tokens inside the head's parentheses, and string text
-    // stays what it was (neither comma is string text or a quote): the head keeps its form,
-    // the second comma two places on. Else, or where the scan limit comes near, the head
-    // is read again.
-    if (shape.nested && shape.brace + 2 <= kScanLimit) {
-      comma2 += 2;
-    } else if (!forhead(comma1, comma2, shape)) {
+    if (!forhead(comma1, comma2, shape)) {
       SetError(msg::kIlegalFor, kErrIllegalFor);
       return;
     }
@@ -197,9 +196,23 @@ void Translator::for_statement() {
 
   Code = std::move(whole);
   CodeIndex = static_cast<int>(Code.size());
-  replacecodeat(comma2, "{");
+  int first = comma1 + 1;
+  if (inPlace) {
+    // `for ( INIT , COND , STEP ) {` becomes `( INIT , ( COND ) { ...`: the tokens before
+    // the condition move down over "for" (which is no quote: what is string text stays so)
+    // and leave the place of the first comma to "(". From the condition's "(" to the "{"
+    // after it the tokens are those the inserted pair gives, and nothing after that "{" is
+    // read.
+    for (int i = 0; i < comma1; ++i) Code[i]._Item = std::move(Code[i + 1]._Item);
+    Code[comma1]._Item = "(";
+    Code[comma2]._Item = ")";
+    Code[comma2 + 1]._Item = "{";
+    first = comma1;
+  } else {
+    replacecodeat(comma2, "{");
+  }
   bool orSeen = false;
-  conditionchain(comma1 + 1, kErrIllegalFor, kForKeyword, exitLabel, body, orSeen);
+  conditionchain(first, kErrIllegalFor, kForKeyword, exitLabel, body, orSeen);
   if (Error()) return;
   if (orSeen) asmwriteln(body);
   // continue and the end of the body go to the step.

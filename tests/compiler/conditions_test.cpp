@@ -131,5 +131,42 @@ TEST_F(Conditions, AnOperatorOutsideTheSixIsTheStatementsFault) {
   EXPECT_EQ(t.eq, 0);
 }
 
+// A for statement's condition without its own parentheses gets them: the head translates
+// as the same head with the condition in parentheses, also where the head's other pieces or
+// the condition hold commas, brackets or string text.
+TEST(ForConditions, WithoutParenthesesTheConditionTranslatesAsWithThem) {
+  struct Head {
+    const char* init;
+    const char* condition;
+    const char* step;
+  };
+  const Head heads[] = {
+      {"x = 0", "x << 10", "+= x"},
+      {"c = \",\"", "c == \"(\"", "c = \")\""},
+      {"c = \"{\"", "\"{\" != c", "c = \"}\""},
+      {"x = f ( 1 , 2 )", "x == f ( 3 , 4 )", "x = f ( 5 , 6 )"},
+      {"x = < x + 1 >", "< x * 2 > >= f ( x , < y - 1 > )", "-= y"},
+  };
+  auto program = [](const Head& h, bool parenthesised) {
+    const std::string condition = parenthesised ? std::string("( ") + h.condition + " )"
+                                                : std::string(h.condition);
+    return std::string("int f ( int a , int b ) ;\n"
+                       "none START ( ) {\n  int x = 1 ;\n  int y = 2 ;\n  char c = \"a\" ;\n"
+                       "  for ( ") +
+           h.init + " , " + condition + " , " + h.step +
+           " ) {\n    y = x ;\n  }\n}\nint f ( int a , int b ) {\n  return a ;\n}\n";
+  };
+  for (const Head& h : heads) {
+    SCOPED_TRACE(h.condition);
+    const CompileResult bare = compileText(program(h, false));
+    const CompileResult inParentheses = compileText(program(h, true));
+    ASSERT_TRUE(inParentheses.ok) << inParentheses.err.ErrorMsg;
+    ASSERT_TRUE(bare.ok) << bare.err.ErrorMsg;
+    EXPECT_EQ(bare.asmText, inParentheses.asmText);
+    // The loop's test is there: one conditional jump to the exit after the comparison.
+    EXPECT_NE(bare.asmText.find("        jmp @@__2\r\n@@__1:\r\n"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -103,13 +103,6 @@ constexpr std::array<CodeRow, 7> kCompareTypes{{
 }};
 constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">="};
 
-std::string indent(std::string_view instruction) {
-  std::string line;
-  line.reserve(kIndent.size() + instruction.size());
-  line.append(kIndent).append(instruction);
-  return line;
-}
-
 std::string functionMessage(const std::string& name, const char* tail) {
   return msg::kFunction + quoted(name) + tail;
 }
@@ -450,7 +443,7 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
   if (interrupt) {
     for (const char* r : kIsrRegisters) {
       if (std::string_view(r) == "ax" && !keepAx) continue;
-      asmwriteln(indent(std::string("push ") + r));
+      asmwriteline(kIndent, "push ", r);
       isr_saved += 2;
     }
     sp = isr_saved;

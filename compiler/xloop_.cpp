@@ -33,9 +33,8 @@ std::string_view jmpTarget(const std::string& label) {
 }  // namespace
 
 void Translator::writejmpline(const std::string& label) {
-  // The line pushloopblocks puts on a block, written in pieces: no text is made for it.
-  asmwritetab("jmp ");
-  asmwriteln(jmpTarget(label));
+  // The line pushloopblocks puts on a block, written from its pieces: no text is made for it.
+  asmwriteline(kJmpHead, jmpTarget(label));
 }
 
 void Translator::pushloopblocks(const std::string& next, const std::string& exitLabel) {

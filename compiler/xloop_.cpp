@@ -1,7 +1,7 @@
 // Loops: while, dowhile and for. Each writes its head at once and leaves the rest to its
-// "}": the back jump and the exit label wait on Hake_List, and one block each on break_list
-// and continue_list gives break and continue their targets until the marker "del c/b"
-// removes them. Labels come from getnewlabel in a fixed order per loop (while and dowhile:
+// "}": one block each on break_list and continue_list gives break and continue their
+// targets, and the loop's block on Hake_List holds the marker "loop-end", which writes the
+// back jump (continue's jump) and removes those two blocks, then the exit label. Labels come from getnewlabel in a fixed order per loop (while and dowhile:
 // top, body, exit; for: step, test, body, exit). The for statement translates its INIT and
 // STEP pieces as statements of their own through SetCodeFlags and CodeLeader, with the
 // whole statement saved and restored around them. Reads and rewrites Code; writes the
@@ -38,15 +38,16 @@ void Translator::writejmpline(const std::string& label) {
 }
 
 void Translator::pushloopblocks(const std::string& next, const std::string& exitLabel) {
-  // The jump lines are made in the blocks' own strings.
+  // The jump lines are made in the blocks' own strings. The "}" writes the back jump, which
+  // is continue's jump, from the continue block (its marker also removes both blocks), then
+  // the exit label.
   break_list.newhake();
   break_list.inserthaketext(kJmpHead, jmpTarget(exitLabel));
   continue_list.newhake();
   continue_list.inserthaketext(kJmpHead, jmpTarget(next));
   Hake_List.newhake();
-  Hake_List.inserthaketext(kJmpHead, jmpTarget(next));
+  Hake_List.inserthaketext(kMarkLoopEnd);
   Hake_List.inserthaketext(exitLabel);
-  Hake_List.inserthaketext(kMarkDelCB);
 }
 
 // while ( CONDITION ) {

@@ -3,6 +3,8 @@
 // the unsigned flags, with the parity flag for an unordered result).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "translator_fixture.h"
 
 namespace zuv::test {
@@ -166,6 +168,24 @@ TEST(ForConditions, WithoutParenthesesTheConditionTranslatesAsWithThem) {
     // The loop's test is there: one conditional jump to the exit after the comparison.
     EXPECT_NE(bare.asmText.find("        jmp @@__2\r\n@@__1:\r\n"), std::string::npos);
   }
+}
+
+// A loop's "}" writes its back jump (where continue jumps) and then its exit label (where
+// break jumps); in nested loops each break, continue and "}" takes the innermost loop's.
+TEST(Loops, EachEndWritesItsBackJumpThenItsExitLabel) {
+  const CompileResult r = compileText(
+      "none START ( ) {\n  int x = 1 ;\n"
+      "  while ( x == 1 ) {\n"        // top @@__1, body @@__2, exit @@__3
+      "    dowhile ( x != 2 ) {\n"    // top @@__4, body @@__5, exit @@__6
+      "      continue ;\n      break ;\n    }\n"
+      "    break ;\n  }\n}\n");
+  ASSERT_TRUE(r.ok) << r.err.ErrorMsg;
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  const std::vector<std::string> ends{"        jmp @@__4", "        jmp @@__6",
+                                      "        jmp @@__4", "@@__6:",
+                                      "        jmp @@__3", "        jmp @@__1",
+                                      "@@__3:"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), ends.begin(), ends.end()), lines.end());
 }
 
 }  // namespace

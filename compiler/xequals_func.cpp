@@ -2,8 +2,8 @@
 // parameters in VarList and writes nothing; a definition checks its header against the
 // prototype, opens the code segment, writes the procedure's head and leaves a marker on
 // Hake_List whose action at the body's closing brace writes the epilogue. START needs no
-// prototype. The comparison functions
-// every translation starts with are entered here too, as their prototypes would enter them.
+// prototype. The comparison functions every translation starts with are entered here too,
+// as their prototypes would enter them.
 // Reads Code and the tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl,
 // ready.
 #include <algorithm>

@@ -652,7 +652,8 @@ class Translator {
   // other: MainLeader calls those two directly.
   static constexpr bool anyFormsAreSkipThenOther();
   // The leader a first token is: the one whose forms need it, kAny for every other token.
-  static Leader leaderOf(const std::string& first);
+  // Inline in MainLeader, its one caller (asked once per statement).
+  static inline Leader leaderOf(const std::string& first);
   // The indices into kMainForms of the forms a statement of that leader can meet, in their
   // order, ended by -1.
   static const std::int8_t* formsFor(Leader leader);

@@ -43,7 +43,7 @@ constexpr Translator::MainFormEntry Translator::kMainForms[] = {
     {&Translator::otherStatement, Leader::kAny},
 };
 
-Translator::Leader Translator::leaderOf(const std::string& first) {
+inline Translator::Leader Translator::leaderOf(const std::string& first) {
   switch (first.size()) {
     case 1:
       switch (first[0]) {

@@ -1159,6 +1159,9 @@ class Translator {
   // Translates tokens first..last of `whole` as a statement of its own, with ";" appended.
   // `step` refuses declarations. False after an error.
   bool forpiece(const std::vector<Item_>& whole, int first, int last, bool step);
+  // The whole for statement while its pieces are translated in Code, and between for
+  // statements the buffer the pieces were translated in, kept with its room.
+  std::vector<Item_> forWhole_;
 
  public:
 

@@ -183,9 +183,10 @@ void Translator::for_statement() {
       return;
     }
   }
-  // The pieces are translated in Code; the whole statement waits in `whole` meanwhile.
-  std::vector<Item_> whole = std::move(Code);
-  Code.clear();
+  // The pieces are translated in Code, in the buffer kept from the last for statement; the
+  // whole statement waits in forWhole_ meanwhile.
+  forWhole_.swap(Code);
+  const std::vector<Item_>& whole = forWhole_;
   const int close = static_cast<int>(whole.size()) - 2;  // the ")" before the "{"
 
   if (!forpiece(whole, 2, comma1 - 1, false)) return;
@@ -194,7 +195,7 @@ void Translator::for_statement() {
   if (!forpiece(whole, comma2 + 1, close - 1, true)) return;
   asmwriteln(test);
 
-  Code = std::move(whole);
+  Code.swap(forWhole_);
   CodeIndex = static_cast<int>(Code.size());
   int first = comma1 + 1;
   if (inPlace) {

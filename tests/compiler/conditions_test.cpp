@@ -170,6 +170,38 @@ TEST(ForConditions, WithoutParenthesesTheConditionTranslatesAsWithThem) {
   }
 }
 
+// A for statement translates the same whatever for statement came before it: longer or
+// shorter pieces, string text or calls in the earlier head leave nothing behind.
+TEST(ForConditions, AHeadTranslatesTheSameAfterAnyEarlierHead) {
+  const char* const earlier[] = {
+      "for ( x = f ( 1 , 2 ) , x == f ( 3 , < y + 4 > ) , x = f ( 5 , f ( 6 , 7 ) ) ) {",
+      "for ( c = \"{\" , c != \",\" , c = \")\" ) {",
+      "for ( y = 1 , y >> 0 , += y ) {",
+  };
+  auto program = [](const char* head) {
+    return std::string("int f ( int a , int b ) ;\n"
+                       "none START ( ) {\n  int x = 1 ;\n  int y = 2 ;\n  char c = \"a\" ;\n  ") +
+           head +
+           "\n    x = 3 ;\n  }\n"
+           "  for ( y = 0 , y << 3 , += y ) {\n    x = y ;\n  }\n}\n"
+           "int f ( int a , int b ) {\n  return a ;\n}\n";
+  };
+  // What follows the first loop's exit label (its fourth label).
+  auto after = [](const CompileResult& r) {
+    const std::string::size_type at = r.asmText.find("@@__4:\r\n");
+    return at == std::string::npos ? std::string() : r.asmText.substr(at);
+  };
+  const CompileResult first = compileText(program(earlier[0]));
+  ASSERT_TRUE(first.ok) << first.err.ErrorMsg;
+  ASSERT_FALSE(after(first).empty());
+  for (const char* head : earlier) {
+    SCOPED_TRACE(head);
+    const CompileResult r = compileText(program(head));
+    ASSERT_TRUE(r.ok) << r.err.ErrorMsg;
+    EXPECT_EQ(after(r), after(first));
+  }
+}
+
 // A loop's "}" writes its back jump (where continue jumps) and then its exit label (where
 // break jumps); in nested loops each break, continue and "}" takes the innermost loop's.
 TEST(Loops, EachEndWritesItsBackJumpThenItsExitLabel) {

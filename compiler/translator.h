@@ -657,7 +657,8 @@ class Translator {
   // other: MainLeader calls those two directly.
   static constexpr bool anyFormsAreSkipThenOther();
   // The leader a first token is: the one whose forms need it, kAny for every other token.
-  static Leader leaderOf(const std::string& first);
+  // Inline in MainLeader, its one caller (asked once per statement).
+  static inline Leader leaderOf(const std::string& first);
   // The indices into kMainForms of the forms a statement of that leader can meet, in their
   // order, ended by -1.
   static const std::int8_t* formsFor(Leader leader);
@@ -715,8 +716,8 @@ class Translator {
   // ===== xequals: function definitions and prototypes ==============================
   // A prototype or a definition statement (the predefined comparisons come this way too).
   void Define_Func();
-  // Reads the parameter list from the token at `first` (just after "(") into args; mode
-  // 'h' (prototype) also refuses duplicate parameter names.
+  // Reads the parameter list from the token at `first` (just after "(") into args, which
+  // arrives empty; mode 'h' (prototype) also refuses duplicate parameter names.
   void parseargs(int first, std::vector<Item_>& args, char mode);
   // Reads the parameter list from the token at `first` as parseargs does in mode 'b' (its
   // faults recorded the same way) and tells whether it is the given list item by item, as
@@ -727,19 +728,22 @@ class Translator {
   bool stepOverParameter(int& j);
   // Enters the parameters of a function of the distance (1 near, 2 far) in VarList.
   void declareargs(const std::vector<Item_>& args, const std::string& name, int dist);
+  // The epilogue of the function in_func, written at its body's closing brace (its block's
+  // marker kMarkFuncEnd): the return label, the restored registers of an interrupt function
+  // (after SP is put just below them, above any locals, once isrLocalsCheck asked for it),
+  // the frame's end and the procedure's end.
+  void writeEpilogue();
 
  private:
   void prototypeSteps(std::vector<Item_>& args);
   void definitionSteps(std::vector<Item_>& args);
-  // The deferred epilogue of the function, whose entry is f (nullptr for none); `resetSp`
-  // puts SP below the saved registers first.
-  void pushEpilogue(const std::string& name, const definefunc* f, bool resetSp);
   // After a statement of an interrupt function's body: once locals lie below the saved
   // registers, the epilogue resets SP before it pops them.
   void isrLocalsCheck();
   std::vector<Item_> funcArgs_;  // Define_Func's parameter list, kept for its room
+  const definefunc* in_func_entry_ = nullptr;  // in_func's entry (nullptr for none)
   std::int64_t isr_saved = 0;  // bytes of registers the open interrupt function saved; 0 else
-  bool isr_reset = false;      // its epilogue already resets SP
+  bool isr_reset = false;      // its epilogue resets SP
 
  public:
 
@@ -1172,6 +1176,9 @@ class Translator {
   // Translates tokens first..last of `whole` as a statement of its own, with ";" appended.
   // `step` refuses declarations. False after an error.
   bool forpiece(const std::vector<Item_>& whole, int first, int last, bool step);
+  // The whole for statement while its pieces are translated in Code, and between for
+  // statements the buffer the pieces were translated in, kept with its room.
+  std::vector<Item_> forWhole_;
 
  public:
 

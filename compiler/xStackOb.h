@@ -18,7 +18,9 @@ class Translator;
 inline constexpr char kMarkFuncEnd[] = "func_end";
 inline constexpr char kMarkIfEnd[] = "if-end";
 inline constexpr char kMarkElse[] = "else";
-inline constexpr char kMarkDelCB[] = "del c/b";
+// A loop's end: its back jump (the line of its continue block) is written, and its break and
+// continue blocks are removed.
+inline constexpr char kMarkLoopEnd[] = "loop-end";
 
 class hake {
  public:

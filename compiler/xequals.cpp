@@ -43,7 +43,7 @@ constexpr Translator::MainFormEntry Translator::kMainForms[] = {
     {&Translator::otherStatement, Leader::kAny},
 };
 
-Translator::Leader Translator::leaderOf(const std::string& first) {
+inline Translator::Leader Translator::leaderOf(const std::string& first) {
   switch (first.size()) {
     case 1:
       switch (first[0]) {
@@ -418,11 +418,7 @@ bool Translator::returnStatement() {
   return true;
 }
 
-void Translator::writeReturnJump() {
-  asmwritetab("jmp @@_");
-  asmwrite(in_func);
-  asmwriteln("$ret");
-}
+void Translator::writeReturnJump() { asmwriteline(kJmpHead, "@@_", in_func, "$ret"); }
 
 // jump NAME ;
 bool Translator::jumpStatement() {
@@ -432,7 +428,7 @@ bool Translator::jumpStatement() {
     SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
     return true;
   }
-  asmwriteln(std::string(kIndent) + "jmp " + name);
+  asmwriteline(kJmpHead, name);
   ready = true;
   return true;
 }
@@ -450,7 +446,7 @@ bool Translator::labelStatement() {
     return true;
   }
   enterProgramSymbol("label", name, "_" + name);
-  asmwriteln(name + ":");
+  asmwriteline(name, ":");
   ready = true;
   return true;
 }
@@ -507,10 +503,7 @@ void Translator::CodeLeader() {
     }
     caller(0, CodeIndex - 2);
     // A floating result would stay on the x87 stack.
-    if (!Error() && isfloattype(getfuncreturn(name))) {
-      asmwritetab("ffree st(0)");
-      asmwriteln("");
-    }
+    if (!Error() && isfloattype(getfuncreturn(name))) asmwriteline(kIndent, "ffree st(0)");
   }
 }
 
@@ -548,8 +541,7 @@ bool Translator::incrementStatement() {
   } else if (!codeIs(2, ";")) {
     SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
   } else {
-    asmwrite(form->instruction);
-    asmwriteln(varoperatOf(entry));
+    asmwriteline(form->instruction, varoperatOf(entry));
     ready = true;
   }
   return true;

@@ -1,13 +1,15 @@
 // Function prototypes and definitions. A prototype enters the function in FuncList and its
 // parameters in VarList and writes nothing; a definition checks its header against the
-// prototype, opens the code segment, writes the procedure's head and leaves its epilogue on
-// Hake_List for the body's closing brace. START needs no prototype. The comparison functions
-// every translation starts with are entered here too, as their prototypes would enter them.
+// prototype, opens the code segment, writes the procedure's head and leaves a marker on
+// Hake_List whose action at the body's closing brace writes the epilogue. START needs no
+// prototype. The comparison functions every translation starts with are entered here too,
+// as their prototypes would enter them.
 // Reads Code and the tables; writes FuncList, VarList, Hake_List, in_func, sp, main_decl,
 // ready.
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "compiler/translator.h"
 
@@ -25,19 +27,19 @@ constexpr std::array<std::string_view, 4> kAxReturns{"char", "int", "lint", "poi
 
 struct ParamRow {
   std::string_view type;
-  const char* keyword;
+  std::string_view head;  // the operand up to the offset: KEYWORD " ptr [bp+"
   int stackBytes;
 };
 
 // How a parameter is addressed and how much stack it takes: whole words only.
 constexpr std::array<ParamRow, 7> kParams{{
-    {"char", "word", 2},
-    {"int", "word", 2},
-    {"lint", "dword", 4},
-    {"float", "dword", 4},
-    {"dfloat", "qword", 8},
-    {"lfloat", "tbyte", 10},
-    {"point", "dword", 4},
+    {"char", "word ptr [bp+", 2},
+    {"int", "word ptr [bp+", 2},
+    {"lint", "dword ptr [bp+", 4},
+    {"float", "dword ptr [bp+", 4},
+    {"dfloat", "qword ptr [bp+", 8},
+    {"lfloat", "tbyte ptr [bp+", 10},
+    {"point", "dword ptr [bp+", 4},
 }};
 
 // The row of a parameter's type, or none: the rows go in the order of the seven types, so
@@ -63,6 +65,9 @@ constexpr std::string_view kMovBpLine = "        mov bp,sp";
 constexpr std::string_view kLeaveLine = "        leave";
 constexpr std::string_view kRetLine = "        ret";
 constexpr std::string_view kIretLine = "        iret";
+// The heads of an interrupt function's epilogue lines, completed by a number or a register.
+constexpr std::string_view kLeaSpLine = "        lea sp,[bp-";
+constexpr std::string_view kPopLine = "        pop ";
 static_assert(kIndent == "        ");
 
 // The kinds isnameallowed tells apart, made once rather than per question.
@@ -97,13 +102,6 @@ constexpr std::array<CodeRow, 7> kCompareTypes{{
     {"point", "p"},
 }};
 constexpr std::array<const char*, 6> kRelations{"==", "!=", ">>", "<<", "<=", ">="};
-
-std::string indent(std::string_view instruction) {
-  std::string line;
-  line.reserve(kIndent.size() + instruction.size());
-  line.append(kIndent).append(instruction);
-  return line;
-}
 
 std::string functionMessage(const std::string& name, const char* tail) {
   return msg::kFunction + quoted(name) + tail;
@@ -224,24 +222,26 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
     }
     const std::string& type = Codeat(j + 1);
     const std::string& param = Codeat(j + 2);
-    std::string item;
+    // The item is made in its place in the list.
+    std::string& item = args.emplace_back()._Item;
     item.reserve(type.size() + 1 + param.size());
     item.append(type).append(1, ' ').append(param);
-    args.push_back(Item_{std::move(item)});
     if (!stepOverParameter(j)) return;
   }
   if (mode != 'h') return;
   // A parameter may share its name neither with another parameter of the function nor with
   // anything declared at program level: what isvar sees in a scope no function has (the
-  // entries of no function). The names are compared as views into the items (no copies).
-  auto paramName = [](const Item_& a) {
-    return std::string_view(a._Item).substr(a._Item.find(' ') + 1);
-  };
-  for (const Item_& a : args) {
-    const std::string_view view = paramName(a);
-    const auto same = std::count_if(args.begin(), args.end(),
-                                    [&](const Item_& b) { return paramName(b) == view; });
-    const std::string name(view);
+  // entries of no function). The list arrives empty, so its items are the parameters the
+  // walk read, each in three tokens from `first` on (TYPE NAME and "," or ")"): the names
+  // are read as those tokens. An empty list's one item "_none" is asked about as a name.
+  const bool none = args.size() == 1 && textIs(args[0]._Item, "_none");
+  const int count = none ? 1 : static_cast<int>(args.size());
+  for (int k = 0; k < count; ++k) {
+    const std::string& name = none ? args[0]._Item : Code[first + 1 + 3 * k]._Item;
+    int same = 0;
+    for (int m = 0; m < count; ++m) {
+      if ((none ? args[0]._Item : Code[first + 1 + 3 * m]._Item) == name) ++same;
+    }
     // Asked without the kept answers, which stay those of the current scope.
     const bool taken = VarList.firstVisibleOnce(name, kOutsideScope) != nullptr;
     if (same > 1 || taken) {
@@ -307,13 +307,14 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     const ParamRow* const row = paramRow(typeText);
     if (!row) continue;
     std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
-    // KEYWORD ptr [bp+OFFSET], made in one buffer; the row's keyword is sizekeyword's.
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, offset).ptr;
-    const std::string_view keyword = row->keyword;
-    std::string operand;
-    operand.reserve(keyword.size() + 10 + static_cast<size_t>(end - digits));
-    operand.append(keyword).append(" ptr [bp+").append(digits, end).append(1, ']');
+    // KEYWORD ptr [bp+OFFSET], put together in a buffer and made at once; the row's keyword
+    // is sizekeyword's.
+    char text[32];
+    const std::string_view head = row->head;
+    std::memcpy(text, head.data(), head.size());
+    char* end = std::to_chars(text + head.size(), text + sizeof text - 1, offset).ptr;
+    *end++ = ']';
+    std::string operand(text, end);
     offset += row->stackBytes;
     // The size as at program level, where prototypes stand: "1" for a char. The entry's
     // type is the type's own text when there is one (the same text).
@@ -433,11 +434,8 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
   sp = 0;
 
   const std::string_view label = getfuncoperat(f);
-  asmwrite("public ");
-  asmwriteln(label);
-  asmwrite(label);
-  asmwrite(" proc ");
-  asmwriteln(distance);
+  asmwriteline("public ", label);
+  asmwriteline(label, " proc ", distance);
   asmwriteln(kPushBpLine);
   asmwriteln(kMovBpLine);
   isr_saved = 0;
@@ -445,54 +443,42 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
   if (interrupt) {
     for (const char* r : kIsrRegisters) {
       if (std::string_view(r) == "ax" && !keepAx) continue;
-      asmwriteln(indent(std::string("push ") + r));
+      asmwriteline(kIndent, "push ", r);
       isr_saved += 2;
     }
     sp = isr_saved;
   }
+  // The body's block holds only the marker: the epilogue is written when it acts.
+  in_func_entry_ = f;
   Hake_List.newhake();
-  pushEpilogue(name, f, false);
+  Hake_List.inserthaketext(kMarkFuncEnd);
   setfuncdefined(name);
   ready = true;
 }
 
-// The lines written at the body's closing brace: the return label, the restored registers
-// of an interrupt function, the frame's end, the procedure's end and the marker that ends the
-// function. `resetSp` first puts SP just below the saved registers, above any locals.
-void Translator::pushEpilogue(const std::string& name, const definefunc* f, bool resetSp) {
+void Translator::writeEpilogue() {
+  const definefunc* const f = in_func_entry_;
   const bool interrupt = isfuncinterrupt(f);
-  const bool keepAx = getisr_push_ax(f) != 1;
-  std::string retLabel;
-  retLabel.reserve(name.size() + 8);
-  Hake_List.inserthaketext(std::move(retLabel.append("@@_").append(name).append("$ret:")));
+  asmwriteline("@@_", in_func, "$ret:");
   if (interrupt) {
-    if (resetSp) Hake_List.inserthaketext(indent("lea sp,[bp-" + std::to_string(isr_saved) + "]"));
+    if (isr_reset) asmwriteline(kLeaSpLine, Decimal(isr_saved).view(), "]");
+    const bool keepAx = getisr_push_ax(f) != 1;
     for (auto r = kIsrRegisters.rbegin(); r != kIsrRegisters.rend(); ++r) {
       if (std::string_view(*r) == "ax" && !keepAx) continue;
-      Hake_List.inserthaketext(indent(std::string("pop ") + *r));
+      asmwriteline(kPopLine, *r);
     }
   }
-  Hake_List.inserthaketext(std::string(kLeaveLine));
-  Hake_List.inserthaketext(std::string(interrupt ? kIretLine : kRetLine));
-  // The procedure's label read in place, with its suffix appended once.
-  std::string endp;
-  if (f) {
-    endp.reserve(f->_operator.size() + 5);
-    endp.append(f->_operator);
-  }
-  Hake_List.inserthaketext(std::move(endp.append(" endp")));
-  Hake_List.inserthaketext(kMarkFuncEnd);
+  asmwriteln(kLeaveLine);
+  asmwriteln(interrupt ? kIretLine : kRetLine);
+  asmwriteline(f ? std::string_view(f->_operator) : std::string_view(), " endp");
 }
 
 void Translator::isrLocalsCheck() {
   // Locals are declared only at the body's outermost level, so the body's own block is the
   // only one on the stack whenever a local may have been added; they lie below the saved
-  // registers, and the pops need SP back at those.
+  // registers, and the pops need SP back at those: the epilogue puts it there first.
   if (isr_saved == 0 || isr_reset || in_func.empty() || seg != "CODE") return;
   if (Hake_List.getlistcount() != 1 || sp <= isr_saved || !isfuncinterrupt(in_func)) return;
-  Hake_List.deletelasthake();
-  Hake_List.newhake();
-  pushEpilogue(in_func, FuncList.firstNamed(in_func), true);
   isr_reset = true;
 }
 

@@ -129,9 +129,9 @@ void Translator::localScalarInit(const std::string& type, int bytes, const std::
     pushop("large 0", hex, 4);
   } else if (const FloatType* f = floatType(type); f && single && isfloat(v)) {
     subsp(bytes);
-    emit(std::string("fld ") + f->keyword + " ptr " + ConvFloat(v, f->dir));
+    asmwriteline(kIndent, "fld ", f->keyword, " ptr ", ConvFloat(v, f->dir));
     Definefloat(f->dir, v);
-    emit("fstp " + getvaroperat(name));
+    emit("fstp ", getvaroperat(name));
   } else {
     // Any other value, also a char value that is no character literal: NAME = VALUE ;
     subsp(bytes);

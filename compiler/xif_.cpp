@@ -27,8 +27,8 @@ constexpr std::string_view kConditionOps[] = {"==(", "!=(", ">>(", "<<(", "<=(",
 
 // Jumps after an integer, character or pointer comparison ("cmp" flags): by eq 1..6 the jump
 // taken when the condition is false, by eq 11..16 the one taken when it is true.
-constexpr const char* kSignedFalse[] = {"jne", "je", "jle", "jge", "jg", "jl"};
-constexpr const char* kSignedTrue[] = {"je", "jne", "jg", "jl", "jle", "jge"};
+constexpr std::string_view kSignedFalse[] = {"jne", "je", "jle", "jge", "jg", "jl"};
+constexpr std::string_view kSignedTrue[] = {"je", "jne", "jg", "jl", "jle", "jge"};
 
 // After a floating comparison the x87 condition codes stand in CF (below), ZF (equal) and PF
 // (unordered: an operand is a NaN, which then sets all three). The ordering needs the
@@ -39,7 +39,7 @@ enum class Parity {
   kSkip,  // "jp" over the jump: unordered never goes to L
 };
 struct FloatJump {
-  const char* mnemonic;
+  std::string_view mnemonic;
   Parity parity;
 };
 constexpr FloatJump kFloatFalse[] = {{"jne", Parity::kAlso}, {"je", Parity::kSkip},
@@ -217,13 +217,12 @@ void Translator::writejmp(const std::string& label) {
   const int k = (onTrue ? eq - 10 : eq) - 1;
   assert(k >= 0 && k < 6);
   if (k < 0 || k >= 6) return;
-  // Each line is written in pieces: the indent, the mnemonic, a blank, the label's target.
+  // Each line is written from its pieces at once: the indent, the mnemonic, a blank, the
+  // label's target.
   const std::string_view to =
       std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1);
-  auto jump = [&](const char* mnemonic, std::string_view target) {
-    asmwritetab(mnemonic);
-    asmwrite(" ");
-    asmwriteln(target);
+  auto jump = [&](std::string_view mnemonic, std::string_view target) {
+    asmwriteline(kIndent, mnemonic, " ", target);
   };
   if (!isFloatCode(condcode)) {
     jump((onTrue ? kSignedTrue : kSignedFalse)[k], to);

@@ -1,7 +1,7 @@
 // Loops: while, dowhile and for. Each writes its head at once and leaves the rest to its
-// "}": the back jump and the exit label wait on Hake_List, and one block each on break_list
-// and continue_list gives break and continue their targets until the marker "del c/b"
-// removes them. Labels come from getnewlabel in a fixed order per loop (while and dowhile:
+// "}": one block each on break_list and continue_list gives break and continue their
+// targets, and the loop's block on Hake_List holds the marker "loop-end", which writes the
+// back jump (continue's jump) and removes those two blocks, then the exit label. Labels come from getnewlabel in a fixed order per loop (while and dowhile:
 // top, body, exit; for: step, test, body, exit). The for statement translates its INIT and
 // STEP pieces as statements of their own through SetCodeFlags and CodeLeader, with the
 // whole statement saved and restored around them. Reads and rewrites Code; writes the
@@ -33,21 +33,21 @@ std::string_view jmpTarget(const std::string& label) {
 }  // namespace
 
 void Translator::writejmpline(const std::string& label) {
-  // The line pushloopblocks puts on a block, written in pieces: no text is made for it.
-  asmwritetab("jmp ");
-  asmwriteln(jmpTarget(label));
+  // The line pushloopblocks puts on a block, written from its pieces: no text is made for it.
+  asmwriteline(kJmpHead, jmpTarget(label));
 }
 
 void Translator::pushloopblocks(const std::string& next, const std::string& exitLabel) {
-  // The jump lines are made in the blocks' own strings.
+  // The jump lines are made in the blocks' own strings. The "}" writes the back jump, which
+  // is continue's jump, from the continue block (its marker also removes both blocks), then
+  // the exit label.
   break_list.newhake();
   break_list.inserthaketext(kJmpHead, jmpTarget(exitLabel));
   continue_list.newhake();
   continue_list.inserthaketext(kJmpHead, jmpTarget(next));
   Hake_List.newhake();
-  Hake_List.inserthaketext(kJmpHead, jmpTarget(next));
+  Hake_List.inserthaketext(kMarkLoopEnd);
   Hake_List.inserthaketext(exitLabel);
-  Hake_List.inserthaketext(kMarkDelCB);
 }
 
 // while ( CONDITION ) {
@@ -169,24 +169,24 @@ void Translator::for_statement() {
   const std::string test = getnewlabel();
   const std::string body = getnewlabel();
   const std::string exitLabel = getnewlabel();
-  if (!codeIs(comma1 + 1, "(")) {
-    // A condition without its own parentheses gets them.
+  // A condition without its own parentheses gets them. Where the new pair encloses only
+  // tokens inside the head's parentheses (and the scan limit is not near), the head keeps
+  // its form with the pair in it: the pair is then made in place once the pieces are
+  // translated (below). Else it is inserted now and the head read again.
+  const bool wrap = !codeIs(comma1 + 1, "(");
+  const bool inPlace = wrap && shape.nested && shape.brace + 2 <= kScanLimit;
+  if (wrap && !inPlace) {
     inscodeat(comma1 + 1, "(");
     inscodeat(comma2 + 1, ")");
-    // The new pair encloses only tokens inside the head's parentheses, and string text
-    // stays what it was (neither comma is string text or a quote): the head keeps its form,
-    // the second comma two places on. Else, or where the scan limit comes near, the head
-    // is read again.
-    if (shape.nested && shape.brace + 2 <= kScanLimit) {
-      comma2 += 2;
-    } else if (!forhead(comma1, comma2, shape)) {
+    if (!forhead(comma1, comma2, shape)) {
       SetError(msg::kIlegalFor, kErrIllegalFor);
       return;
     }
   }
-  // The pieces are translated in Code; the whole statement waits in `whole` meanwhile.
-  std::vector<Item_> whole = std::move(Code);
-  Code.clear();
+  // The pieces are translated in Code, in the buffer kept from the last for statement; the
+  // whole statement waits in forWhole_ meanwhile.
+  forWhole_.swap(Code);
+  const std::vector<Item_>& whole = forWhole_;
   const int close = static_cast<int>(whole.size()) - 2;  // the ")" before the "{"
 
   if (!forpiece(whole, 2, comma1 - 1, false)) return;
@@ -195,11 +195,25 @@ void Translator::for_statement() {
   if (!forpiece(whole, comma2 + 1, close - 1, true)) return;
   asmwriteln(test);
 
-  Code = std::move(whole);
+  Code.swap(forWhole_);
   CodeIndex = static_cast<int>(Code.size());
-  replacecodeat(comma2, "{");
+  int first = comma1 + 1;
+  if (inPlace) {
+    // `for ( INIT , COND , STEP ) {` becomes `( INIT , ( COND ) { ...`: the tokens before
+    // the condition move down over "for" (which is no quote: what is string text stays so)
+    // and leave the place of the first comma to "(". From the condition's "(" to the "{"
+    // after it the tokens are those the inserted pair gives, and nothing after that "{" is
+    // read.
+    for (int i = 0; i < comma1; ++i) Code[i]._Item = std::move(Code[i + 1]._Item);
+    Code[comma1]._Item = "(";
+    Code[comma2]._Item = ")";
+    Code[comma2 + 1]._Item = "{";
+    first = comma1;
+  } else {
+    replacecodeat(comma2, "{");
+  }
   bool orSeen = false;
-  conditionchain(comma1 + 1, kErrIllegalFor, kForKeyword, exitLabel, body, orSeen);
+  conditionchain(first, kErrIllegalFor, kForKeyword, exitLabel, body, orSeen);
   if (Error()) return;
   if (orSeen) asmwriteln(body);
   // continue and the end of the body go to the step.

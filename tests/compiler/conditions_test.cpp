@@ -3,6 +3,8 @@
 // the unsigned flags, with the parity flag for an unordered result).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "translator_fixture.h"
 
 namespace zuv::test {
@@ -129,6 +131,93 @@ TEST_F(Conditions, AnOperatorOutsideTheSixIsTheStatementsFault) {
   EXPECT_EQ(err.ErrorCode, 129);
   EXPECT_EQ(err.ErrorMsg, "Illegal while-statement");
   EXPECT_EQ(t.eq, 0);
+}
+
+// A for statement's condition without its own parentheses gets them: the head translates
+// as the same head with the condition in parentheses, also where the head's other pieces or
+// the condition hold commas, brackets or string text.
+TEST(ForConditions, WithoutParenthesesTheConditionTranslatesAsWithThem) {
+  struct Head {
+    const char* init;
+    const char* condition;
+    const char* step;
+  };
+  const Head heads[] = {
+      {"x = 0", "x << 10", "+= x"},
+      {"c = \",\"", "c == \"(\"", "c = \")\""},
+      {"c = \"{\"", "\"{\" != c", "c = \"}\""},
+      {"x = f ( 1 , 2 )", "x == f ( 3 , 4 )", "x = f ( 5 , 6 )"},
+      {"x = < x + 1 >", "< x * 2 > >= f ( x , < y - 1 > )", "-= y"},
+  };
+  auto program = [](const Head& h, bool parenthesised) {
+    const std::string condition = parenthesised ? std::string("( ") + h.condition + " )"
+                                                : std::string(h.condition);
+    return std::string("int f ( int a , int b ) ;\n"
+                       "none START ( ) {\n  int x = 1 ;\n  int y = 2 ;\n  char c = \"a\" ;\n"
+                       "  for ( ") +
+           h.init + " , " + condition + " , " + h.step +
+           " ) {\n    y = x ;\n  }\n}\nint f ( int a , int b ) {\n  return a ;\n}\n";
+  };
+  for (const Head& h : heads) {
+    SCOPED_TRACE(h.condition);
+    const CompileResult bare = compileText(program(h, false));
+    const CompileResult inParentheses = compileText(program(h, true));
+    ASSERT_TRUE(inParentheses.ok) << inParentheses.err.ErrorMsg;
+    ASSERT_TRUE(bare.ok) << bare.err.ErrorMsg;
+    EXPECT_EQ(bare.asmText, inParentheses.asmText);
+    // The loop's test is there: one conditional jump to the exit after the comparison.
+    EXPECT_NE(bare.asmText.find("        jmp @@__2\r\n@@__1:\r\n"), std::string::npos);
+  }
+}
+
+// A for statement translates the same whatever for statement came before it: longer or
+// shorter pieces, string text or calls in the earlier head leave nothing behind.
+TEST(ForConditions, AHeadTranslatesTheSameAfterAnyEarlierHead) {
+  const char* const earlier[] = {
+      "for ( x = f ( 1 , 2 ) , x == f ( 3 , < y + 4 > ) , x = f ( 5 , f ( 6 , 7 ) ) ) {",
+      "for ( c = \"{\" , c != \",\" , c = \")\" ) {",
+      "for ( y = 1 , y >> 0 , += y ) {",
+  };
+  auto program = [](const char* head) {
+    return std::string("int f ( int a , int b ) ;\n"
+                       "none START ( ) {\n  int x = 1 ;\n  int y = 2 ;\n  char c = \"a\" ;\n  ") +
+           head +
+           "\n    x = 3 ;\n  }\n"
+           "  for ( y = 0 , y << 3 , += y ) {\n    x = y ;\n  }\n}\n"
+           "int f ( int a , int b ) {\n  return a ;\n}\n";
+  };
+  // What follows the first loop's exit label (its fourth label).
+  auto after = [](const CompileResult& r) {
+    const std::string::size_type at = r.asmText.find("@@__4:\r\n");
+    return at == std::string::npos ? std::string() : r.asmText.substr(at);
+  };
+  const CompileResult first = compileText(program(earlier[0]));
+  ASSERT_TRUE(first.ok) << first.err.ErrorMsg;
+  ASSERT_FALSE(after(first).empty());
+  for (const char* head : earlier) {
+    SCOPED_TRACE(head);
+    const CompileResult r = compileText(program(head));
+    ASSERT_TRUE(r.ok) << r.err.ErrorMsg;
+    EXPECT_EQ(after(r), after(first));
+  }
+}
+
+// A loop's "}" writes its back jump (where continue jumps) and then its exit label (where
+// break jumps); in nested loops each break, continue and "}" takes the innermost loop's.
+TEST(Loops, EachEndWritesItsBackJumpThenItsExitLabel) {
+  const CompileResult r = compileText(
+      "none START ( ) {\n  int x = 1 ;\n"
+      "  while ( x == 1 ) {\n"        // top @@__1, body @@__2, exit @@__3
+      "    dowhile ( x != 2 ) {\n"    // top @@__4, body @@__5, exit @@__6
+      "      continue ;\n      break ;\n    }\n"
+      "    break ;\n  }\n}\n");
+  ASSERT_TRUE(r.ok) << r.err.ErrorMsg;
+  const std::vector<std::string> lines = asmLines(r.asmText);
+  const std::vector<std::string> ends{"        jmp @@__4", "        jmp @@__6",
+                                      "        jmp @@__4", "@@__6:",
+                                      "        jmp @@__3", "        jmp @@__1",
+                                      "@@__3:"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), ends.begin(), ends.end()), lines.end());
 }
 
 }  // namespace

@@ -135,6 +135,29 @@ TEST_F(Definitions, OrdinaryFunctionWithLocalsKeepsItsEpilogue) {
                                "_f endp", "HELLO_TEXT   ends"}));
 }
 
+// The epilogue is written at the body's own closing brace, after the lines of its inner
+// blocks, for the function that body defines: what the interrupt function before it saved
+// and reset is not carried over.
+TEST_F(Definitions, EachBodyEndsWithTheEpilogueOfItsOwnFunction) {
+  run({"_interrupt int isr ( ) ;", "_clean none h ( ) ;", "int isr ( ) {"});
+  t.sp += 2;
+  run({"asm sub sp , 2 ;", "}"});
+  run({"none h ( ) {", "if ( none ) {", "asm nop ;", "}", "asm int 3 ;", "}"});
+  Lines want =
+      concat(kCodeOpen, {"public _isr", "_isr proc near", "        push bp", "        mov bp,sp"});
+  want = concat(want, kIsrPushes);
+  want = concat(want, {" sub sp , 2", "@@_isr$ret:", "        lea sp,[bp-16]"});
+  want = concat(want, kIsrPops);
+  want = concat(want, {"        leave", "        iret", "_isr endp", "HELLO_TEXT   ends"});
+  want = concat(want, kCodeOpen);
+  want = concat(want, {"public h", "h proc near", "        push bp", "        mov bp,sp", " nop",
+                       " int 3", "@@_h$ret:", "        leave", "        ret", "h endp",
+                       "HELLO_TEXT   ends"});
+  EXPECT_EQ(lines(), want);
+  EXPECT_EQ(t.in_func, "");
+  EXPECT_EQ(t.Hake_List.getlistcount(), 0);
+}
+
 TEST_F(Definitions, StartNeedsNoPrototypeAndIsFar) {
   run({"none START ( ) {"});
   EXPECT_TRUE(t.main_decl);
@@ -245,6 +268,11 @@ TEST(DefinitionErrors, NumberAndMessage) {
       {{"int f ( int a , int a ) ;"}, 102, "Duplicate identifier \"a\""},
       {{"int f ( int _AX ) ;"}, 102, "Duplicate identifier \"_AX\""},
       {{"int f ( int gv ) ;"}, 102, "Duplicate identifier \"gv\""},
+      // The parameters are asked about in their order, each against all the others.
+      {{"int f ( int a , lint b , char a ) ;"}, 102, "Duplicate identifier \"a\""},
+      {{"int f ( int a , int gv ) ;"}, 102, "Duplicate identifier \"gv\""},
+      {{"int f ( int b , int gv , int b ) ;"}, 102, "Duplicate identifier \"b\""},
+      {{"int f ( int x , int y , float z , int y ) ;"}, 102, "Duplicate identifier \"y\""},
       {{"int f ( ) ;", "int f ( ) ;"}, 102, "Duplicate identifier \"f\""},
       {{"int f ( ) ;", "_clean int _f ( ) ;"}, 102, "Duplicate identifier \"_f\""},
       {{"int c== ( ) ;"}, 102, "Duplicate identifier \"c==\""},

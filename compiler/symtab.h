@@ -209,18 +209,21 @@ using Slots = SlotTable<NumberSlot>;
 // The first characters of a table's names, as a set: a token whose first character no name
 // starts with (an operator, a digit, a quote) is no name of the table, told without hashing.
 // An empty text counts by its terminating NUL, so it is never turned away wrongly either.
+// One flag per character: a test is one load, where the bits of a word would take a shift
+// and a mask more (nearly every lookup and every word looked ahead at asks).
 class FirstChars {
  public:
-  void add(const std::string& name) { set(first(name)); }
-  bool mayName(const std::string& token) const { return mayStart(first(token)); }
+  void add(const std::string& name) { starts_[first(name)] = true; }
+  bool mayName(const std::string& token) const { return starts_[first(token)]; }
   // Some name starts with the character c.
-  bool mayStart(unsigned char c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
-  void clear() { bits_[0] = bits_[1] = bits_[2] = bits_[3] = 0; }
+  bool mayStart(unsigned char c) const { return starts_[c]; }
+  void clear() { starts_.fill(false); }
 
  private:
-  static unsigned first(const std::string& s) { return static_cast<unsigned char>(s.c_str()[0]); }
-  void set(unsigned c) { bits_[c >> 6] |= std::uint64_t{1} << (c & 63); }
-  std::uint64_t bits_[4] = {0, 0, 0, 0};
+  static unsigned char first(const std::string& s) {
+    return static_cast<unsigned char>(s.c_str()[0]);
+  }
+  std::array<bool, 256> starts_{};
 };
 
 // The two strings hold the same text.

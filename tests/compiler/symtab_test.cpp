@@ -569,7 +569,8 @@ TEST(SymbolIndex, KeptAnswersTellApartNamesOfOneLength) {
 // entry whose name starts with that character is added, so both answers must be the walk's.
 TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
   const std::vector<std::string> tokens = {"+i",  "*xf", "0",  "12", "\"", "",  "-",
-                                           "(",   ";",   "~a", "\xE9t", "\x7f", "a", "k1"};
+                                           "(",   ";",   "~a", "\xE9t", "\x7f", "a", "k1",
+                                           "\x80", "\xFFz"};
   const std::vector<Item_> args = {Item_{"_none"}};
   VarTable<Var> vars;
   FuncTable<Func> fns;

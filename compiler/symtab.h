@@ -93,6 +93,14 @@ inline void prefetchBytes(const void* p, size_t n) {
   __builtin_prefetch(c + n - 1);
 }
 
+// The same for the n whole cache lines that start at p, which starts one: the last byte
+// needs no request of its own.
+inline void prefetchLines(const void* p, size_t n) {
+  const char* c = static_cast<const char*>(p);
+  asm volatile("" : "+r"(c));  // as in prefetchBytes
+  for (size_t line = 0; line < n; ++line) __builtin_prefetch(c + line * 64);
+}
+
 // The allocator of a table that may grow to megabytes read in random order: an array of a
 // large page or more takes whole large pages (fewer address-translation misses), a smaller
 // one the usual heap.
@@ -549,8 +557,16 @@ class AppendOnlyList {
   }
   T& entry(size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
   const T& entry(size_t i) const { return (*this)[i]; }
-  // Asks for the entry's cache lines ahead of reading it.
-  void prefetch(size_t i) const { symtab_detail::prefetchBytes(&(*this)[i], sizeof(T)); }
+  // Asks for the entry's cache lines ahead of reading it. The blocks start on a line (their
+  // bytes are a multiple of one, from an aligned start), so an entry of whole lines starts
+  // on one and is asked for line by line.
+  void prefetch(size_t i) const {
+    if constexpr (sizeof(T) % 64 == 0) {
+      symtab_detail::prefetchLines(&(*this)[i], sizeof(T) / 64);
+    } else {
+      symtab_detail::prefetchBytes(&(*this)[i], sizeof(T));
+    }
+  }
 
  private:
   void copyFrom(const AppendOnlyList& other) {
@@ -562,6 +578,7 @@ class AppendOnlyList {
   // so that a small table does not take a whole one.
   static constexpr size_t kHeapBlocks = 64;
   static constexpr size_t kBlockBytes = kBlock * sizeof(T);
+  static_assert(kBlockBytes % 64 == 0, "blocks cut one after another start on a line");
   static constexpr size_t kBlocksPerSlab = platform::kLargePageBytes / kBlockBytes;
   static_assert(kBlocksPerSlab > 0, "a block fits in a large page");
   void newBlock() {

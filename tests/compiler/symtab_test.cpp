@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
 
@@ -355,6 +356,23 @@ TEST(SymbolIndex, KeptAnswersFollowInsertionsAndCopies) {
       EXPECT_EQ(fnsCopy.firstNamed(name), walkedCopy);
     }
   }
+}
+
+// A variable entry is two whole cache lines and starts on one, in the first blocks (from the
+// heap) and in those cut from large pages past them: the entries are asked for ahead line by
+// line, without a request for their last byte.
+TEST(SymbolIndex, EntriesOfWholeLinesStartOnALine) {
+  ASSERT_EQ(sizeof(Var) % 64, 0u);
+  VarTable<Var> vars;
+  for (int k = 0; k < 17000; ++k) {
+    vars.emplace_back("", "int", "v" + std::to_string(k), "_v" + std::to_string(k), "", "2");
+  }
+  size_t k = 0;
+  for (const Var& v : vars) {
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(&v) % 64, 0u) << k;
+    ++k;
+  }
+  EXPECT_EQ(k, 17000u);
 }
 
 // Tables large enough to grow their indexes many times, with names of every length up to

@@ -234,6 +234,18 @@ class FirstChars {
   std::array<bool, 256> starts_{};
 };
 
+// The text is a plain word: letters, digits and "_" only, as most names are. The operation
+// names the translator enters itself ("i==", "xf<=") are not: no word read from a source
+// can be one of those, since the operator characters end a word.
+inline bool plainWord(const std::string& s) {
+  for (const char c : s) {
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!letterOrDigit) return false;
+  }
+  return !s.empty();
+}
+
 // The two strings hold the same text.
 inline bool sameString(const std::string& a, const std::string& b) {
   return a.size() == b.size() && sameText(a.data(), b.data(), a.size());
@@ -878,6 +890,9 @@ class FuncTable : public AppendOnlyList<Func> {
   bool mayName(const std::string& name) const { return firsts_.mayName(name); }
   // Some name of the table starts with the character c.
   bool mayStart(char c) const { return firsts_.mayStart(static_cast<unsigned char>(c)); }
+  // Some function whose name is a plain word (plainWord) starts with the character c: a
+  // word ahead that starts otherwise is at best one of the others, which need no look-ahead.
+  bool mayStartWord(char c) const { return wordFirsts_.mayStart(static_cast<unsigned char>(c)); }
   // Ahead of lookups of names whose textHash is h, as VarTable's.
   void prefetchSlot(std::uint64_t h) const { nameSlots_.prefetch(h); }
   void prefetchEntry(std::uint64_t h) const {
@@ -940,6 +955,11 @@ class FuncTable : public AppendOnlyList<Func> {
     next_.push_back(kNone);
     last_.push_back(at32);
     firsts_.add(f._name);
+    // Read only while no plain word of the first character is there (once one is, the
+    // set stays as it is).
+    if (!wordFirsts_.mayName(f._name) && symtab_detail::plainWord(f._name)) {
+      wordFirsts_.add(f._name);
+    }
     const std::uint64_t h = symtab_detail::textHash(f._name);
     const std::int64_t k = findName(h, f._name);
     if (k < 0) {
@@ -966,6 +986,7 @@ class FuncTable : public AppendOnlyList<Func> {
   symtab_detail::Slots nameSlots_;
   symtab_detail::Slots labelSlots_;
   symtab_detail::FirstChars firsts_;  // of the functions' names
+  symtab_detail::FirstChars wordFirsts_;  // of those that are plain words
   // The last answer of firstNamed (entries do not move when others are appended); copies
   // start empty.
   mutable LastAnswer<Func> named_;

@@ -636,6 +636,45 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
 }
 
 
+// The look-ahead asks about a word in the functions only when some function's name that is
+// a plain word (letters, digits, "_") starts with its first character: the operation names
+// ("i==") and other names with further characters do not count, whatever comes before.
+TEST(SymbolIndex, WordFirstCharactersAreThoseOfPlainFunctionNames) {
+  const struct {
+    const char* text;
+    bool plain;
+  } texts[] = {{"", false},    {"a", true},     {"A_9", true},  {"_", true},  {"i==", false},
+               {"xf<=", false}, {"a.b", false}, {"a@b", false}, {"\xE9t", false}, {"z ", false}};
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.text);
+    EXPECT_EQ(symtab_detail::plainWord(t.text), t.plain);
+  }
+  const std::vector<Item_> args = {Item_{"_none"}};
+  FuncTable<Func> fns;
+  auto add = [&](const std::string& name) { fns.emplace_back(name, "_" + name, 1, "", "int", args); };
+  add("i==");
+  add("a@b");
+  add("xf<=");
+  EXPECT_TRUE(fns.mayStart('i'));
+  EXPECT_TRUE(fns.mayStart('a'));
+  for (const char c : {'i', 'a', 'x', 'h', '_'}) {
+    SCOPED_TRACE(c);
+    EXPECT_FALSE(fns.mayStartWord(c));
+  }
+  add("ifoo");
+  add("h1");
+  add("i!=");  // after a plain name of its first character
+  add("_x9");
+  for (const char c : {'i', 'h', '_'}) {
+    SCOPED_TRACE(c);
+    EXPECT_TRUE(fns.mayStartWord(c));
+  }
+  EXPECT_FALSE(fns.mayStartWord('a'));
+  EXPECT_FALSE(fns.mayStartWord('x'));
+  EXPECT_NE(fns.firstNamed("i=="), nullptr);
+  EXPECT_EQ(fns.firstNamed("i=="), &*fns.begin());
+}
+
 // Every common text is found in the table as its own stored copy (the table goes by length:
 // one out of order would be missed), and texts next to them are not found.
 TEST(SymbolIndex, CommonTextsAreFoundAsTheirStoredCopies) {

@@ -93,6 +93,14 @@ inline void prefetchBytes(const void* p, size_t n) {
   __builtin_prefetch(c + n - 1);
 }
 
+// The same for the n whole cache lines that start at p, which starts one: the last byte
+// needs no request of its own.
+inline void prefetchLines(const void* p, size_t n) {
+  const char* c = static_cast<const char*>(p);
+  asm volatile("" : "+r"(c));  // as in prefetchBytes
+  for (size_t line = 0; line < n; ++line) __builtin_prefetch(c + line * 64);
+}
+
 // The allocator of a table that may grow to megabytes read in random order: an array of a
 // large page or more takes whole large pages (fewer address-translation misses), a smaller
 // one the usual heap.
@@ -209,19 +217,34 @@ using Slots = SlotTable<NumberSlot>;
 // The first characters of a table's names, as a set: a token whose first character no name
 // starts with (an operator, a digit, a quote) is no name of the table, told without hashing.
 // An empty text counts by its terminating NUL, so it is never turned away wrongly either.
+// One flag per character: a test is one load, where the bits of a word would take a shift
+// and a mask more (nearly every lookup and every word looked ahead at asks).
 class FirstChars {
  public:
-  void add(const std::string& name) { set(first(name)); }
-  bool mayName(const std::string& token) const { return mayStart(first(token)); }
+  void add(const std::string& name) { starts_[first(name)] = true; }
+  bool mayName(const std::string& token) const { return starts_[first(token)]; }
   // Some name starts with the character c.
-  bool mayStart(unsigned char c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
-  void clear() { bits_[0] = bits_[1] = bits_[2] = bits_[3] = 0; }
+  bool mayStart(unsigned char c) const { return starts_[c]; }
+  void clear() { starts_.fill(false); }
 
  private:
-  static unsigned first(const std::string& s) { return static_cast<unsigned char>(s.c_str()[0]); }
-  void set(unsigned c) { bits_[c >> 6] |= std::uint64_t{1} << (c & 63); }
-  std::uint64_t bits_[4] = {0, 0, 0, 0};
+  static unsigned char first(const std::string& s) {
+    return static_cast<unsigned char>(s.c_str()[0]);
+  }
+  std::array<bool, 256> starts_{};
 };
+
+// The text is a plain word: letters, digits and "_" only, as most names are. The operation
+// names the translator enters itself ("i==", "xf<=") are not: no word read from a source
+// can be one of those, since the operator characters end a word.
+inline bool plainWord(const std::string& s) {
+  for (const char c : s) {
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!letterOrDigit) return false;
+  }
+  return !s.empty();
+}
 
 // The two strings hold the same text.
 inline bool sameString(const std::string& a, const std::string& b) {
@@ -546,8 +569,16 @@ class AppendOnlyList {
   }
   T& entry(size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
   const T& entry(size_t i) const { return (*this)[i]; }
-  // Asks for the entry's cache lines ahead of reading it.
-  void prefetch(size_t i) const { symtab_detail::prefetchBytes(&(*this)[i], sizeof(T)); }
+  // Asks for the entry's cache lines ahead of reading it. The blocks start on a line (their
+  // bytes are a multiple of one, from an aligned start), so an entry of whole lines starts
+  // on one and is asked for line by line.
+  void prefetch(size_t i) const {
+    if constexpr (sizeof(T) % 64 == 0) {
+      symtab_detail::prefetchLines(&(*this)[i], sizeof(T) / 64);
+    } else {
+      symtab_detail::prefetchBytes(&(*this)[i], sizeof(T));
+    }
+  }
 
  private:
   void copyFrom(const AppendOnlyList& other) {
@@ -559,6 +590,7 @@ class AppendOnlyList {
   // so that a small table does not take a whole one.
   static constexpr size_t kHeapBlocks = 64;
   static constexpr size_t kBlockBytes = kBlock * sizeof(T);
+  static_assert(kBlockBytes % 64 == 0, "blocks cut one after another start on a line");
   static constexpr size_t kBlocksPerSlab = platform::kLargePageBytes / kBlockBytes;
   static_assert(kBlocksPerSlab > 0, "a block fits in a large page");
   void newBlock() {
@@ -858,6 +890,9 @@ class FuncTable : public AppendOnlyList<Func> {
   bool mayName(const std::string& name) const { return firsts_.mayName(name); }
   // Some name of the table starts with the character c.
   bool mayStart(char c) const { return firsts_.mayStart(static_cast<unsigned char>(c)); }
+  // Some function whose name is a plain word (plainWord) starts with the character c: a
+  // word ahead that starts otherwise is at best one of the others, which need no look-ahead.
+  bool mayStartWord(char c) const { return wordFirsts_.mayStart(static_cast<unsigned char>(c)); }
   // Ahead of lookups of names whose textHash is h, as VarTable's.
   void prefetchSlot(std::uint64_t h) const { nameSlots_.prefetch(h); }
   void prefetchEntry(std::uint64_t h) const {
@@ -920,6 +955,11 @@ class FuncTable : public AppendOnlyList<Func> {
     next_.push_back(kNone);
     last_.push_back(at32);
     firsts_.add(f._name);
+    // Read only while no plain word of the first character is there (once one is, the
+    // set stays as it is).
+    if (!wordFirsts_.mayName(f._name) && symtab_detail::plainWord(f._name)) {
+      wordFirsts_.add(f._name);
+    }
     const std::uint64_t h = symtab_detail::textHash(f._name);
     const std::int64_t k = findName(h, f._name);
     if (k < 0) {
@@ -946,6 +986,7 @@ class FuncTable : public AppendOnlyList<Func> {
   symtab_detail::Slots nameSlots_;
   symtab_detail::Slots labelSlots_;
   symtab_detail::FirstChars firsts_;  // of the functions' names
+  symtab_detail::FirstChars wordFirsts_;  // of those that are plain words
   // The last answer of firstNamed (entries do not move when others are appended); copies
   // start empty.
   mutable LastAnswer<Func> named_;

@@ -2,6 +2,7 @@
 // top source file into Code, rewrites and translates it, and after a clean end writes the
 // closing parts of the output. The tokenizer is the only reader of source characters outside
 // the raw `asm {` copy.
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -456,15 +457,35 @@ class StatementReader {
 
 }  // namespace
 
+// What a byte is to pickStatementWords: a word byte, one it only steps over (blanks,
+// punctuation, line ends: they end a word and nothing else), or one that does more (the
+// terminators, Ctrl-Z, the quote and the apostrophe).
+enum PickClass : unsigned char { kPickWord, kPickPast, kPickOther };
+constexpr std::array<PickClass, 256> kPick = [] {
+  std::array<PickClass, 256> pick{};
+  for (int c = 0; c < 256; ++c) {
+    switch (kBytes.plain[c]) {
+      case kWordByte: pick[c] = kPickWord; break;
+      case kBlankByte: case kTabByte: case kPunctByte: case kMinusByte: case kLineFeedByte:
+      case kCrByte:
+        pick[c] = kPickPast;
+        break;
+      default: pick[c] = kPickOther; break;
+    }
+  }
+  return pick;
+}();
+
 void pickStatementWords(const char* p, const char* end, StatementWords& out) {
   out.count = 0;
   out.end = nullptr;
-  while (p < end) {
+  for (;;) {
+    while (p < end && kPick[byteAt(p)] == kPickPast) ++p;
+    if (p >= end) return;
     const unsigned char c = byteAt(p);
-    const ByteClass k = kBytes.plain[c];
-    if (k == kWordByte) {
+    if (kPick[c] == kPickWord) {
       const char* s = p;
-      while (++p < end && kBytes.plain[byteAt(p)] == kWordByte) {
+      while (++p < end && kPick[byteAt(p)] == kPickWord) {
       }
       if (out.count < StatementWords::kMax) {
         out.words[out.count++] = {s, static_cast<size_t>(p - s)};
@@ -472,11 +493,9 @@ void pickStatementWords(const char* p, const char* end, StatementWords& out) {
       continue;
     }
     ++p;
-    switch (k) {
+    switch (kBytes.plain[c]) {
       case kTerminatorByte:
         out.end = p;
-        return;
-      case kEndByte:
         return;
       case kQuoteByte:
       case kApostropheByte: {
@@ -491,7 +510,7 @@ void pickStatementWords(const char* p, const char* end, StatementWords& out) {
         break;
       }
       default:
-        break;  // punctuation, blanks and line ends only end a word
+        return;  // Ctrl-Z (kPick sends no other byte here): the end of the text
     }
   }
 }

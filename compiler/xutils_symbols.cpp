@@ -319,7 +319,7 @@ void Translator::prefetchNames() {
   auto askSlots = [&](const StatementWords& w, bool keep) {
     for (size_t k = 0; k < w.count; ++k) {
       const StatementWords::Word& word = w.words[k];
-      const bool var = VarList.mayStart(*word.text), func = FuncList.mayStart(*word.text);
+      const bool var = VarList.mayStart(*word.text), func = FuncList.mayStartWord(*word.text);
       if (!var && !func) continue;
       const std::uint64_t h = wordHash(word);
       if (var) VarList.prefetchSlot(h);

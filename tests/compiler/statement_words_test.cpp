@@ -115,6 +115,30 @@ TEST(StatementWords, FindsTheWordsAndTheEndOfTheStatement) {
   }
 }
 
+// Every byte between two words, by the rules: the punctuation, the blank, the tab, the minus
+// and the line ends split them; a terminator ends the statement after the first; a quote or
+// an apostrophe starts a text that runs to the end; Ctrl-Z ends the text; any other byte
+// belongs to the word.
+TEST(StatementWords, EveryByteBetweenTwoWordsSplitsJoinsOrEnds) {
+  const std::string splitting = std::string("(),[]!<>&|=+*/%?~^#- \t\n\r");
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    SCOPED_TRACE(b);
+    const std::string text = std::string("ab") + c + "cd";
+    Picked expected;
+    if (splitting.find(c) != std::string::npos) {
+      expected = {{"ab", "cd"}, -1};
+    } else if (c == ';' || c == '{' || c == '}') {
+      expected = {{"ab"}, 3};
+    } else if (c == '"' || c == '\'' || b == 0x1A) {
+      expected = {{"ab"}, -1};
+    } else {
+      expected = {{text}, -1};
+    }
+    EXPECT_EQ(pickExact(text), expected);
+  }
+}
+
 TEST(StatementWords, KeepsTheFirstWordsOfALongStatementAndStillFindsItsEnd) {
   std::string text;
   std::vector<std::string> first;

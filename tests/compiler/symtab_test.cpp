@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
 
@@ -357,6 +358,23 @@ TEST(SymbolIndex, KeptAnswersFollowInsertionsAndCopies) {
   }
 }
 
+// A variable entry is two whole cache lines and starts on one, in the first blocks (from the
+// heap) and in those cut from large pages past them: the entries are asked for ahead line by
+// line, without a request for their last byte.
+TEST(SymbolIndex, EntriesOfWholeLinesStartOnALine) {
+  ASSERT_EQ(sizeof(Var) % 64, 0u);
+  VarTable<Var> vars;
+  for (int k = 0; k < 17000; ++k) {
+    vars.emplace_back("", "int", "v" + std::to_string(k), "_v" + std::to_string(k), "", "2");
+  }
+  size_t k = 0;
+  for (const Var& v : vars) {
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(&v) % 64, 0u) << k;
+    ++k;
+  }
+  EXPECT_EQ(k, 17000u);
+}
+
 // Tables large enough to grow their indexes many times, with names of every length up to
 // beyond the kept-answer buffers and names declared in many functions (parameters of the
 // same name), against the walk.
@@ -569,7 +587,8 @@ TEST(SymbolIndex, KeptAnswersTellApartNamesOfOneLength) {
 // entry whose name starts with that character is added, so both answers must be the walk's.
 TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
   const std::vector<std::string> tokens = {"+i",  "*xf", "0",  "12", "\"", "",  "-",
-                                           "(",   ";",   "~a", "\xE9t", "\x7f", "a", "k1"};
+                                           "(",   ";",   "~a", "\xE9t", "\x7f", "a", "k1",
+                                           "\x80", "\xFFz"};
   const std::vector<Item_> args = {Item_{"_none"}};
   VarTable<Var> vars;
   FuncTable<Func> fns;
@@ -616,6 +635,45 @@ TEST(SymbolIndex, FirstCharacterTestGivesTheWalksAnswer) {
   for (const char* token : {"a2", "k", "~", "0x", "(("}) check(token);
 }
 
+
+// The look-ahead asks about a word in the functions only when some function's name that is
+// a plain word (letters, digits, "_") starts with its first character: the operation names
+// ("i==") and other names with further characters do not count, whatever comes before.
+TEST(SymbolIndex, WordFirstCharactersAreThoseOfPlainFunctionNames) {
+  const struct {
+    const char* text;
+    bool plain;
+  } texts[] = {{"", false},    {"a", true},     {"A_9", true},  {"_", true},  {"i==", false},
+               {"xf<=", false}, {"a.b", false}, {"a@b", false}, {"\xE9t", false}, {"z ", false}};
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.text);
+    EXPECT_EQ(symtab_detail::plainWord(t.text), t.plain);
+  }
+  const std::vector<Item_> args = {Item_{"_none"}};
+  FuncTable<Func> fns;
+  auto add = [&](const std::string& name) { fns.emplace_back(name, "_" + name, 1, "", "int", args); };
+  add("i==");
+  add("a@b");
+  add("xf<=");
+  EXPECT_TRUE(fns.mayStart('i'));
+  EXPECT_TRUE(fns.mayStart('a'));
+  for (const char c : {'i', 'a', 'x', 'h', '_'}) {
+    SCOPED_TRACE(c);
+    EXPECT_FALSE(fns.mayStartWord(c));
+  }
+  add("ifoo");
+  add("h1");
+  add("i!=");  // after a plain name of its first character
+  add("_x9");
+  for (const char c : {'i', 'h', '_'}) {
+    SCOPED_TRACE(c);
+    EXPECT_TRUE(fns.mayStartWord(c));
+  }
+  EXPECT_FALSE(fns.mayStartWord('a'));
+  EXPECT_FALSE(fns.mayStartWord('x'));
+  EXPECT_NE(fns.firstNamed("i=="), nullptr);
+  EXPECT_EQ(fns.firstNamed("i=="), &*fns.begin());
+}
 
 // Every common text is found in the table as its own stored copy (the table goes by length:
 // one out of order would be missed), and texts next to them are not found.

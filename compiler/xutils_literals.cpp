@@ -3,6 +3,7 @@
 // from its text and one entry in FloatList per label, found again through a hash index of
 // the labels. Reads and writes FloatList and its index only.
 #include <algorithm>
+#include <cstdint>
 
 #include "compiler/translator.h"
 
@@ -40,11 +41,19 @@ bool Translator::numberText(std::string_view s) {
 }
 
 bool Translator::floatText(std::string_view s) {
-  const bool charsOk = std::all_of(
-      s.begin(), s.end(), [](char c) { return isDigit(c) || c == 'E' || c == '-' || c == '.'; });
-  if (!charsOk || s.find('.') == std::string_view::npos) return false;
-  if (s == "-" || s == "E" || s == ".") return false;
-  return s.front() != 'E';
+  // One pass: every character one of "-", ".", a digit, "E" (a bit each in a mask over the
+  // range "-".."E"), and one "." at least. A single character never is one ("." alone is
+  // not), and the text does not start with "E".
+  if (s.size() < 2 || s.front() == 'E') return false;
+  constexpr std::uint32_t kAllowed = 1u << ('-' - '-') | 1u << ('.' - '-') |
+                                     0x3FFu << ('0' - '-') | 1u << ('E' - '-');
+  bool dot = false;
+  for (const char c : s) {
+    const unsigned at = static_cast<unsigned char>(c) - unsigned{'-'};
+    if (at > unsigned{'E' - '-'} || !(kAllowed >> at & 1u)) return false;
+    dot |= c == '.';
+  }
+  return dot;
 }
 
 std::string Translator::ConvFloat(const std::string& text, const std::string& directive) {

@@ -105,6 +105,11 @@ void AsmWriter::writeSpilling(std::string_view a, std::string_view b, std::strin
   append("\r\n");
 }
 
+void AsmWriter::appendSpilling(std::string_view a, std::string_view b) {
+  append(a);
+  append(b);
+}
+
 void AsmWriter::spill(std::string_view s) {
   if (file_) {
     for (;;) {

@@ -42,13 +42,26 @@ class AsmWriter {
   void useWriterThread(bool on) { threaded_ = on; }
 
   void asmwrite(std::string_view s) { append(s); }
+  // The text and a blank, with one check for room.
   void asmwritef(std::string_view s) {
-    append(s);
-    append(" ");
+    if (s.size() < kBlock - used_) {
+      char* to = put(block_.get() + used_, s);
+      to[0] = ' ';
+      used_ += s.size() + 1;
+    } else {
+      appendSpilling(s, " ");
+    }
   }
+  // The indent and the text, with one check for room.
   void asmwritetab(std::string_view s) {
-    append(kIndent);
-    append(s);
+    if (s.size() + kIndent.size() <= kBlock - used_) {
+      char* to = block_.get() + used_;
+      std::memcpy(to, kIndent.data(), kIndent.size());
+      put(to + kIndent.size(), s);
+      used_ += s.size() + kIndent.size();
+    } else {
+      appendSpilling(kIndent, s);
+    }
   }
   void asmwriteln(std::string_view s) {
     if (s.size() + 2 <= kBlock - used_) {  // the line and its end copied at once
@@ -96,6 +109,8 @@ class AsmWriter {
   [[gnu::cold, gnu::noinline]] void writeSpilling(std::string_view a, std::string_view b = {},
                                                   std::string_view c = {}, std::string_view d = {},
                                                   std::string_view e = {});
+  // The two pieces of asmwritef or asmwritetab where the block has no room for both.
+  [[gnu::cold, gnu::noinline]] void appendSpilling(std::string_view a, std::string_view b);
   // Every piece is copied into the block; only a full block goes further (to the file, or
   // to the collected text).
   void append(std::string_view s) {

@@ -37,7 +37,14 @@ bool Translator::isbin(std::string_view s) {
 }
 
 bool Translator::numberText(std::string_view s) {
-  return isdec(s) || ishex(s) || isbin(s);
+  if (isdec(s)) return true;  // also the empty text: s has a last character below
+  // A hexadecimal literal ends in "h", a binary one in "b": the last character leaves one
+  // candidate at most.
+  switch (s.back()) {
+    case 'h': return ishex(s);
+    case 'b': return isbin(s);
+    default: return false;
+  }
 }
 
 bool Translator::floatText(std::string_view s) {

@@ -107,7 +107,7 @@ void Translator::indexFloats() {
 }
 
 size_t Translator::floatEntry(const std::string& label) {
-  indexFloats();
+  if (floatIndexed_ != FloatList.size()) indexFloats();  // only when the pool changed
   const auto found = floatIndex_.find(label);
   return found == floatIndex_.end() ? FloatList.size() : found->second;
 }
@@ -120,7 +120,7 @@ void Translator::Definefloat(const std::string& directive, const std::string& te
                              const std::string& label) {
   // One hash lookup instead of a scan of the pool: linear time in the number of constants.
   // The index is complete after indexFloats, so a label it does not hold yet is new.
-  indexFloats();
+  if (floatIndexed_ != FloatList.size()) indexFloats();  // only when the pool changed
   if (!floatIndex_.try_emplace(label, FloatList.size()).second) return;
   FloatList.push_back(FloatItem_{label, directive, text});
   ++floatIndexed_;

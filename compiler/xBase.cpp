@@ -79,6 +79,9 @@ bool AsmWriter::openFile(const std::string& path) {
   close();
   if (platform::isDirectory(path)) return false;
   file_ = std::fopen(path.c_str(), "wb");
+  // The blocks are the buffer: unbuffered, every block is one write of its own, not staged
+  // through the stream's small buffer and split in two.
+  if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
   failed_ = false;
   noWriter_ = false;
   out_.clear();
@@ -100,6 +103,11 @@ void AsmWriter::writeSpilling(std::string_view a, std::string_view b, std::strin
     if (!s.empty()) append(s);
   }
   append("\r\n");
+}
+
+void AsmWriter::appendSpilling(std::string_view a, std::string_view b) {
+  append(a);
+  append(b);
 }
 
 void AsmWriter::spill(std::string_view s) {

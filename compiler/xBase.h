@@ -42,21 +42,38 @@ class AsmWriter {
   void useWriterThread(bool on) { threaded_ = on; }
 
   void asmwrite(std::string_view s) { append(s); }
+  // The writes below take their room and write their fixed ends before they copy the pieces:
+  // after a library copy nothing of the writer is needed, so that a caller keeps fewer values
+  // across the call.
+  // The text and a blank, with one check for room.
   void asmwritef(std::string_view s) {
-    append(s);
-    append(" ");
+    if (s.size() < kBlock - used_) {
+      char* to = block_.get() + used_;
+      used_ += s.size() + 1;
+      to[s.size()] = ' ';
+      put(to, s);
+    } else {
+      appendSpilling(s, " ");
+    }
   }
+  // The indent and the text, with one check for room.
   void asmwritetab(std::string_view s) {
-    append(kIndent);
-    append(s);
+    if (s.size() + kIndent.size() <= kBlock - used_) {
+      char* to = block_.get() + used_;
+      used_ += s.size() + kIndent.size();
+      std::memcpy(to, kIndent.data(), kIndent.size());
+      put(to + kIndent.size(), s);
+    } else {
+      appendSpilling(kIndent, s);
+    }
   }
   void asmwriteln(std::string_view s) {
     if (s.size() + 2 <= kBlock - used_) {  // the line and its end copied at once
       char* to = block_.get() + used_;
-      std::memcpy(to, s.data(), s.size());
+      used_ += s.size() + 2;
       to[s.size()] = '\r';
       to[s.size() + 1] = '\n';
-      used_ += s.size() + 2;
+      std::memcpy(to, s.data(), s.size());
     } else {
       writeSpilling(s);
     }
@@ -69,14 +86,14 @@ class AsmWriter {
     const size_t n = a.size() + b.size() + c.size() + d.size() + e.size() + 2;
     if (n <= kBlock - used_) {
       char* to = block_.get() + used_;
+      used_ += n;
+      to[n - 2] = '\r';
+      to[n - 1] = '\n';
       to = put(to, a);
       to = put(to, b);
       to = put(to, c);
       to = put(to, d);
-      to = put(to, e);
-      to[0] = '\r';
-      to[1] = '\n';
-      used_ += n;
+      put(to, e);
     } else {
       writeSpilling(a, b, c, d, e);
     }
@@ -96,6 +113,8 @@ class AsmWriter {
   [[gnu::cold, gnu::noinline]] void writeSpilling(std::string_view a, std::string_view b = {},
                                                   std::string_view c = {}, std::string_view d = {},
                                                   std::string_view e = {});
+  // The two pieces of asmwritef or asmwritetab where the block has no room for both.
+  [[gnu::cold, gnu::noinline]] void appendSpilling(std::string_view a, std::string_view b);
   // Every piece is copied into the block; only a full block goes further (to the file, or
   // to the collected text).
   void append(std::string_view s) {

@@ -10,38 +10,28 @@ void Translator::SetError(const std::string& message, int number) {
   zuv::SetError(err, CurrentFile(), message, number);
 }
 
-// The lines are written in pieces: the segment names never make a joined temporary.
-void Translator::AssumeAll() {
-  asmwrite("assume cs:");
-  asmwrite(TEXT_seg);
-  asmwriteln("_TEXT,ds:_DATA");
-}
+// Each line is written in pieces with one check for room: the segment names never make a
+// joined temporary.
+void Translator::AssumeAll() { asmwriteline("assume cs:", TEXT_seg, "_TEXT,ds:_DATA"); }
 
 void Translator::TEXT_() {
   if (textIs(seg, "CODE")) return;
   if (textIs(seg, "DATA")) asmwriteln("_DATA   ends");
-  asmwriteln("");
-  asmwrite(TEXT_seg);
-  asmwriteln("_TEXT   segment byte public use16 'CODE'");
+  asmwriteline("\r\n", TEXT_seg, "_TEXT   segment byte public use16 'CODE'");  // after a blank line
   AssumeAll();
   seg = "CODE";
 }
 
 void Translator::TEXT_end() {
   if (!textIs(seg, "CODE")) return;
-  asmwrite(TEXT_seg);
-  asmwriteln("_TEXT   ends");
+  asmwriteline(TEXT_seg, "_TEXT   ends");
   seg.clear();
 }
 
 void Translator::DATA_() {
   if (textIs(seg, "DATA")) return;
-  if (textIs(seg, "CODE")) {
-    asmwrite(TEXT_seg);
-    asmwriteln("_TEXT   ends");
-  }
-  asmwriteln("");
-  asmwriteln("_DATA   segment word public use16 'DATA'");
+  if (textIs(seg, "CODE")) asmwriteline(TEXT_seg, "_TEXT   ends");
+  asmwriteline("\r\n_DATA   segment word public use16 'DATA'");  // after a blank line
   seg = "DATA";
 }
 
@@ -55,8 +45,7 @@ void Translator::CurSegEnd() {
   if (textIs(seg, "DATA")) {
     asmwriteln("_DATA   ends");
   } else if (textIs(seg, "CODE")) {
-    asmwrite(TEXT_seg);
-    asmwriteln("_TEXT   ends");
+    asmwriteline(TEXT_seg, "_TEXT   ends");
   }
   seg.clear();
 }

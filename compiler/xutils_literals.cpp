@@ -3,6 +3,7 @@
 // from its text and one entry in FloatList per label, found again through a hash index of
 // the labels. Reads and writes FloatList and its index only.
 #include <algorithm>
+#include <cstdint>
 
 #include "compiler/translator.h"
 
@@ -36,15 +37,30 @@ bool Translator::isbin(std::string_view s) {
 }
 
 bool Translator::numberText(std::string_view s) {
-  return isdec(s) || ishex(s) || isbin(s);
+  if (isdec(s)) return true;  // also the empty text: s has a last character below
+  // A hexadecimal literal ends in "h", a binary one in "b": the last character leaves one
+  // candidate at most.
+  switch (s.back()) {
+    case 'h': return ishex(s);
+    case 'b': return isbin(s);
+    default: return false;
+  }
 }
 
 bool Translator::floatText(std::string_view s) {
-  const bool charsOk = std::all_of(
-      s.begin(), s.end(), [](char c) { return isDigit(c) || c == 'E' || c == '-' || c == '.'; });
-  if (!charsOk || s.find('.') == std::string_view::npos) return false;
-  if (s == "-" || s == "E" || s == ".") return false;
-  return s.front() != 'E';
+  // One pass: every character one of "-", ".", a digit, "E" (a bit each in a mask over the
+  // range "-".."E"), and one "." at least. A single character never is one ("." alone is
+  // not), and the text does not start with "E".
+  if (s.size() < 2 || s.front() == 'E') return false;
+  constexpr std::uint32_t kAllowed = 1u << ('-' - '-') | 1u << ('.' - '-') |
+                                     0x3FFu << ('0' - '-') | 1u << ('E' - '-');
+  bool dot = false;
+  for (const char c : s) {
+    const unsigned at = static_cast<unsigned char>(c) - unsigned{'-'};
+    if (at > unsigned{'E' - '-'} || !(kAllowed >> at & 1u)) return false;
+    dot |= c == '.';
+  }
+  return dot;
 }
 
 std::string Translator::ConvFloat(const std::string& text, const std::string& directive) {
@@ -91,7 +107,7 @@ void Translator::indexFloats() {
 }
 
 size_t Translator::floatEntry(const std::string& label) {
-  indexFloats();
+  if (floatIndexed_ != FloatList.size()) indexFloats();  // only when the pool changed
   const auto found = floatIndex_.find(label);
   return found == floatIndex_.end() ? FloatList.size() : found->second;
 }
@@ -104,7 +120,7 @@ void Translator::Definefloat(const std::string& directive, const std::string& te
                              const std::string& label) {
   // One hash lookup instead of a scan of the pool: linear time in the number of constants.
   // The index is complete after indexFloats, so a label it does not hold yet is new.
-  indexFloats();
+  if (floatIndexed_ != FloatList.size()) indexFloats();  // only when the pool changed
   if (!floatIndex_.try_emplace(label, FloatList.size()).second) return;
   FloatList.push_back(FloatItem_{label, directive, text});
   ++floatIndexed_;

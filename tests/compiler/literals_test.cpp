@@ -120,6 +120,22 @@ TEST(Literals, FirstCharacterDecisionsAgreeWithTheCountingRules) {
   EXPECT_GT(floats, 100);
 }
 
+// Every byte value after "1." and before ".5": a floating literal only with a digit, "E",
+// "-" or "." there, including the neighbours of those characters and bytes above 127.
+TEST(Literals, FloatTakesOnlyDigitsSignsDotsAndCapitalE) {
+  int floats = 0;
+  for (int byte = 1; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    const bool allowed = (c >= '0' && c <= '9') || c == 'E' || c == '-' || c == '.';
+    const std::string after = std::string("1.") + c;
+    const std::string before = std::string(1, c) + ".5";
+    EXPECT_EQ(Translator::isfloat(after), allowed) << "byte " << byte;
+    EXPECT_EQ(Translator::isfloat(before), allowed && c != 'E') << "byte " << byte;
+    floats += allowed;
+  }
+  EXPECT_EQ(floats, 13);
+}
+
 TEST(Literals, FloatLabelsComeFromTheTextAndDirective) {
   const struct {
     const char *text, *directive, *label;

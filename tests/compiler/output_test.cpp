@@ -148,6 +148,33 @@ TEST(AsmWriter, LineOfPiecesIsThePiecesJoinedAndItsEnd) {
   expectSameInMemoryAndInAFile(writeAll);
 }
 
+// A blank-ended text (asmwritef) and an indented one (asmwritetab) that end just before, at
+// or just after the end of a 64 KiB block arrive whole, in memory and in a file.
+TEST(AsmWriter, BlankEndedAndIndentedTextsAcrossABlockEnd) {
+  auto writeAll = [](AsmWriter& w, std::string* text) {
+    std::string written;  // what w holds so far, to know where its block ends
+    for (size_t left = 0; left <= 14; ++left) {
+      for (const bool indented : {false, true}) {
+        const size_t block = size_t{1} << 16;
+        const std::string fill(block - written.size() % block + block - left, 'F');
+        w.asmwrite(fill);
+        written += fill;
+        if (indented) {
+          w.asmwritetab("xyz");
+          written += "        xyz";
+        } else {
+          w.asmwritef("abcd");
+          written += "abcd ";
+        }
+        w.asmwriteln("|");
+        written += "|\r\n";
+      }
+    }
+    if (text) *text = written;
+  };
+  expectSameInMemoryAndInAFile(writeAll);
+}
+
 TEST(AsmWriter, FullDiskIsReportedAtClose) {
   AsmWriter w;
   ASSERT_TRUE(w.openFile("/dev/full"));

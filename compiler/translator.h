@@ -192,9 +192,10 @@ class Translator {
   // Every operation of the statement, leftmost operator first, as repeated rewriteoperation
   // calls would do them, in time linear in the statement: the angle brackets are paired once
   // and the operator names are inserted when the statement is rebuilt at the end. False when
-  // a rewrite ended on an error (the pass stops there). rewriteSpots holds the positions of
-  // every angle bracket and operator outside string text, in order.
-  bool rewriteArithmetic(const std::vector<char>& text);
+  // a rewrite ended on an error (the pass stops there). The first spotCount entries of
+  // rewriteSpots are the positions of every angle bracket and operator outside string text,
+  // in order.
+  bool rewriteArithmetic(int spotCount);
   // rewriteArithmetic for a statement whose only angle brackets and operator are the "<" at
   // `open`, the operator at `op` and the ">" at `close`, in this order: the same tokens, name
   // and error, without the pairing, the names per position and the general rebuild.
@@ -263,8 +264,8 @@ class Translator {
   bool rewriteTextClear = true;           // rewriteText holds no mark at all
   std::vector<int> rewritePartner;        // the position of each angle bracket's partner
   std::vector<int> rewriteStack;          // unclosed, then open, "<" positions
-  std::vector<std::string> rewriteNames;  // the name to insert before each position
-  std::vector<int> rewriteSpots;          // positions of the angle brackets and operators
+  std::vector<std::string> rewriteSpotNames;  // the name to insert before each "<" spot
+  std::vector<int> rewriteSpots;              // positions of the angle brackets and operators
 
  public:
 

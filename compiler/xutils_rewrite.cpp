@@ -180,9 +180,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
   int parens = 0;
   int brackets = 0;
   const Item_* textEnd = nullptr;  // the token after the last string literal found
-  // The positions of the angle brackets and operators, for the arithmetic rewriting.
-  std::vector<int>& spots = rewriteSpots;
-  spots.clear();
+  // The positions of the angle brackets and operators, for the arithmetic rewriting: at
+  // most one per token.
+  if (rewriteSpots.size() < static_cast<size_t>(count)) rewriteSpots.resize(count);
+  int* spotEnd = rewriteSpots.data();
   const Item_* const base = Code.data();
   const Item_* const end = base + count;
   for (const Item_* p = base; p < end; ++p) {
@@ -210,15 +211,15 @@ void Translator::rewriteStatement(bool checkBrackets) {
         break;
       case kCloseSquareToken: --brackets; break;
       case kCloseParenToken: --parens; break;
-      case kAngleToken: spots.push_back(static_cast<int>(p - base)); break;
+      case kAngleToken: *spotEnd++ = static_cast<int>(p - base); break;
       case kAddToken:
         operators = true;
-        spots.push_back(static_cast<int>(p - base));
+        *spotEnd++ = static_cast<int>(p - base);
         if (end - p > 1 && textIs(p[1]._Item, "=")) merges = true;
         break;
       case kMultiplyToken:
         operators = true;
-        spots.push_back(static_cast<int>(p - base));
+        *spotEnd++ = static_cast<int>(p - base);
         break;
       case kParenToken:
         ++parens;
@@ -281,23 +282,27 @@ void Translator::rewriteStatement(bool checkBrackets) {
   // from the token after it.
   bool rewritten = false;  // an operation was rewritten (each leaves a "(" behind)
   if (operators && Code.size() > 4) {
-    refresh();
     // The first scan's positions still hold unless a merge or a cast moved tokens, and it
     // told no string text apart: otherwise they are found again.
     if (strings || merges || casts) {
-      spots.clear();
-      for (int i = 0; i < static_cast<int>(Code.size()); ++i) {
-        if (!text[i] && isArithmeticSpot(Code[i]._Item)) spots.push_back(i);
+      refresh();
+      const int size = static_cast<int>(Code.size());
+      if (rewriteSpots.size() < static_cast<size_t>(size)) rewriteSpots.resize(size);
+      spotEnd = rewriteSpots.data();
+      for (int i = 0; i < size; ++i) {
+        if (!text[i] && isArithmeticSpot(Code[i]._Item)) *spotEnd++ = i;
       }
     }
     const size_t before = Code.size();
-    const int* const spot = spots.data();
+    const int* const spot = rewriteSpots.data();
+    const int spotCount = static_cast<int>(spotEnd - spot);
     // The most frequent statement with an operation has just one, and no other angle
     // bracket: it takes the short way.
-    const bool single = spots.size() == 3 && textIs(Code[spot[0]]._Item, "<") &&
+    const bool single = spotCount == 3 && textIs(Code[spot[0]]._Item, "<") &&
                         isArithmeticOperator(Code[spot[1]]._Item) &&
                         textIs(Code[spot[2]]._Item, ">");
-    if (single ? !rewriteSingleOperation(spot[0], spot[1], spot[2]) : !rewriteArithmetic(text)) {
+    if (single ? !rewriteSingleOperation(spot[0], spot[1], spot[2])
+               : !rewriteArithmetic(spotCount)) {
       return;
     }
     rewritten = Code.size() != before;
@@ -347,72 +352,59 @@ void Translator::makeTypeFilter() {
   typeFilterChanges_ = TypeList.changes();
 }
 
-bool Translator::rewriteArithmetic(const std::vector<char>& text) {
-  // Tokens keep their positions in Code while the operations are rewritten; the name of an
-  // operation is kept as the one to insert before its opening bracket (at most one per
-  // position: a bracket opens one operation), and `front` before everything (only when an
-  // operation has no opening bracket, which is an error and ends the pass).
+bool Translator::rewriteArithmetic(int m) {
+  // Tokens keep their positions in Code while the operations are rewritten. Only the spots
+  // can hold an angle bracket or an operator at any time: the sweep writes nothing but "(",
+  // ")" and "," (each over a one-character spot, in place), so the pairs, the searches and
+  // the names below are kept per spot, by its index in rewriteSpots. The name of an
+  // operation is inserted before its opening bracket (a bracket opens one operation), and
+  // `front` before everything (only when an operation has no opening bracket, which is an
+  // error and ends the pass).
   const int n = static_cast<int>(Code.size());
-  // Code keeps its buffer until the rebuild at the end: the scans read through these.
   Item_* const items = Code.data();
-  const char* const marks = text.data();
-  auto isOne = [&](int i, char ch) {
-    const std::string& t = items[i]._Item;
-    return !marks[i] && t.size() == 1 && t[0] == ch;
-  };
-
-  // Only the spots can hold an angle bracket or an operator at any time: the sweep writes
-  // nothing but "(", ")" and "," (each over a one-character token, in place). The pairs and
-  // the searches below are made over the spots, by their index in rewriteSpots.
-  const std::vector<int>& spots = rewriteSpots;
-  const int m = static_cast<int>(spots.size());
+  const int* const spots = rewriteSpots.data();
 
   // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
   // unclosed "<" before it. Rewriting a pair turns it into "(" ")", which leaves the other
   // pairs as they were, so the pairing is made once. partner[k] is the index of the spot
-  // paired with spot k, -1 for none.
-  std::vector<int>& partner = rewritePartner;
-  if (partner.size() < static_cast<size_t>(m)) partner.resize(m);  // each entry is set below
-  std::vector<int>& unclosed = rewriteStack;
-  unclosed.clear();
+  // paired with spot k, -1 for none. No spot has a name yet.
+  if (rewritePartner.size() < static_cast<size_t>(m)) rewritePartner.resize(m);
+  if (rewriteStack.size() < static_cast<size_t>(m)) rewriteStack.resize(m);
+  // Every name is empty between runs: rebuild empties each one it inserts.
+  if (rewriteSpotNames.size() < static_cast<size_t>(m)) rewriteSpotNames.resize(m);
+  int* const partner = rewritePartner.data();
+  int* const stack = rewriteStack.data();
+  std::string* const names = rewriteSpotNames.data();
+  int unclosed = 0;  // entries of `stack`
   for (int k = 0; k < m; ++k) {
     const char c = items[spots[k]]._Item[0];
     partner[k] = -1;
     if (c == '<') {
-      unclosed.push_back(k);
-    } else if (c == '>' && !unclosed.empty()) {
-      partner[k] = unclosed.back();
-      partner[unclosed.back()] = k;
-      unclosed.pop_back();
+      stack[unclosed++] = k;
+    } else if (c == '>' && unclosed > 0) {
+      const int o = stack[--unclosed];
+      partner[k] = o;
+      partner[o] = k;
     }
   }
 
-  // Every entry is empty between runs: rebuild empties each one it inserts.
-  std::vector<std::string>& names = rewriteNames;
-  if (names.size() < static_cast<size_t>(n)) names.resize(n);
   std::string front;
   int inserted = 0;  // names to insert, `front` included
-  // The statement as it stands with the names inserted: token k, for the small k the
-  // typing reads (an operand after an opening bracket, tokens 0, 2 and 3).
-  auto at = [&](int k) -> const std::string& {
+  // The statement as it stands with the names inserted: token i, for the small i the
+  // typing reads (tokens 1, 2 and 3; `front` is still empty while the sweep goes on).
+  auto at = [&](int i) -> const std::string& {
     static const std::string kNone;
-    if (!front.empty()) {
-      if (k == 0) return front;
-      --k;
-    }
+    int s = 0;
     for (int j = 0; j < n; ++j) {
-      if (!names[j].empty()) {
-        if (k == 0) return names[j];
-        --k;
+      while (s < m && spots[s] < j) ++s;
+      if (s < m && spots[s] == j && !names[s].empty()) {
+        if (i == 0) return names[s];
+        --i;
       }
-      if (k == 0) return Code[j]._Item;
-      --k;
+      if (i == 0) return items[j]._Item;
+      --i;
     }
     return kNone;
-  };
-  // The token right after original position j as the statement stands.
-  auto after = [&](int j) -> const std::string& {
-    return names[j + 1].empty() ? Code[j + 1]._Item : names[j + 1];
   };
   // Inserts the names in place, from the back: every token moves at most once, to a slot
   // that is new or already moved out.
@@ -420,63 +412,55 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
     if (inserted == 0) return;
     Code.resize(n + inserted);
     Item_* const all = Code.data();
-    std::string* const name = names.data();
-    // The walk goes by pointers: `src` is one past the token to move next, `dst` one past
-    // the slot it goes to, `nm` one past its name. dst - src names are still to be placed at
-    // or before the token; once none is, the tokens from there down stay where they are.
-    Item_* src = all + n;
-    Item_* dst = all + n + inserted;
-    std::string* nm = name + n;
-    while (src > all && dst > src) {
-      --src;
-      --dst;
-      --nm;
-      // Every slot a token leaves is written again below.
-      moveToken(src->_Item, dst->_Item);
-      if (!nm->empty()) {
-        (--dst)->_Item = std::move(*nm);
-        nm->clear();
-      }
+    int shift = inserted;  // names still to be placed at or before the tokens left
+    int src = n;           // the tokens from here on are in their new places
+    auto moveDown = [&](int from) {
+      for (int j = src - 1; j >= from; --j) moveToken(all[j]._Item, all[j + shift]._Item);
+      src = from;
+    };
+    for (int k = m - 1; k >= 0 && shift > 0; --k) {
+      if (names[k].empty()) continue;
+      moveDown(spots[k]);
+      --shift;
+      all[src + shift]._Item = std::move(names[k]);
+      names[k].clear();
     }
-    if (!front.empty()) all[0]._Item = std::move(front);
+    if (shift > 0) {
+      moveDown(0);
+      all[0]._Item = std::move(front);
+    }
     CodeIndex = static_cast<int>(Code.size());
   };
 
   // Pairs open around the sweep position and not rewritten yet, innermost last, by the
   // index of their "<" spot; the innermost of them is the one an operator at the sweep
   // position belongs to. (The pairing's stack, free again.)
-  std::vector<int>& open = rewriteStack;
-  open.clear();
+  int open = 0;      // entries of `stack`
   int nextLone = 0;  // search index for the next ">" spot that closes nothing
   // Each spot is read as it stands when the sweep reaches it.
   for (int k = 0; k < m; ++k) {
     const int p = spots[k];
     std::string& t = items[p]._Item;
-    if (t.size() != 1) continue;
     const char c = t[0];
-    if (c == '<' && partner[k] >= 0) {
-      open.push_back(k);
-      continue;
-    }
-    if (c == '>' && partner[k] >= 0) {
-      open.pop_back();  // still a ">": its pair was not rewritten, so it is the innermost
+    if (partner[k] >= 0) {
+      // A "<" opens its pair; a ">" still standing closes the innermost (its pair was not
+      // rewritten); a ")" is the close of a pair already rewritten.
+      if (c == '<') stack[open++] = k;
+      if (c == '>') --open;
       continue;
     }
     if (!isArithmeticOperator(t)) continue;
     t[0] = ',';  // p, the brackets and the lone ">" below are positions inside Code
-    int start = 0;
-    bool hasOpen = false;
-    if (!open.empty()) {
-      start = spots[open.back()];
-      items[spots[partner[open.back()]]]._Item[0] = ')';
-      items[start]._Item[0] = '(';
-      open.pop_back();
-      hasOpen = true;
+    int opener = -1;  // the spot index of the operation's "<"
+    if (open > 0) {
+      opener = stack[--open];
+      items[spots[partner[opener]]]._Item[0] = ')';
+      items[spots[opener]]._Item[0] = '(';
     } else {
       // No pair around the operator: the first ">" after it that closes nothing is taken.
       if (nextLone <= k) nextLone = k + 1;
       while (nextLone < m &&
-             !(isOne(spots[nextLone], '>') && partner[nextLone] < 0)) {
+             !(items[spots[nextLone]]._Item[0] == '>' && partner[nextLone] < 0)) {
         ++nextLone;
       }
       if (nextLone >= m) {
@@ -487,29 +471,41 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
       items[spots[nextLone]]._Item[0] = ')';
     }
 
-    // Tokens 2 and 3 matter to the typing only in a `for` header; elsewhere token 0 stands
-    // in for them unread.
-    const std::string& left = hasOpen ? after(start) : at(1);
-    const std::string& first = !front.empty()      ? front
-                               : !names[0].empty() ? names[0]
-                                                   : items[0]._Item;  // at(0), n > 0
+    // The left operand is the token after the "<" (the name of an operation rewritten
+    // there, when the next spot is right there and has one), or token 1 of the statement.
+    // The right operand is the token after the operator: no name is there yet, as the
+    // operations after it are rewritten later. Tokens 2 and 3 matter to the typing only in
+    // a `for` header; elsewhere token 0 stands in for them unread.
+    const std::string* left;
+    if (opener >= 0) {
+      const int s = spots[opener];
+      left = opener + 1 < m && spots[opener + 1] == s + 1 && !names[opener + 1].empty()
+                 ? &names[opener + 1]
+                 : &items[s + 1]._Item;
+    } else {
+      left = &at(1);
+    }
+    const std::string& first = spots[0] == 0 && !names[0].empty() ? names[0] : items[0]._Item;
     const bool header = textIs(first, "for");
-    const std::string_view code = arithmeticCode(left, after(p), first, header ? at(2) : first,
+    const std::string_view code = arithmeticCode(*left, items[p + 1]._Item, first,
+                                                 header ? at(2) : first,
                                                  header ? at(3) : first);
     if (Error()) {
       rebuild();
       return false;
     }
     ++inserted;
-    // Every entry is empty here (a "<" opens one operation): no assignment is needed.
-    std::string& name = hasOpen ? names[start] : front;
-    name.push_back(c);
-    for (const char letter : code) name.push_back(letter);  // at most three characters
-    if (!hasOpen) {
+    if (opener < 0) {
+      front.push_back(c);
+      front.append(code);
       SetError(std::string(msg::kLtExpected), kErrLtExpected);
       rebuild();
       return false;
     }
+    // Every name is empty here (a "<" opens one operation): no assignment is needed.
+    std::string& name = names[opener];
+    name.push_back(c);
+    for (const char letter : code) name.push_back(letter);  // at most three characters
   }
   rebuild();
   return true;

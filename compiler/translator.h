@@ -202,6 +202,13 @@ class Translator {
   bool rewriteSingleOperation(int open, int op, int close);
   // SetCodeFlags; with checkBrackets, checkexpression first, from the same scan.
   void rewriteStatement(bool checkBrackets);
+  // Every "+" or "-" followed by "=" made "+=" or "-=", in one pass, for a statement
+  // without string text.
+  void mergeAssignments();
+  // The operations of the statement whose spots are the first spotCount entries of
+  // rewriteSpots: rewriteSingleOperation when they are one `<` op `>`, else
+  // rewriteArithmetic. False when a rewrite ended on an error.
+  bool rewriteOperations(int spotCount);
   // stringTextMask into `mask` (1 for string text), reusing its room.
   void markStringText(std::vector<char>& mask) const;
 

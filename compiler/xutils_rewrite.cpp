@@ -161,27 +161,32 @@ void Translator::SetCodeFlags() { rewriteStatement(false); }
 void Translator::CheckAndSetCodeFlags() { rewriteStatement(true); }
 
 void Translator::rewriteStatement(bool checkBrackets) {
-  if (textIs(Codeat(0), "asm")) return;
+  const int count = static_cast<int>(Code.size());
+  if (count > 0 && textIs(Code[0]._Item, "asm")) return;
 
   // One look at the one-character tokens tells which steps have anything to do; most
   // statements have no cast, no merge and no operation. Each answer may be "yes" where the
   // step then finds nothing (string text is not told apart here), never "no" where it would
   // find something: no step makes a lone quote or an operator, and a merge makes no cast (a
-  // three-token window across it holds the merged "+=" or "-=").
-  const int count = static_cast<int>(Code.size());
-  bool strings = false;    // a lone quote: string text may stand anywhere
-  bool merges = false;     // "+" or "-" right before "="
-  bool casts = false;      // a cast
-  bool operators = false;  // an arithmetic operator
-  // The flags as the statement stands, right when no step runs and there is no string text.
+  // three-token window across it holds the merged "+=" or "-="). Without a lone quote the
+  // answers are exact, and they are those for the statement after its merges: an "=" right
+  // after a one-character "+" or "-" is the one merged into it (such a "+" or "-" takes no
+  // other, and a merged token is never the "+" or "-" of another merge).
+  bool strings = false;  // a lone quote: string text may stand anywhere
+  bool casts = false;    // a cast
+  int merges = 0;        // "=" tokens right after a "+" or "-"
+  int operators = 0;     // arithmetic operators, those merged with an "=" not counted
+  // The flags as the statement stands after its merges, right when no other step runs and
+  // there is no string text.
   bool equal = false, vect = false, func = false;
   // The bracket depths as checkexpression counts them: the text of a string literal (found
   // as stringTextMask finds it, from the left) is no bracket.
   int parens = 0;
   int brackets = 0;
   const Item_* textEnd = nullptr;  // the token after the last string literal found
-  // The positions of the angle brackets and operators, for the arithmetic rewriting: at
-  // most one per token.
+  const Item_* addAt = nullptr;    // the last "+" or "-"
+  // The positions of the angle brackets and operators after the merges, for the arithmetic
+  // rewriting: at most one per token.
   if (rewriteSpots.size() < static_cast<size_t>(count)) rewriteSpots.resize(count);
   int* spotEnd = rewriteSpots.data();
   const Item_* const base = Code.data();
@@ -191,6 +196,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
     if (t.size() != 1) continue;
     const TokenKind kind = kTokenKinds[static_cast<unsigned char>(t[0])];
     if (kind == kOtherToken) continue;
+    const int position = static_cast<int>(p - base) - merges;
     switch (kind) {
       case kQuoteToken:
         strings = true;
@@ -204,22 +210,31 @@ void Translator::rewriteStatement(bool checkBrackets) {
           }
         }
         break;
-      case kEqualToken: equal = true; break;
+      case kEqualToken:
+        if (addAt == p - 1) {
+          // Merged into the "+" or "-": that one is no operator any more.
+          ++merges;
+          --operators;
+          --spotEnd;
+        } else {
+          equal = true;
+        }
+        break;
       case kSquareToken:
         ++brackets;
         vect = vect || equal;
         break;
       case kCloseSquareToken: --brackets; break;
       case kCloseParenToken: --parens; break;
-      case kAngleToken: *spotEnd++ = static_cast<int>(p - base); break;
+      case kAngleToken: *spotEnd++ = position; break;
       case kAddToken:
-        operators = true;
-        *spotEnd++ = static_cast<int>(p - base);
-        if (end - p > 1 && textIs(p[1]._Item, "=")) merges = true;
+        addAt = p;
+        ++operators;
+        *spotEnd++ = position;
         break;
       case kMultiplyToken:
-        operators = true;
-        *spotEnd++ = static_cast<int>(p - base);
+        ++operators;
+        *spotEnd++ = position;
         break;
       case kParenToken:
         ++parens;
@@ -234,15 +249,36 @@ void Translator::rewriteStatement(bool checkBrackets) {
       default: __builtin_unreachable();
     }
   }
-  if (checkBrackets && (parens != 0 || brackets != 0)) {
-    // The errors as checkexpression sets them (the first one is kept), before any rewriting.
-    if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
-    if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
-    if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
-    if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+  if (checkBrackets) {
+    if (parens != 0 || brackets != 0) {
+      // The errors as checkexpression sets them (the first one is kept), before any
+      // rewriting.
+      if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
+      if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
+      if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
+      if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+    }
+    // An error recorded before the pass, or one of the check, ends it.
+    if (Error()) return;
   }
-  // An error recorded before the pass, or one of the check, ends it.
-  if (checkBrackets && Error()) return;
+
+  bool rewritten = false;  // an operation was rewritten (each leaves a "(" behind)
+  if (!strings && !casts) {
+    // The first scan's answers hold for the statement after its merges: no step after them
+    // changes an "=" or a "[" or turns a "(" into anything else, and the names the
+    // operations insert are longer than one character.
+    if (merges > 0) mergeAssignments();
+    if (operators > 0 && Code.size() > 4) {
+      const size_t before = Code.size();
+      if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()))) return;
+      rewritten = Code.size() != before;
+    }
+    flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
+    flag_equal = equal;
+    flag_vect = vect;
+    flag_func = func || rewritten;
+    return;
+  }
 
   // The string-text mask of Code as it stands, made before each step that reads it. A
   // statement without a lone quote has no string text at any step: its mask is all false
@@ -263,7 +299,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
 
   // "+" "=" and "-" "=" become "+=" and "-=". A merge changes nothing before its position,
   // so the scan goes on from there with the same result as a restart from the start.
-  if (merges) {
+  if (merges > 0) {
     refresh();
     for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
       std::string& t = Code[i]._Item;
@@ -277,48 +313,21 @@ void Translator::rewriteStatement(bool checkBrackets) {
 
   if (casts) checkconv();
 
-  // Each operation, leftmost operator first. A rewrite turns its operator into "," and only
-  // inserts before it, so no operator is left before the position it had; the scan goes on
-  // from the token after it.
-  bool rewritten = false;  // an operation was rewritten (each leaves a "(" behind)
-  if (operators && Code.size() > 4) {
-    // The first scan's positions still hold unless a merge or a cast moved tokens, and it
-    // told no string text apart: otherwise they are found again.
-    if (strings || merges || casts) {
-      refresh();
-      const int size = static_cast<int>(Code.size());
-      if (rewriteSpots.size() < static_cast<size_t>(size)) rewriteSpots.resize(size);
-      spotEnd = rewriteSpots.data();
-      for (int i = 0; i < size; ++i) {
-        if (!text[i] && isArithmeticSpot(Code[i]._Item)) *spotEnd++ = i;
-      }
+  // Each operation, leftmost operator first. The first scan's positions told no string
+  // text apart and may have been moved by a cast: they are found again.
+  if (operators > 0 && Code.size() > 4) {
+    refresh();
+    const int size = static_cast<int>(Code.size());
+    if (rewriteSpots.size() < static_cast<size_t>(size)) rewriteSpots.resize(size);
+    spotEnd = rewriteSpots.data();
+    for (int i = 0; i < size; ++i) {
+      if (!text[i] && isArithmeticSpot(Code[i]._Item)) *spotEnd++ = i;
     }
-    const size_t before = Code.size();
-    const int* const spot = rewriteSpots.data();
-    const int spotCount = static_cast<int>(spotEnd - spot);
-    // The most frequent statement with an operation has just one, and no other angle
-    // bracket: it takes the short way.
-    const bool single = spotCount == 3 && textIs(Code[spot[0]]._Item, "<") &&
-                        isArithmeticOperator(Code[spot[1]]._Item) &&
-                        textIs(Code[spot[2]]._Item, ">");
-    if (single ? !rewriteSingleOperation(spot[0], spot[1], spot[2])
-               : !rewriteArithmetic(spotCount)) {
-      return;
-    }
-    rewritten = Code.size() != before;
+    if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()))) return;
   }
 
-  flag_func = flag_equal = flag_define = flag_vect = false;
-  const std::string& first = Codeat(0);
-  flag_define = isDefineStart(first);
-  if (!strings && !merges && !casts) {
-    // The operations change no "=" and no "[" and turn no "(" into anything else, and
-    // the names they insert are longer than one character: the first scan still holds.
-    flag_equal = equal;
-    flag_vect = vect;
-    flag_func = func || rewritten;
-    return;
-  }
+  flag_func = flag_equal = flag_vect = false;
+  flag_define = isDefineStart(Codeat(0));
   refresh();
   for (size_t i = 0; i < Code.size(); ++i) {
     const std::string& t = Code[i]._Item;
@@ -327,6 +336,39 @@ void Translator::rewriteStatement(bool checkBrackets) {
     if (t[0] == '[' && flag_equal) flag_vect = true;
     if (t[0] == '(') flag_func = true;
   }
+}
+
+void Translator::mergeAssignments() {
+  // Each "=" right after a one-character "+" or "-" joins it; the tokens after it move
+  // down, each once.
+  const int n = static_cast<int>(Code.size());
+  Item_* const items = Code.data();
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    std::string& t = items[i]._Item;
+    if (kept > 0 && textIs(t, "=")) {
+      std::string& before = items[kept - 1]._Item;
+      if (before.size() == 1 && (before[0] == '+' || before[0] == '-')) {
+        before.push_back('=');
+        continue;
+      }
+    }
+    if (kept != i) moveToken(t, items[kept]._Item);
+    ++kept;
+  }
+  CodeIndex -= n - kept;
+  Code.resize(kept);
+}
+
+bool Translator::rewriteOperations(int spotCount) {
+  // The most frequent statement with an operation has just one, and no other angle
+  // bracket: it takes the short way.
+  const int* const spot = rewriteSpots.data();
+  if (spotCount == 3 && textIs(Code[spot[0]]._Item, "<") &&
+      isArithmeticOperator(Code[spot[1]]._Item) && textIs(Code[spot[2]]._Item, ">")) {
+    return rewriteSingleOperation(spot[0], spot[1], spot[2]);
+  }
+  return rewriteArithmetic(spotCount);
 }
 
 bool Translator::isDefineWord(const std::string& t) {

@@ -288,6 +288,36 @@ TEST_F(Rewriting, Flags) {
   }
 }
 
+// An "=" merged into "+=" or "-=" is no "=" for the flags any more, and its "+" or "-" no
+// operator: the tokens after the merge and the flags are those of the merged statement.
+TEST_F(Rewriting, MergedAssignmentsCountAsTheirMergedTokens) {
+  const struct {
+    const char* statement;
+    const char* want;
+    bool equal, vect, func;
+  } rows[] = {
+      {"+ = x ;", "+= x ;", false, false, false},
+      {"a + = v [ 1 ] ;", "a += v [ 1 ] ;", false, false, false},
+      {"a + = = v [ 1 ] ;", "a += = v [ 1 ] ;", true, true, false},
+      {"a - = x = v [ 1 ] ;", "a -= x = v [ 1 ] ;", true, true, false},
+      {"x = v [ 1 ] - = a ;", "x = v [ 1 ] -= a ;", true, true, false},
+      {"a - = - = 1 ;", "a -= -= 1 ;", false, false, false},
+      {"a + = < b + 1 > ;", "a += +i ( b , 1 ) ;", false, false, true},
+      // The "-" merged is no operator of the outer pair; the inner pair has its own.
+      {"+ = < < a * b > - = > ;", "+= < *i ( a , b ) -= > ;", false, false, true},
+      {"- = < < a * b > - c > ;", "-= -i ( *i ( a , b ) , c ) ;", false, false, true},
+      {"for ( k = 0 , k < < 10 , + = k ) {", "for ( k = 0 , k < < 10 , += k ) {", true, false,
+       true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.statement);
+    EXPECT_EQ(rewrite(r.statement), r.want);
+    EXPECT_EQ(t.flag_equal, r.equal);
+    EXPECT_EQ(t.flag_vect, r.vect);
+    EXPECT_EQ(t.flag_func, r.func);
+  }
+}
+
 TEST_F(Rewriting, AsmStatementsKeepTheirTokensAndTheFlags) {
   load("x = v [ 1 ] ;");
   t.SetCodeFlags();

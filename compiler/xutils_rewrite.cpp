@@ -23,6 +23,8 @@ bool isQuote(const std::string& t) { return t.size() == 1 && t[0] == '"'; }
 constexpr std::array<std::string_view, 6> kDefineWords{"none", "_interrupt", "_near",
                                                        "_far", "_clean",     "_import"};
 
+bool isAddOrSubtract(const std::string& t) { return t.size() == 1 && (t[0] == '+' || t[0] == '-'); }
+
 bool isArithmeticOperator(const std::string& t) {
   return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
 }
@@ -172,76 +174,56 @@ void Translator::rewriteStatement(bool checkBrackets) {
   // answers are exact, and they are those for the statement after its merges: an "=" right
   // after a one-character "+" or "-" is the one merged into it (such a "+" or "-" takes no
   // other, and a merged token is never the "+" or "-" of another merge).
-  bool strings = false;  // a lone quote: string text may stand anywhere
-  bool casts = false;    // a cast
-  int merges = 0;        // "=" tokens right after a "+" or "-"
-  int operators = 0;     // arithmetic operators, those merged with an "=" not counted
-  // The flags as the statement stands after its merges, right when no other step runs and
-  // there is no string text.
-  bool equal = false, vect = false, func = false;
-  // The bracket depths as checkexpression counts them: the text of a string literal (found
-  // as stringTextMask finds it, from the left) is no bracket.
+  // What the scan saw, as bits: a lone quote (string text may stand anywhere), a cast, and
+  // the flags "=", "[" after it and "(" as the statement stands after its merges (right
+  // when no other step runs and there is no string text).
+  enum : unsigned { kSawQuote = 1, kSawCast = 2, kSawEqual = 4, kSawVect = 8, kSawParen = 16 };
+  static_assert(kSawVect == kSawEqual << 1);
+  unsigned saw = 0;
+  int merges = 0;     // "=" tokens right after a "+" or "-"
+  int operators = 0;  // arithmetic operators, those merged with an "=" not counted
+  // The bracket depths as checkexpression counts them, string text aside (a statement with
+  // a lone quote is counted again by checkexpression itself).
   int parens = 0;
   int brackets = 0;
-  const Item_* textEnd = nullptr;  // the token after the last string literal found
-  const Item_* addAt = nullptr;    // the last "+" or "-"
   // The positions of the angle brackets and operators after the merges, for the arithmetic
   // rewriting: at most one per token.
   if (rewriteSpots.size() < static_cast<size_t>(count)) rewriteSpots.resize(count);
   int* spotEnd = rewriteSpots.data();
   const Item_* const base = Code.data();
-  const Item_* const end = base + count;
-  for (const Item_* p = base; p < end; ++p) {
-    const std::string& t = p->_Item;
+  for (int i = 0; i < count; ++i) {
+    const std::string& t = base[i]._Item;
     if (t.size() != 1) continue;
     const TokenKind kind = kTokenKinds[static_cast<unsigned char>(t[0])];
     if (kind == kOtherToken) continue;
-    const int position = static_cast<int>(p - base) - merges;
     switch (kind) {
-      case kQuoteToken:
-        strings = true;
-        if (p >= textEnd && end - p > 2 && isQuote(p[2]._Item)) {
-          // The text is counted when the scan reaches it: its steps are taken back here.
-          textEnd = p + 3;
-          const std::string& s = p[1]._Item;
-          if (s.size() == 1) {
-            parens -= kParenStep[static_cast<unsigned char>(s[0])];
-            brackets -= kBracketStep[static_cast<unsigned char>(s[0])];
-          }
-        }
-        break;
+      case kQuoteToken: saw |= kSawQuote; break;
       case kEqualToken:
-        if (addAt == p - 1) {
+        if (i > 0 && isAddOrSubtract(base[i - 1]._Item)) {
           // Merged into the "+" or "-": that one is no operator any more.
           ++merges;
           --operators;
           --spotEnd;
         } else {
-          equal = true;
+          saw |= kSawEqual;
         }
         break;
       case kSquareToken:
         ++brackets;
-        vect = vect || equal;
+        saw |= (saw & kSawEqual) << 1;  // kSawVect once an "=" was seen
         break;
       case kCloseSquareToken: --brackets; break;
       case kCloseParenToken: --parens; break;
-      case kAngleToken: *spotEnd++ = position; break;
+      case kAngleToken: *spotEnd++ = i - merges; break;
       case kAddToken:
-        addAt = p;
-        ++operators;
-        *spotEnd++ = position;
-        break;
       case kMultiplyToken:
         ++operators;
-        *spotEnd++ = position;
+        *spotEnd++ = i - merges;
         break;
       case kParenToken:
         ++parens;
-        func = true;
-        if (end - p > 2 && textIs(p[2]._Item, ")") && castAt(static_cast<int>(p - base))) {
-          casts = true;
-        }
+        saw |= kSawParen;
+        if (count - i > 2 && textIs(base[i + 2]._Item, ")") && castAt(i)) saw |= kSawCast;
         break;
       case kOtherToken: break;
       // Every kind has its case and the table holds no other (both checked when compiling):
@@ -249,8 +231,13 @@ void Translator::rewriteStatement(bool checkBrackets) {
       default: __builtin_unreachable();
     }
   }
+  const bool strings = (saw & kSawQuote) != 0;
+  const bool casts = (saw & kSawCast) != 0;
   if (checkBrackets) {
-    if (parens != 0 || brackets != 0) {
+    if (strings) {
+      // The text of a string literal is no bracket: the check finds the literals itself.
+      checkexpression();
+    } else if (parens != 0 || brackets != 0) {
       // The errors as checkexpression sets them (the first one is kept), before any
       // rewriting.
       if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
@@ -274,9 +261,9 @@ void Translator::rewriteStatement(bool checkBrackets) {
       rewritten = Code.size() != before;
     }
     flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
-    flag_equal = equal;
-    flag_vect = vect;
-    flag_func = func || rewritten;
+    flag_equal = (saw & kSawEqual) != 0;
+    flag_vect = (saw & kSawVect) != 0;
+    flag_func = (saw & kSawParen) != 0 || rewritten;
     return;
   }
 

@@ -196,6 +196,9 @@ class Translator {
   // rewriteSpots are the positions of every angle bracket and operator outside string text,
   // in order.
   bool rewriteArithmetic(int spotCount);
+  // Inserts the names rewriteArithmetic gave the "<" spots among the first spotCount, and
+  // `front` when it is not empty, before their tokens: `inserted` names in all.
+  void insertOperationNames(int spotCount, int inserted, std::string& front);
   // rewriteArithmetic for a statement whose only angle brackets and operator are the "<" at
   // `open`, the operator at `op` and the ">" at `close`, in this order: the same tokens, name
   // and error, without the pairing, the names per position and the general rebuild.

@@ -435,30 +435,8 @@ bool Translator::rewriteArithmetic(int m) {
     }
     return kNone;
   };
-  // Inserts the names in place, from the back: every token moves at most once, to a slot
-  // that is new or already moved out.
   auto rebuild = [&] {
-    if (inserted == 0) return;
-    Code.resize(n + inserted);
-    Item_* const all = Code.data();
-    int shift = inserted;  // names still to be placed at or before the tokens left
-    int src = n;           // the tokens from here on are in their new places
-    auto moveDown = [&](int from) {
-      for (int j = src - 1; j >= from; --j) moveToken(all[j]._Item, all[j + shift]._Item);
-      src = from;
-    };
-    for (int k = m - 1; k >= 0 && shift > 0; --k) {
-      if (names[k].empty()) continue;
-      moveDown(spots[k]);
-      --shift;
-      all[src + shift]._Item = std::move(names[k]);
-      names[k].clear();
-    }
-    if (shift > 0) {
-      moveDown(0);
-      all[0]._Item = std::move(front);
-    }
-    CodeIndex = static_cast<int>(Code.size());
+    if (inserted > 0) insertOperationNames(m, inserted, front);
   };
 
   // Pairs open around the sweep position and not rewritten yet, innermost last, by the
@@ -538,6 +516,32 @@ bool Translator::rewriteArithmetic(int m) {
   }
   rebuild();
   return true;
+}
+
+void Translator::insertOperationNames(int spotCount, int inserted, std::string& front) {
+  // From the back: every token moves at most once, to a slot that is new or already moved
+  // out, and stops moving once every name is placed.
+  const int n = static_cast<int>(Code.size());
+  Code.resize(n + inserted);
+  Item_* const all = Code.data();
+  const int* const spots = rewriteSpots.data();
+  std::string* const names = rewriteSpotNames.data();
+  int shift = inserted;  // names still to be placed at or before the tokens left
+  int src = n;           // the tokens from here on are in their new places
+  for (int k = spotCount - 1; k >= 0 && shift > 0; --k) {
+    if (names[k].empty()) continue;
+    const int from = spots[k];
+    for (int j = src - 1; j >= from; --j) moveToken(all[j]._Item, all[j + shift]._Item);
+    src = from;
+    --shift;
+    all[src + shift]._Item = std::move(names[k]);
+    names[k].clear();
+  }
+  if (shift > 0) {
+    for (int j = src - 1; j >= 0; --j) moveToken(all[j]._Item, all[j + shift]._Item);
+    all[0]._Item = std::move(front);
+  }
+  CodeIndex = static_cast<int>(Code.size());
 }
 
 bool Translator::rewriteSingleOperation(int open, int op, int close) {

@@ -522,7 +522,7 @@ void Translator::insertOperationNames(int spotCount, int inserted, std::string& 
   // From the back: every token moves at most once, to a slot that is new or already moved
   // out, and stops moving once every name is placed.
   const int n = static_cast<int>(Code.size());
-  Code.resize(n + inserted);
+  for (int k = 0; k < inserted; ++k) Code.emplace_back();  // one or a few: cheaper than resize
   Item_* const all = Code.data();
   const int* const spots = rewriteSpots.data();
   std::string* const names = rewriteSpotNames.data();
@@ -563,7 +563,7 @@ bool Translator::rewriteSingleOperation(int open, int op, int close) {
                      header ? items[2]._Item : first, header ? items[3]._Item : first);
   if (Error()) return false;
   // The name goes before the "(": the tokens from there move up by one.
-  Code.resize(n + 1);
+  Code.emplace_back();
   Item_* const all = Code.data();
   for (int j = n; j > open; --j) moveToken(all[j - 1]._Item, all[j]._Item);
   // The slot still holds the "(" it was copied from: one character, as the name's first.

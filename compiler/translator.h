@@ -199,6 +199,9 @@ class Translator {
   // Inserts the names rewriteArithmetic gave the "<" spots among the first spotCount, and
   // `front` when it is not empty, before their tokens: `inserted` names in all.
   void insertOperationNames(int spotCount, int inserted, std::string& front);
+  // Token i of the statement as it stands while rewriteArithmetic has named some of the
+  // first spotCount spots but not inserted the names yet; for the small i the typing reads.
+  const std::string& tokenWithNames(int i, int spotCount) const;
   // rewriteArithmetic for a statement whose only angle brackets and operator are the "<" at
   // `open`, the operator at `op` and the ">" at `close`, in this order: the same tokens, name
   // and error, without the pairing, the names per position and the general rebuild.

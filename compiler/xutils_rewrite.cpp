@@ -389,7 +389,6 @@ bool Translator::rewriteArithmetic(int m) {
   // operation is inserted before its opening bracket (a bracket opens one operation), and
   // `front` before everything (only when an operation has no opening bracket, which is an
   // error and ends the pass).
-  const int n = static_cast<int>(Code.size());
   Item_* const items = Code.data();
   const int* const spots = rewriteSpots.data();
 
@@ -419,22 +418,9 @@ bool Translator::rewriteArithmetic(int m) {
 
   std::string front;
   int inserted = 0;  // names to insert, `front` included
-  // The statement as it stands with the names inserted: token i, for the small i the
-  // typing reads (tokens 1, 2 and 3; `front` is still empty while the sweep goes on).
-  auto at = [&](int i) -> const std::string& {
-    static const std::string kNone;
-    int s = 0;
-    for (int j = 0; j < n; ++j) {
-      while (s < m && spots[s] < j) ++s;
-      if (s < m && spots[s] == j && !names[s].empty()) {
-        if (i == 0) return names[s];
-        --i;
-      }
-      if (i == 0) return items[j]._Item;
-      --i;
-    }
-    return kNone;
-  };
+  // The statement as it stands with the names inserted (`front` is still empty while the
+  // sweep goes on).
+  auto at = [&](int i) -> const std::string& { return tokenWithNames(i, m); };
   auto rebuild = [&] {
     if (inserted > 0) insertOperationNames(m, inserted, front);
   };
@@ -516,6 +502,24 @@ bool Translator::rewriteArithmetic(int m) {
   }
   rebuild();
   return true;
+}
+
+const std::string& Translator::tokenWithNames(int i, int spotCount) const {
+  static const std::string kNone;
+  const int n = static_cast<int>(Code.size());
+  const int* const spots = rewriteSpots.data();
+  const std::string* const names = rewriteSpotNames.data();
+  int s = 0;
+  for (int j = 0; j < n; ++j) {
+    while (s < spotCount && spots[s] < j) ++s;
+    if (s < spotCount && spots[s] == j && !names[s].empty()) {
+      if (i == 0) return names[s];
+      --i;
+    }
+    if (i == 0) return Code[j]._Item;
+    --i;
+  }
+  return kNone;
 }
 
 void Translator::insertOperationNames(int spotCount, int inserted, std::string& front) {

@@ -206,6 +206,10 @@ class Translator {
   // `open`, the operator at `op` and the ">" at `close`, in this order: the same tokens, name
   // and error, without the pairing, the names per position and the general rebuild.
   bool rewriteSingleOperation(int open, int op, int close);
+  // rewriteArithmetic for a statement, not a loop header, whose only angle brackets and
+  // operators are the six spots `<` `<` op `>` op `>` at spot[0] to spot[5]: an operation
+  // whose left operand is another. The same tokens, names and error.
+  bool rewriteNestedOperation(const int* spot);
   // SetCodeFlags; with checkBrackets, checkexpression first, from the same scan.
   void rewriteStatement(bool checkBrackets);
   // Every "+" or "-" followed by "=" made "+=" or "-=", in one pass, for a statement

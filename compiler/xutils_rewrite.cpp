@@ -355,6 +355,14 @@ bool Translator::rewriteOperations(int spotCount) {
       isArithmeticOperator(Code[spot[1]]._Item) && textIs(Code[spot[2]]._Item, ">")) {
     return rewriteSingleOperation(spot[0], spot[1], spot[2]);
   }
+  // The next most frequent has an operation as the left operand of another, outside a loop
+  // header (where the typing reads tokens 2 and 3 as they stand with the names inserted).
+  auto is = [&](int k, char c) { return Code[spot[k]]._Item[0] == c; };  // one character
+  if (spotCount == 6 && is(0, '<') && is(1, '<') && isArithmeticOperator(Code[spot[2]]._Item) &&
+      is(3, '>') && isArithmeticOperator(Code[spot[4]]._Item) && is(5, '>') &&
+      !textIs(Code[0]._Item, "for")) {
+    return rewriteNestedOperation(spot);
+  }
   return rewriteArithmetic(spotCount);
 }
 
@@ -574,6 +582,59 @@ bool Translator::rewriteSingleOperation(int open, int op, int close) {
   std::string& name = all[open]._Item;
   name[0] = c;
   for (const char letter : code) name.push_back(letter);  // at most three characters
+  CodeIndex = static_cast<int>(Code.size());
+  return true;
+}
+
+bool Translator::rewriteNestedOperation(const int* spot) {
+  // What the sweep of rewriteArithmetic does with the six spots `<` `<` op `>` op `>`: the
+  // inner pair is rewritten at its operator, the outer one at the second; the typing of the
+  // outer operation reads the inner one's name where it stands right after the outer "("
+  // (no name is inserted yet: it is spelt out here). An error of the outer typing leaves
+  // the inner name inserted, as the sweep's rebuild does.
+  const int n = static_cast<int>(Code.size());
+  Item_* const items = Code.data();
+  const int outer = spot[0];
+  const int inner = spot[1];
+  const char innerOp = items[spot[2]]._Item[0];
+  const char outerOp = items[spot[4]]._Item[0];
+  const std::string& first = items[0]._Item;  // not "for": tokens 2 and 3 go unread
+  items[spot[2]]._Item[0] = ',';
+  items[spot[3]]._Item[0] = ')';
+  items[inner]._Item[0] = '(';
+  const std::string_view innerCode =
+      arithmeticCode(items[inner + 1]._Item, items[spot[2] + 1]._Item, first, first, first);
+  if (Error()) return false;
+  std::string innerName(1, innerOp);
+  innerName.append(innerCode);
+  items[spot[4]]._Item[0] = ',';
+  items[spot[5]]._Item[0] = ')';
+  items[outer]._Item[0] = '(';
+  const std::string& left = inner == outer + 1 ? innerName : items[outer + 1]._Item;
+  const std::string_view outerCode =
+      arithmeticCode(left, items[spot[4] + 1]._Item, first, first, first);
+  if (Error()) {
+    // The inner name goes before its "(": the tokens from there move up by one.
+    Code.emplace_back();
+    Item_* const all = Code.data();
+    for (int j = n; j > inner; --j) moveToken(all[j - 1]._Item, all[j]._Item);
+    all[inner]._Item = std::move(innerName);
+    CodeIndex = static_cast<int>(Code.size());
+    return false;
+  }
+  // The tokens from the inner "(" move up by two, those from the outer one by one; each
+  // name goes before its "(".
+  Code.emplace_back();
+  Code.emplace_back();
+  Item_* const all = Code.data();
+  for (int j = n - 1; j >= inner; --j) moveToken(all[j]._Item, all[j + 2]._Item);
+  for (int j = inner - 1; j >= outer; --j) moveToken(all[j]._Item, all[j + 1]._Item);
+  all[inner + 1]._Item = std::move(innerName);
+  // The outer slot still holds the "(" it was copied from: one character, as the name's
+  // first.
+  std::string& name = all[outer]._Item;
+  name[0] = outerOp;
+  for (const char letter : outerCode) name.push_back(letter);  // at most three characters
   CodeIndex = static_cast<int>(Code.size());
   return true;
 }

@@ -203,6 +203,9 @@ TEST_F(Rewriting, ArithmeticErrors) {
       {"x = < p + 1 > ;", "error 123: Type mismatch"},
       {"x = < f + 5 > ;", "error 123: Type mismatch"},
       {"x = < a + l > ;", "error 123: Type mismatch"},
+      {"x = < < a + b > * l > ;", "error 123: Type mismatch"},
+      {"x = < < a + zz > * c > ;", "error 120: Unknown symbol \"zz\""},
+      {"x = < < a + b > * zz > ;", "error 120: Unknown symbol \"zz\""},
       {"x = < a + zz > ;", "error 120: Unknown symbol \"zz\""},
       {"x = < p.long + 1 > ;", "error 104: Unknown type \"long\""},
   };

@@ -174,6 +174,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
   // answers are exact, and they are those for the statement after its merges: an "=" right
   // after a one-character "+" or "-" is the one merged into it (such a "+" or "-" takes no
   // other, and a merged token is never the "+" or "-" of another merge).
+  //
   // What the scan saw, as bits: a lone quote (string text may stand anywhere), a cast, and
   // the flags "=", "[" after it and "(" as the statement stands after its merges (right
   // when no other step runs and there is no string text).

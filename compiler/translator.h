@@ -216,7 +216,8 @@ class Translator {
   // without string text.
   void mergeAssignments();
   // The operations of the statement whose spots are the first spotCount entries of
-  // rewriteSpots: rewriteSingleOperation when they are one `<` op `>`, else
+  // rewriteSpots: rewriteSingleOperation when they are one `<` op `>`,
+  // rewriteNestedOperation when they are `<` `<` op `>` op `>` outside a loop header, else
   // rewriteArithmetic. False when a rewrite ended on an error.
   bool rewriteOperations(int spotCount);
   // stringTextMask into `mask` (1 for string text), reusing its room.
@@ -279,8 +280,8 @@ class Translator {
   // nothing once they have grown; their contents matter only during one SetCodeFlags.
   std::vector<char> rewriteText;          // the string-text mask of Code
   bool rewriteTextClear = true;           // rewriteText holds no mark at all
-  std::vector<int> rewritePartner;        // the position of each angle bracket's partner
-  std::vector<int> rewriteStack;          // unclosed, then open, "<" positions
+  std::vector<int> rewritePartner;        // for each spot, the spot of its paired bracket
+  std::vector<int> rewriteStack;          // the unclosed, then the open, "<" spots
   std::vector<std::string> rewriteSpotNames;  // the name to insert before each "<" spot
   std::vector<int> rewriteSpots;              // positions of the angle brackets and operators
 

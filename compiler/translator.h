@@ -197,15 +197,34 @@ class Translator {
   // Every operation of the statement, leftmost operator first, as repeated rewriteoperation
   // calls would do them, in time linear in the statement: the angle brackets are paired once
   // and the operator names are inserted when the statement is rebuilt at the end. False when
-  // a rewrite ended on an error (the pass stops there). rewriteSpots holds the positions of
-  // every angle bracket and operator outside string text, in order.
-  bool rewriteArithmetic(const std::vector<char>& text);
+  // a rewrite ended on an error (the pass stops there). The first spotCount entries of
+  // rewriteSpots are the positions of every angle bracket and operator outside string text,
+  // in order.
+  bool rewriteArithmetic(int spotCount);
+  // Inserts the names rewriteArithmetic gave the "<" spots among the first spotCount, and
+  // `front` when it is not empty, before their tokens: `inserted` names in all.
+  void insertOperationNames(int spotCount, int inserted, std::string& front);
+  // Token i of the statement as it stands while rewriteArithmetic has named some of the
+  // first spotCount spots but not inserted the names yet; for the small i the typing reads.
+  const std::string& tokenWithNames(int i, int spotCount) const;
   // rewriteArithmetic for a statement whose only angle brackets and operator are the "<" at
   // `open`, the operator at `op` and the ">" at `close`, in this order: the same tokens, name
   // and error, without the pairing, the names per position and the general rebuild.
   bool rewriteSingleOperation(int open, int op, int close);
+  // rewriteArithmetic for a statement, not a loop header, whose only angle brackets and
+  // operators are the six spots `<` `<` op `>` op `>` at spot[0] to spot[5]: an operation
+  // whose left operand is another. The same tokens, names and error.
+  bool rewriteNestedOperation(const int* spot);
   // SetCodeFlags; with checkBrackets, checkexpression first, from the same scan.
   void rewriteStatement(bool checkBrackets);
+  // Every "+" or "-" followed by "=" made "+=" or "-=", in one pass, for a statement
+  // without string text.
+  void mergeAssignments();
+  // The operations of the statement whose spots are the first spotCount entries of
+  // rewriteSpots: rewriteSingleOperation when they are one `<` op `>`,
+  // rewriteNestedOperation when they are `<` `<` op `>` op `>` outside a loop header, else
+  // rewriteArithmetic. False when a rewrite ended on an error.
+  bool rewriteOperations(int spotCount);
   // stringTextMask into `mask` (1 for string text), reusing its room.
   void markStringText(std::vector<char>& mask) const;
 
@@ -266,10 +285,10 @@ class Translator {
   // nothing once they have grown; their contents matter only during one SetCodeFlags.
   std::vector<char> rewriteText;          // the string-text mask of Code
   bool rewriteTextClear = true;           // rewriteText holds no mark at all
-  std::vector<int> rewritePartner;        // the position of each angle bracket's partner
-  std::vector<int> rewriteStack;          // unclosed, then open, "<" positions
-  std::vector<std::string> rewriteNames;  // the name to insert before each position
-  std::vector<int> rewriteSpots;          // positions of the angle brackets and operators
+  std::vector<int> rewritePartner;        // for each spot, the spot of its paired bracket
+  std::vector<int> rewriteStack;          // the unclosed, then the open, "<" spots
+  std::vector<std::string> rewriteSpotNames;  // the name to insert before each "<" spot
+  std::vector<int> rewriteSpots;              // positions of the angle brackets and operators
 
  public:
 

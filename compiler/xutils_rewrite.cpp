@@ -23,6 +23,8 @@ bool isQuote(const std::string& t) { return t.size() == 1 && t[0] == '"'; }
 constexpr std::array<std::string_view, 6> kDefineWords{"none", "_interrupt", "_near",
                                                        "_far", "_clean",     "_import"};
 
+bool isAddOrSubtract(const std::string& t) { return t.size() == 1 && (t[0] == '+' || t[0] == '-'); }
+
 bool isArithmeticOperator(const std::string& t) {
   return t.size() == 1 && (t[0] == '+' || t[0] == '-' || t[0] == '*' || t[0] == '/' || t[0] == '%');
 }
@@ -161,71 +163,68 @@ void Translator::SetCodeFlags() { rewriteStatement(false); }
 void Translator::CheckAndSetCodeFlags() { rewriteStatement(true); }
 
 void Translator::rewriteStatement(bool checkBrackets) {
-  if (textIs(Codeat(0), "asm")) return;
+  const int count = static_cast<int>(Code.size());
+  if (count > 0 && textIs(Code[0]._Item, "asm")) return;
 
   // One look at the one-character tokens tells which steps have anything to do; most
   // statements have no cast, no merge and no operation. Each answer may be "yes" where the
   // step then finds nothing (string text is not told apart here), never "no" where it would
   // find something: no step makes a lone quote or an operator, and a merge makes no cast (a
-  // three-token window across it holds the merged "+=" or "-=").
-  const int count = static_cast<int>(Code.size());
-  bool strings = false;    // a lone quote: string text may stand anywhere
-  bool merges = false;     // "+" or "-" right before "="
-  bool casts = false;      // a cast
-  bool operators = false;  // an arithmetic operator
-  // The flags as the statement stands, right when no step runs and there is no string text.
-  bool equal = false, vect = false, func = false;
-  // The bracket depths as checkexpression counts them: the text of a string literal (found
-  // as stringTextMask finds it, from the left) is no bracket.
+  // three-token window across it holds the merged "+=" or "-="). Without a lone quote the
+  // answers are exact, and they are those for the statement after its merges: an "=" right
+  // after a one-character "+" or "-" is the one merged into it (such a "+" or "-" takes no
+  // other, and a merged token is never the "+" or "-" of another merge).
+  //
+  // What the scan saw, as bits: a lone quote (string text may stand anywhere), a cast, and
+  // the flags "=", "[" after it and "(" as the statement stands after its merges (right
+  // when no other step runs and there is no string text).
+  enum : unsigned { kSawQuote = 1, kSawCast = 2, kSawEqual = 4, kSawVect = 8, kSawParen = 16 };
+  static_assert(kSawVect == kSawEqual << 1);
+  unsigned saw = 0;
+  int merges = 0;     // "=" tokens right after a "+" or "-"
+  int operators = 0;  // arithmetic operators, those merged with an "=" not counted
+  // The bracket depths as checkexpression counts them, string text aside (a statement with
+  // a lone quote is counted again by checkexpression itself).
   int parens = 0;
   int brackets = 0;
-  const Item_* textEnd = nullptr;  // the token after the last string literal found
-  // The positions of the angle brackets and operators, for the arithmetic rewriting.
-  std::vector<int>& spots = rewriteSpots;
-  spots.clear();
+  // The positions of the angle brackets and operators after the merges, for the arithmetic
+  // rewriting: at most one per token.
+  if (rewriteSpots.size() < static_cast<size_t>(count)) rewriteSpots.resize(count);
+  int* spotEnd = rewriteSpots.data();
   const Item_* const base = Code.data();
-  const Item_* const end = base + count;
-  for (const Item_* p = base; p < end; ++p) {
-    const std::string& t = p->_Item;
+  for (int i = 0; i < count; ++i) {
+    const std::string& t = base[i]._Item;
     if (t.size() != 1) continue;
     const TokenKind kind = kTokenKinds[static_cast<unsigned char>(t[0])];
     if (kind == kOtherToken) continue;
     switch (kind) {
-      case kQuoteToken:
-        strings = true;
-        if (p >= textEnd && end - p > 2 && isQuote(p[2]._Item)) {
-          // The text is counted when the scan reaches it: its steps are taken back here.
-          textEnd = p + 3;
-          const std::string& s = p[1]._Item;
-          if (s.size() == 1) {
-            parens -= kParenStep[static_cast<unsigned char>(s[0])];
-            brackets -= kBracketStep[static_cast<unsigned char>(s[0])];
-          }
+      case kQuoteToken: saw |= kSawQuote; break;
+      case kEqualToken:
+        if (i > 0 && isAddOrSubtract(base[i - 1]._Item)) {
+          // Merged into the "+" or "-": that one is no operator any more.
+          ++merges;
+          --operators;
+          --spotEnd;
+        } else {
+          saw |= kSawEqual;
         }
         break;
-      case kEqualToken: equal = true; break;
       case kSquareToken:
         ++brackets;
-        vect = vect || equal;
+        saw |= (saw & kSawEqual) << 1;  // kSawVect once an "=" was seen
         break;
       case kCloseSquareToken: --brackets; break;
       case kCloseParenToken: --parens; break;
-      case kAngleToken: spots.push_back(static_cast<int>(p - base)); break;
+      case kAngleToken: *spotEnd++ = i - merges; break;
       case kAddToken:
-        operators = true;
-        spots.push_back(static_cast<int>(p - base));
-        if (end - p > 1 && textIs(p[1]._Item, "=")) merges = true;
-        break;
       case kMultiplyToken:
-        operators = true;
-        spots.push_back(static_cast<int>(p - base));
+        ++operators;
+        *spotEnd++ = i - merges;
         break;
       case kParenToken:
         ++parens;
-        func = true;
-        if (end - p > 2 && textIs(p[2]._Item, ")") && castAt(static_cast<int>(p - base))) {
-          casts = true;
-        }
+        saw |= kSawParen;
+        if (count - i > 2 && textIs(base[i + 2]._Item, ")") && castAt(i)) saw |= kSawCast;
         break;
       case kOtherToken: break;
       // Every kind has its case and the table holds no other (both checked when compiling):
@@ -233,15 +232,41 @@ void Translator::rewriteStatement(bool checkBrackets) {
       default: __builtin_unreachable();
     }
   }
-  if (checkBrackets && (parens != 0 || brackets != 0)) {
-    // The errors as checkexpression sets them (the first one is kept), before any rewriting.
-    if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
-    if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
-    if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
-    if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+  const bool strings = (saw & kSawQuote) != 0;
+  const bool casts = (saw & kSawCast) != 0;
+  if (checkBrackets) {
+    if (strings) {
+      // The text of a string literal is no bracket: the check finds the literals itself.
+      checkexpression();
+    } else if (parens != 0 || brackets != 0) {
+      // The errors as checkexpression sets them (the first one is kept), before any
+      // rewriting.
+      if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
+      if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
+      if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
+      if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+    }
+    // An error recorded before the pass, or one of the check, ends it.
+    if (Error()) return;
   }
-  // An error recorded before the pass, or one of the check, ends it.
-  if (checkBrackets && Error()) return;
+
+  bool rewritten = false;  // an operation was rewritten (each leaves a "(" behind)
+  if (!strings && !casts) {
+    // The first scan's answers hold for the statement after its merges: no step after them
+    // changes an "=" or a "[" or turns a "(" into anything else, and the names the
+    // operations insert are longer than one character.
+    if (merges > 0) mergeAssignments();
+    if (operators > 0 && Code.size() > 4) {
+      const size_t before = Code.size();
+      if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()))) return;
+      rewritten = Code.size() != before;
+    }
+    flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
+    flag_equal = (saw & kSawEqual) != 0;
+    flag_vect = (saw & kSawVect) != 0;
+    flag_func = (saw & kSawParen) != 0 || rewritten;
+    return;
+  }
 
   // The string-text mask of Code as it stands, made before each step that reads it. A
   // statement without a lone quote has no string text at any step: its mask is all false
@@ -262,7 +287,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
 
   // "+" "=" and "-" "=" become "+=" and "-=". A merge changes nothing before its position,
   // so the scan goes on from there with the same result as a restart from the start.
-  if (merges) {
+  if (merges > 0) {
     refresh();
     for (int i = 0; i + 1 < static_cast<int>(Code.size()); ++i) {
       std::string& t = Code[i]._Item;
@@ -276,44 +301,21 @@ void Translator::rewriteStatement(bool checkBrackets) {
 
   if (casts) checkconv();
 
-  // Each operation, leftmost operator first. A rewrite turns its operator into "," and only
-  // inserts before it, so no operator is left before the position it had; the scan goes on
-  // from the token after it.
-  bool rewritten = false;  // an operation was rewritten (each leaves a "(" behind)
-  if (operators && Code.size() > 4) {
+  // Each operation, leftmost operator first. The first scan's positions told no string
+  // text apart and may have been moved by a cast: they are found again.
+  if (operators > 0 && Code.size() > 4) {
     refresh();
-    // The first scan's positions still hold unless a merge or a cast moved tokens, and it
-    // told no string text apart: otherwise they are found again.
-    if (strings || merges || casts) {
-      spots.clear();
-      for (int i = 0; i < static_cast<int>(Code.size()); ++i) {
-        if (!text[i] && isArithmeticSpot(Code[i]._Item)) spots.push_back(i);
-      }
+    const int size = static_cast<int>(Code.size());
+    if (rewriteSpots.size() < static_cast<size_t>(size)) rewriteSpots.resize(size);
+    spotEnd = rewriteSpots.data();
+    for (int i = 0; i < size; ++i) {
+      if (!text[i] && isArithmeticSpot(Code[i]._Item)) *spotEnd++ = i;
     }
-    const size_t before = Code.size();
-    const int* const spot = spots.data();
-    // The most frequent statement with an operation has just one, and no other angle
-    // bracket: it takes the short way.
-    const bool single = spots.size() == 3 && textIs(Code[spot[0]]._Item, "<") &&
-                        isArithmeticOperator(Code[spot[1]]._Item) &&
-                        textIs(Code[spot[2]]._Item, ">");
-    if (single ? !rewriteSingleOperation(spot[0], spot[1], spot[2]) : !rewriteArithmetic(text)) {
-      return;
-    }
-    rewritten = Code.size() != before;
+    if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()))) return;
   }
 
-  flag_func = flag_equal = flag_define = flag_vect = false;
-  const std::string& first = Codeat(0);
-  flag_define = isDefineStart(first);
-  if (!strings && !merges && !casts) {
-    // The operations change no "=" and no "[" and turn no "(" into anything else, and
-    // the names they insert are longer than one character: the first scan still holds.
-    flag_equal = equal;
-    flag_vect = vect;
-    flag_func = func || rewritten;
-    return;
-  }
+  flag_func = flag_equal = flag_vect = false;
+  flag_define = isDefineStart(Codeat(0));
   refresh();
   for (size_t i = 0; i < Code.size(); ++i) {
     const std::string& t = Code[i]._Item;
@@ -322,6 +324,47 @@ void Translator::rewriteStatement(bool checkBrackets) {
     if (t[0] == '[' && flag_equal) flag_vect = true;
     if (t[0] == '(') flag_func = true;
   }
+}
+
+void Translator::mergeAssignments() {
+  // Each "=" right after a one-character "+" or "-" joins it; the tokens after it move
+  // down, each once.
+  const int n = static_cast<int>(Code.size());
+  Item_* const items = Code.data();
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    std::string& t = items[i]._Item;
+    if (kept > 0 && textIs(t, "=")) {
+      std::string& before = items[kept - 1]._Item;
+      if (before.size() == 1 && (before[0] == '+' || before[0] == '-')) {
+        before.push_back('=');
+        continue;
+      }
+    }
+    if (kept != i) moveToken(t, items[kept]._Item);
+    ++kept;
+  }
+  CodeIndex -= n - kept;
+  Code.resize(kept);
+}
+
+bool Translator::rewriteOperations(int spotCount) {
+  // The most frequent statement with an operation has just one, and no other angle
+  // bracket: it takes the short way.
+  const int* const spot = rewriteSpots.data();
+  if (spotCount == 3 && textIs(Code[spot[0]]._Item, "<") &&
+      isArithmeticOperator(Code[spot[1]]._Item) && textIs(Code[spot[2]]._Item, ">")) {
+    return rewriteSingleOperation(spot[0], spot[1], spot[2]);
+  }
+  // The next most frequent has an operation as the left operand of another, outside a loop
+  // header (where the typing reads tokens 2 and 3 as they stand with the names inserted).
+  auto is = [&](int k, char c) { return Code[spot[k]]._Item[0] == c; };  // one character
+  if (spotCount == 6 && is(0, '<') && is(1, '<') && isArithmeticOperator(Code[spot[2]]._Item) &&
+      is(3, '>') && isArithmeticOperator(Code[spot[4]]._Item) && is(5, '>') &&
+      !textIs(Code[0]._Item, "for")) {
+    return rewriteNestedOperation(spot);
+  }
+  return rewriteArithmetic(spotCount);
 }
 
 bool Translator::isDefineWord(const std::string& t) {
@@ -347,136 +390,79 @@ void Translator::makeTypeFilter() {
   typeFilterChanges_ = TypeList.changes();
 }
 
-bool Translator::rewriteArithmetic(const std::vector<char>& text) {
-  // Tokens keep their positions in Code while the operations are rewritten; the name of an
-  // operation is kept as the one to insert before its opening bracket (at most one per
-  // position: a bracket opens one operation), and `front` before everything (only when an
-  // operation has no opening bracket, which is an error and ends the pass).
-  const int n = static_cast<int>(Code.size());
-  // Code keeps its buffer until the rebuild at the end: the scans read through these.
+bool Translator::rewriteArithmetic(int m) {
+  // Tokens keep their positions in Code while the operations are rewritten. Only the spots
+  // can hold an angle bracket or an operator at any time: the sweep writes nothing but "(",
+  // ")" and "," (each over a one-character spot, in place), so the pairs, the searches and
+  // the names below are kept per spot, by its index in rewriteSpots. The name of an
+  // operation is inserted before its opening bracket (a bracket opens one operation), and
+  // `front` before everything (only when an operation has no opening bracket, which is an
+  // error and ends the pass).
   Item_* const items = Code.data();
-  const char* const marks = text.data();
-  auto isOne = [&](int i, char ch) {
-    const std::string& t = items[i]._Item;
-    return !marks[i] && t.size() == 1 && t[0] == ch;
-  };
-
-  // Only the spots can hold an angle bracket or an operator at any time: the sweep writes
-  // nothing but "(", ")" and "," (each over a one-character token, in place). The pairs and
-  // the searches below are made over the spots, by their index in rewriteSpots.
-  const std::vector<int>& spots = rewriteSpots;
-  const int m = static_cast<int>(spots.size());
+  const int* const spots = rewriteSpots.data();
 
   // Pair the angle brackets as the depth-counting scans do: a ">" closes the nearest
   // unclosed "<" before it. Rewriting a pair turns it into "(" ")", which leaves the other
   // pairs as they were, so the pairing is made once. partner[k] is the index of the spot
-  // paired with spot k, -1 for none.
-  std::vector<int>& partner = rewritePartner;
-  if (partner.size() < static_cast<size_t>(m)) partner.resize(m);  // each entry is set below
-  std::vector<int>& unclosed = rewriteStack;
-  unclosed.clear();
+  // paired with spot k, -1 for none. No spot has a name yet.
+  if (rewritePartner.size() < static_cast<size_t>(m)) rewritePartner.resize(m);
+  if (rewriteStack.size() < static_cast<size_t>(m)) rewriteStack.resize(m);
+  // Every name is empty between runs: rebuild empties each one it inserts.
+  if (rewriteSpotNames.size() < static_cast<size_t>(m)) rewriteSpotNames.resize(m);
+  int* const partner = rewritePartner.data();
+  int* const stack = rewriteStack.data();
+  std::string* const names = rewriteSpotNames.data();
+  int unclosed = 0;  // entries of `stack`
   for (int k = 0; k < m; ++k) {
     const char c = items[spots[k]]._Item[0];
     partner[k] = -1;
     if (c == '<') {
-      unclosed.push_back(k);
-    } else if (c == '>' && !unclosed.empty()) {
-      partner[k] = unclosed.back();
-      partner[unclosed.back()] = k;
-      unclosed.pop_back();
+      stack[unclosed++] = k;
+    } else if (c == '>' && unclosed > 0) {
+      const int o = stack[--unclosed];
+      partner[k] = o;
+      partner[o] = k;
     }
   }
 
-  // Every entry is empty between runs: rebuild empties each one it inserts.
-  std::vector<std::string>& names = rewriteNames;
-  if (names.size() < static_cast<size_t>(n)) names.resize(n);
   std::string front;
   int inserted = 0;  // names to insert, `front` included
-  // The statement as it stands with the names inserted: token k, for the small k the
-  // typing reads (an operand after an opening bracket, tokens 0, 2 and 3).
-  auto at = [&](int k) -> const std::string& {
-    static const std::string kNone;
-    if (!front.empty()) {
-      if (k == 0) return front;
-      --k;
-    }
-    for (int j = 0; j < n; ++j) {
-      if (!names[j].empty()) {
-        if (k == 0) return names[j];
-        --k;
-      }
-      if (k == 0) return Code[j]._Item;
-      --k;
-    }
-    return kNone;
-  };
-  // The token right after original position j as the statement stands.
-  auto after = [&](int j) -> const std::string& {
-    return names[j + 1].empty() ? Code[j + 1]._Item : names[j + 1];
-  };
-  // Inserts the names in place, from the back: every token moves at most once, to a slot
-  // that is new or already moved out.
+  // The statement as it stands with the names inserted (`front` is still empty while the
+  // sweep goes on).
+  auto at = [&](int i) -> const std::string& { return tokenWithNames(i, m); };
   auto rebuild = [&] {
-    if (inserted == 0) return;
-    Code.resize(n + inserted);
-    Item_* const all = Code.data();
-    std::string* const name = names.data();
-    // The walk goes by pointers: `src` is one past the token to move next, `dst` one past
-    // the slot it goes to, `nm` one past its name. dst - src names are still to be placed at
-    // or before the token; once none is, the tokens from there down stay where they are.
-    Item_* src = all + n;
-    Item_* dst = all + n + inserted;
-    std::string* nm = name + n;
-    while (src > all && dst > src) {
-      --src;
-      --dst;
-      --nm;
-      // Every slot a token leaves is written again below.
-      moveToken(src->_Item, dst->_Item);
-      if (!nm->empty()) {
-        (--dst)->_Item = std::move(*nm);
-        nm->clear();
-      }
-    }
-    if (!front.empty()) all[0]._Item = std::move(front);
-    CodeIndex = static_cast<int>(Code.size());
+    if (inserted > 0) insertOperationNames(m, inserted, front);
   };
 
   // Pairs open around the sweep position and not rewritten yet, innermost last, by the
   // index of their "<" spot; the innermost of them is the one an operator at the sweep
   // position belongs to. (The pairing's stack, free again.)
-  std::vector<int>& open = rewriteStack;
-  open.clear();
+  int open = 0;      // entries of `stack`
   int nextLone = 0;  // search index for the next ">" spot that closes nothing
   // Each spot is read as it stands when the sweep reaches it.
   for (int k = 0; k < m; ++k) {
     const int p = spots[k];
     std::string& t = items[p]._Item;
-    if (t.size() != 1) continue;
     const char c = t[0];
-    if (c == '<' && partner[k] >= 0) {
-      open.push_back(k);
-      continue;
-    }
-    if (c == '>' && partner[k] >= 0) {
-      open.pop_back();  // still a ">": its pair was not rewritten, so it is the innermost
+    if (partner[k] >= 0) {
+      // A "<" opens its pair; a ">" still standing closes the innermost (its pair was not
+      // rewritten); a ")" is the close of a pair already rewritten.
+      if (c == '<') stack[open++] = k;
+      if (c == '>') --open;
       continue;
     }
     if (!isArithmeticOperator(t)) continue;
     t[0] = ',';  // p, the brackets and the lone ">" below are positions inside Code
-    int start = 0;
-    bool hasOpen = false;
-    if (!open.empty()) {
-      start = spots[open.back()];
-      items[spots[partner[open.back()]]]._Item[0] = ')';
-      items[start]._Item[0] = '(';
-      open.pop_back();
-      hasOpen = true;
+    int opener = -1;  // the spot index of the operation's "<"
+    if (open > 0) {
+      opener = stack[--open];
+      items[spots[partner[opener]]]._Item[0] = ')';
+      items[spots[opener]]._Item[0] = '(';
     } else {
       // No pair around the operator: the first ">" after it that closes nothing is taken.
       if (nextLone <= k) nextLone = k + 1;
       while (nextLone < m &&
-             !(isOne(spots[nextLone], '>') && partner[nextLone] < 0)) {
+             !(items[spots[nextLone]]._Item[0] == '>' && partner[nextLone] < 0)) {
         ++nextLone;
       }
       if (nextLone >= m) {
@@ -487,32 +473,88 @@ bool Translator::rewriteArithmetic(const std::vector<char>& text) {
       items[spots[nextLone]]._Item[0] = ')';
     }
 
-    // Tokens 2 and 3 matter to the typing only in a `for` header; elsewhere token 0 stands
-    // in for them unread.
-    const std::string& left = hasOpen ? after(start) : at(1);
-    const std::string& first = !front.empty()      ? front
-                               : !names[0].empty() ? names[0]
-                                                   : items[0]._Item;  // at(0), n > 0
+    // The left operand is the token after the "<" (the name of an operation rewritten
+    // there, when the next spot is right there and has one), or token 1 of the statement.
+    // The right operand is the token after the operator: no name is there yet, as the
+    // operations after it are rewritten later. Tokens 2 and 3 matter to the typing only in
+    // a `for` header; elsewhere token 0 stands in for them unread.
+    const std::string* left;
+    if (opener >= 0) {
+      const int s = spots[opener];
+      left = opener + 1 < m && spots[opener + 1] == s + 1 && !names[opener + 1].empty()
+                 ? &names[opener + 1]
+                 : &items[s + 1]._Item;
+    } else {
+      left = &at(1);
+    }
+    const std::string& first = spots[0] == 0 && !names[0].empty() ? names[0] : items[0]._Item;
     const bool header = textIs(first, "for");
-    const std::string_view code = arithmeticCode(left, after(p), first, header ? at(2) : first,
+    const std::string_view code = arithmeticCode(*left, items[p + 1]._Item, first,
+                                                 header ? at(2) : first,
                                                  header ? at(3) : first);
     if (Error()) {
       rebuild();
       return false;
     }
     ++inserted;
-    // Every entry is empty here (a "<" opens one operation): no assignment is needed.
-    std::string& name = hasOpen ? names[start] : front;
-    name.push_back(c);
-    for (const char letter : code) name.push_back(letter);  // at most three characters
-    if (!hasOpen) {
+    if (opener < 0) {
+      front.push_back(c);
+      front.append(code);
       SetError(std::string(msg::kLtExpected), kErrLtExpected);
       rebuild();
       return false;
     }
+    // Every name is empty here (a "<" opens one operation): no assignment is needed.
+    std::string& name = names[opener];
+    name.push_back(c);
+    for (const char letter : code) name.push_back(letter);  // at most three characters
   }
   rebuild();
   return true;
+}
+
+const std::string& Translator::tokenWithNames(int i, int spotCount) const {
+  static const std::string kNone;
+  const int n = static_cast<int>(Code.size());
+  const int* const spots = rewriteSpots.data();
+  const std::string* const names = rewriteSpotNames.data();
+  int s = 0;
+  for (int j = 0; j < n; ++j) {
+    while (s < spotCount && spots[s] < j) ++s;
+    if (s < spotCount && spots[s] == j && !names[s].empty()) {
+      if (i == 0) return names[s];
+      --i;
+    }
+    if (i == 0) return Code[j]._Item;
+    --i;
+  }
+  return kNone;
+}
+
+void Translator::insertOperationNames(int spotCount, int inserted, std::string& front) {
+  // From the back: every token moves at most once, to a slot that is new or already moved
+  // out, and stops moving once every name is placed.
+  const int n = static_cast<int>(Code.size());
+  for (int k = 0; k < inserted; ++k) Code.emplace_back();  // one or a few: cheaper than resize
+  Item_* const all = Code.data();
+  const int* const spots = rewriteSpots.data();
+  std::string* const names = rewriteSpotNames.data();
+  int shift = inserted;  // names still to be placed at or before the tokens left
+  int src = n;           // the tokens from here on are in their new places
+  for (int k = spotCount - 1; k >= 0 && shift > 0; --k) {
+    if (names[k].empty()) continue;
+    const int from = spots[k];
+    for (int j = src - 1; j >= from; --j) moveToken(all[j]._Item, all[j + shift]._Item);
+    src = from;
+    --shift;
+    all[src + shift]._Item = std::move(names[k]);
+    names[k].clear();
+  }
+  if (shift > 0) {
+    for (int j = src - 1; j >= 0; --j) moveToken(all[j]._Item, all[j + shift]._Item);
+    all[0]._Item = std::move(front);
+  }
+  CodeIndex = static_cast<int>(Code.size());
 }
 
 bool Translator::rewriteSingleOperation(int open, int op, int close) {
@@ -534,13 +576,66 @@ bool Translator::rewriteSingleOperation(int open, int op, int close) {
                      header ? items[2]._Item : first, header ? items[3]._Item : first);
   if (Error()) return false;
   // The name goes before the "(": the tokens from there move up by one.
-  Code.resize(n + 1);
+  Code.emplace_back();
   Item_* const all = Code.data();
   for (int j = n; j > open; --j) moveToken(all[j - 1]._Item, all[j]._Item);
   // The slot still holds the "(" it was copied from: one character, as the name's first.
   std::string& name = all[open]._Item;
   name[0] = c;
   for (const char letter : code) name.push_back(letter);  // at most three characters
+  CodeIndex = static_cast<int>(Code.size());
+  return true;
+}
+
+bool Translator::rewriteNestedOperation(const int* spot) {
+  // What the sweep of rewriteArithmetic does with the six spots `<` `<` op `>` op `>`: the
+  // inner pair is rewritten at its operator, the outer one at the second; the typing of the
+  // outer operation reads the inner one's name where it stands right after the outer "("
+  // (no name is inserted yet: it is spelt out here). An error of the outer typing leaves
+  // the inner name inserted, as the sweep's rebuild does.
+  const int n = static_cast<int>(Code.size());
+  Item_* const items = Code.data();
+  const int outer = spot[0];
+  const int inner = spot[1];
+  const char innerOp = items[spot[2]]._Item[0];
+  const char outerOp = items[spot[4]]._Item[0];
+  const std::string& first = items[0]._Item;  // not "for": tokens 2 and 3 go unread
+  items[spot[2]]._Item[0] = ',';
+  items[spot[3]]._Item[0] = ')';
+  items[inner]._Item[0] = '(';
+  const std::string_view innerCode =
+      arithmeticCode(items[inner + 1]._Item, items[spot[2] + 1]._Item, first, first, first);
+  if (Error()) return false;
+  std::string innerName(1, innerOp);
+  innerName.append(innerCode);
+  items[spot[4]]._Item[0] = ',';
+  items[spot[5]]._Item[0] = ')';
+  items[outer]._Item[0] = '(';
+  const std::string& left = inner == outer + 1 ? innerName : items[outer + 1]._Item;
+  const std::string_view outerCode =
+      arithmeticCode(left, items[spot[4] + 1]._Item, first, first, first);
+  if (Error()) {
+    // The inner name goes before its "(": the tokens from there move up by one.
+    Code.emplace_back();
+    Item_* const all = Code.data();
+    for (int j = n; j > inner; --j) moveToken(all[j - 1]._Item, all[j]._Item);
+    all[inner]._Item = std::move(innerName);
+    CodeIndex = static_cast<int>(Code.size());
+    return false;
+  }
+  // The tokens from the inner "(" move up by two, those from the outer one by one; each
+  // name goes before its "(".
+  Code.emplace_back();
+  Code.emplace_back();
+  Item_* const all = Code.data();
+  for (int j = n - 1; j >= inner; --j) moveToken(all[j]._Item, all[j + 2]._Item);
+  for (int j = inner - 1; j >= outer; --j) moveToken(all[j]._Item, all[j + 1]._Item);
+  all[inner + 1]._Item = std::move(innerName);
+  // The outer slot still holds the "(" it was copied from: one character, as the name's
+  // first.
+  std::string& name = all[outer]._Item;
+  name[0] = outerOp;
+  for (const char letter : outerCode) name.push_back(letter);  // at most three characters
   CodeIndex = static_cast<int>(Code.size());
   return true;
 }

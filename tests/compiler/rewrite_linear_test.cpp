@@ -387,6 +387,70 @@ TEST(OneSweepRewriting, SingleOperationsAgreeWithTheReference) {
   EXPECT_GT(clean, 20);
 }
 
+// A statement whose only angle brackets and operators are `<` `<` op `>` op `>` is rewritten
+// by a shorter way than the sweep too: on such statements (operands of one token or more,
+// missing, of other types, unknown; the inner pair right after the outer "<" or not; the
+// outer pair at the start, in a call, a vector element, a condition; string text; typing
+// errors of either operation) and on near misses that take the sweep (a loop header, other
+// orders of the six), the result is the reference's.
+TEST(OneSweepRewriting, NestedOperationsAgreeWithTheReference) {
+  TranslatorSession s;
+  const std::string longInt = "an_integer_with_a_rather_long_name";
+  for (const std::string& decl :
+       {std::string("int a ;"), std::string("lint b ;"), std::string("float f ;"),
+        std::string("dfloat d ;"), std::string("char c ;"), std::string("int v [ 4 ] ;"),
+        std::string("int g ( int x ) ;"), "int " + longInt + " ;"}) {
+    s.translate(decl);
+    ASSERT_FALSE(s.err.Error) << decl << ": " << s.err.ErrorMsg;
+  }
+  const std::vector<std::string> kStatements{
+      "a = < < a + 1 > * a > ;",
+      "a = < < 1 - a > / 3 > ;",
+      "a = < < a % 2 > - < a > > ;",
+      "b = < < b * 70000 > + b > ;",
+      "f = < < f * 2.5 > - 1.5 > ;",
+      "d = < < d + 0.25 > * d > ;",
+      "a = < < a + 1 > * f > ;",
+      "a = < < a + f > * a > ;",
+      "a = < < zz + 1 > * a > ;",
+      "a = < < a + 1 > * zz > ;",
+      "a = < < a + > * a > ;",
+      "a = < < + a > * a > ;",
+      "a = < < a + 1 > * > ;",
+      "a = < x < a + 1 > * a > ;",
+      "a = < < a b + 1 > * a 2 > ;",
+      "a = < < g ( a ) + 1 > * v [ 1 ] > ;",
+      "< < a + 1 > * a > ;",
+      "< < a + 1 > * a > = a ;",
+      "g ( < < a + 1 > * a > ) ;",
+      "v [ < < a + 1 > * a > ] = a ;",
+      "if ( a == < < a + 1 > * a > ) {",
+      "c = < < \" x \" + 1 > * a > ;",
+      "c = < < c + \" > \" > * a > ;",
+      longInt + " = < < " + longInt + " + 123456789012345678 > - " + longInt + " > ;",
+      "a = < < a + 1 > * a > ( ;",
+      // Near misses: a loop header, other orders, other counts.
+      "for ( a = < < a + 1 > * a > , a << 3 , += a ) {",
+      "for ( a = 0 , a << < < a * 2 > + 1 > , += a ) {",
+      "a = < a * < a + 1 > > ;",
+      "a = < < a + 1 > > * a > ;",
+      "a = < < a + 1 > * a < ;",
+      "a = < < a + 1 * a > > ;",
+      "a = < < a + 1 > * a > > ;",
+      "a = < < < a + 1 > * a > ;",
+  };
+  int clean = 0;
+  for (const std::string& statement : kStatements) {
+    s.load(statement);
+    s.err.clear();
+    EXPECT_TRUE(sameRewriting(s.t, s.err));
+    clean += !s.err.Error;
+  }
+  // Many of the table rewrite without an error, many end on one.
+  EXPECT_GT(clean, 12);
+  EXPECT_GT(static_cast<int>(kStatements.size()) - clean, 8);
+}
+
 // Random well-formed nestings, where most rewrites succeed and the typing sees operations
 // rewritten before it.
 TEST(OneSweepRewriting, AgreesWithTheReferenceOnRandomNestings) {

@@ -211,6 +211,9 @@ TEST_F(Rewriting, ArithmeticErrors) {
       {"x = < p + 1 > ;", "error 123: Type mismatch"},
       {"x = < f + 5 > ;", "error 123: Type mismatch"},
       {"x = < a + l > ;", "error 123: Type mismatch"},
+      {"x = < < a + b > * l > ;", "error 123: Type mismatch"},
+      {"x = < < a + zz > * c > ;", "error 120: Unknown symbol \"zz\""},
+      {"x = < < a + b > * zz > ;", "error 120: Unknown symbol \"zz\""},
       {"x = < a + zz > ;", "error 120: Unknown symbol \"zz\""},
       {"x = < p.long + 1 > ;", "error 104: Unknown type \"long\""},
   };
@@ -290,6 +293,36 @@ TEST_F(Rewriting, Flags) {
     load(r.statement);
     t.SetCodeFlags();
     EXPECT_EQ(t.flag_define, r.define);
+    EXPECT_EQ(t.flag_equal, r.equal);
+    EXPECT_EQ(t.flag_vect, r.vect);
+    EXPECT_EQ(t.flag_func, r.func);
+  }
+}
+
+// An "=" merged into "+=" or "-=" is no "=" for the flags any more, and its "+" or "-" no
+// operator: the tokens after the merge and the flags are those of the merged statement.
+TEST_F(Rewriting, MergedAssignmentsCountAsTheirMergedTokens) {
+  const struct {
+    const char* statement;
+    const char* want;
+    bool equal, vect, func;
+  } rows[] = {
+      {"+ = x ;", "+= x ;", false, false, false},
+      {"a + = v [ 1 ] ;", "a += v [ 1 ] ;", false, false, false},
+      {"a + = = v [ 1 ] ;", "a += = v [ 1 ] ;", true, true, false},
+      {"a - = x = v [ 1 ] ;", "a -= x = v [ 1 ] ;", true, true, false},
+      {"x = v [ 1 ] - = a ;", "x = v [ 1 ] -= a ;", true, true, false},
+      {"a - = - = 1 ;", "a -= -= 1 ;", false, false, false},
+      {"a + = < b + 1 > ;", "a += +i ( b , 1 ) ;", false, false, true},
+      // The "-" merged is no operator of the outer pair; the inner pair has its own.
+      {"+ = < < a * b > - = > ;", "+= < *i ( a , b ) -= > ;", false, false, true},
+      {"- = < < a * b > - c > ;", "-= -i ( *i ( a , b ) , c ) ;", false, false, true},
+      {"for ( k = 0 , k < < 10 , + = k ) {", "for ( k = 0 , k < < 10 , += k ) {", true, false,
+       true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.statement);
+    EXPECT_EQ(rewrite(r.statement), r.want);
     EXPECT_EQ(t.flag_equal, r.equal);
     EXPECT_EQ(t.flag_vect, r.vect);
     EXPECT_EQ(t.flag_func, r.func);

@@ -100,15 +100,19 @@ struct TokenChar {
 // in parentheses, the string is made in its place at the end of the buffer; elsewhere it is
 // made in a temporary token and moved there. The room is made first, so that the compiler
 // knows the buffer does not grow in the addition itself and leaves that path out.
+// It gives the token's text, at the place emplace_back put it: a change made right after
+// the addition needs no reading back of the buffer's end.
 template <class Text>
-inline void addToken(std::vector<Item_>& code, Text text) {
+inline std::string& addToken(std::vector<Item_>& code, Text text) {
   if (code.size() == code.capacity()) makeRoom(code);
   if (code.size() >= code.capacity()) __builtin_unreachable();
+  Item_* const slot = code.data() + code.size();
 #if defined(__cpp_aggregate_paren_init)
   code.emplace_back(text);
 #else
   code.push_back(Item_{text});
 #endif
+  return slot->_Item;
 }
 
 // Puts a quote token before the last one (the word a string's text is appended to). Out of
@@ -207,8 +211,7 @@ class StatementReader {
                    end - s >= static_cast<std::ptrdiff_t>(kShortToken)) {
           // A copy of fixed length, then the length cut: a short token is made without
           // branching on its length.
-          addToken(code, TokenText{s, kShortToken});
-          code.back()._Item.erase(n);
+          addToken(code, TokenText{s, kShortToken}).erase(n);
         } else {
           addToken(code, TokenText{s, n < kMaxToken ? n : kMaxToken});
         }

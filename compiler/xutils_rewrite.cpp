@@ -37,8 +37,8 @@ bool isArithmeticSpot(const std::string& t) {
 // Moves a token one or more slots up while a statement is rebuilt; the slot it leaves is
 // written again later. A token that fits the room of its new slot is copied there (cheaper
 // than a move), a longer one moved. Most tokens are one character, as most slots still are:
-// such a copy is one character.
-void moveToken(std::string& token, std::string& slot) {
+// such a copy is one character. Inline everywhere: it runs for every token a shift moves.
+[[gnu::always_inline]] inline void moveToken(std::string& token, std::string& slot) {
   if (token.size() == 1 && slot.size() == 1) {
     slot[0] = token[0];
   } else if (token.size() <= slot.capacity()) {

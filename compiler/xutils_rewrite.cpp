@@ -589,40 +589,28 @@ bool Translator::rewriteSingleOperation(int open, int op, int close) {
 
 bool Translator::rewriteNestedOperation(const int* spot) {
   // What the sweep of rewriteArithmetic does with the six spots `<` `<` op `>` op `>`: the
-  // inner pair is rewritten at its operator, the outer one at the second; the typing of the
-  // outer operation reads the inner one's name where it stands right after the outer "("
-  // (no name is inserted yet: it is spelt out here). An error of the outer typing leaves
-  // the inner name inserted, as the sweep's rebuild does.
+  // inner pair is rewritten at its operator, the outer one at the second. Once the inner
+  // typing has passed, the tokens are moved to their final places and the inner name is
+  // written into its slot there, so that the outer typing reads it where it stands right
+  // after the outer "(". An error of the outer typing leaves the inner name inserted, as
+  // the sweep's rebuild does: the slot made for the outer name is taken out again.
   const int n = static_cast<int>(Code.size());
   Item_* const items = Code.data();
   const int outer = spot[0];
   const int inner = spot[1];
   const char innerOp = items[spot[2]]._Item[0];
   const char outerOp = items[spot[4]]._Item[0];
-  const std::string& first = items[0]._Item;  // not "for": tokens 2 and 3 go unread
   items[spot[2]]._Item[0] = ',';
   items[spot[3]]._Item[0] = ')';
   items[inner]._Item[0] = '(';
-  const std::string_view innerCode =
-      arithmeticCode(items[inner + 1]._Item, items[spot[2] + 1]._Item, first, first, first);
+  // Not a loop header: tokens 2 and 3 go unread.
+  const std::string_view innerCode = arithmeticCode(items[inner + 1]._Item,
+                                                    items[spot[2] + 1]._Item, items[0]._Item,
+                                                    items[0]._Item, items[0]._Item);
   if (Error()) return false;
-  std::string innerName(1, innerOp);
-  innerName.append(innerCode);
   items[spot[4]]._Item[0] = ',';
   items[spot[5]]._Item[0] = ')';
   items[outer]._Item[0] = '(';
-  const std::string& left = inner == outer + 1 ? innerName : items[outer + 1]._Item;
-  const std::string_view outerCode =
-      arithmeticCode(left, items[spot[4] + 1]._Item, first, first, first);
-  if (Error()) {
-    // The inner name goes before its "(": the tokens from there move up by one.
-    Code.emplace_back();
-    Item_* const all = Code.data();
-    for (int j = n; j > inner; --j) moveToken(all[j - 1]._Item, all[j]._Item);
-    all[inner]._Item = std::move(innerName);
-    CodeIndex = static_cast<int>(Code.size());
-    return false;
-  }
   // The tokens from the inner "(" move up by two, those from the outer one by one; each
   // name goes before its "(".
   Code.emplace_back();
@@ -630,7 +618,21 @@ bool Translator::rewriteNestedOperation(const int* spot) {
   Item_* const all = Code.data();
   for (int j = n - 1; j >= inner; --j) moveToken(all[j]._Item, all[j + 2]._Item);
   for (int j = inner - 1; j >= outer; --j) moveToken(all[j]._Item, all[j + 1]._Item);
-  all[inner + 1]._Item = std::move(innerName);
+  // The inner name's slot still holds a copy of the token it was moved from (or nothing).
+  std::string& innerName = all[inner + 1]._Item;
+  innerName.clear();
+  innerName.push_back(innerOp);
+  for (const char letter : innerCode) innerName.push_back(letter);  // at most three characters
+  // The first token of the statement moved when it is the outer "(".
+  const std::string& first = all[outer == 0 ? 1 : 0]._Item;
+  const std::string& left = inner == outer + 1 ? innerName : all[outer + 2]._Item;
+  const std::string_view outerCode =
+      arithmeticCode(left, all[spot[4] + 3]._Item, first, first, first);
+  if (Error()) {
+    Code.erase(Code.begin() + outer);
+    CodeIndex = static_cast<int>(Code.size());
+    return false;
+  }
   // The outer slot still holds the "(" it was copied from: one character, as the name's
   // first.
   std::string& name = all[outer]._Item;

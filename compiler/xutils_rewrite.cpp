@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "compiler/translator.h"
@@ -65,7 +66,8 @@ enum TokenKind : unsigned char {
   kQuoteToken,        // '"'
   kEqualToken,        // "="
   kSquareToken,       // "["
-  kAngleToken,        // "<" ">"
+  kOpenAngleToken,    // "<"
+  kCloseAngleToken,   // ">"
   kAddToken,          // "+" "-": an operator, also one a following "=" merges with
   kMultiplyToken,     // "*" "/" "%"
   kParenToken,        // "("
@@ -82,7 +84,8 @@ constexpr std::array<TokenKind, 256> makeTokenKinds() {
   set("\"", kQuoteToken);
   set("=", kEqualToken);
   set("[", kSquareToken);
-  set("<>", kAngleToken);
+  set("<", kOpenAngleToken);
+  set(">", kCloseAngleToken);
   set("+-", kAddToken);
   set("*/%", kMultiplyToken);
   set("(", kParenToken);
@@ -99,8 +102,25 @@ constexpr bool tokenKindsInRange() {
   return true;
 }
 static_assert(tokenKindsInRange());
-// The scan of rewriteStatement has a case for each of the ten kinds: a new kind needs one.
-static_assert(kLastTokenKind == 9);
+// The scan of rewriteStatement has a case for each of the eleven kinds: a new kind needs one.
+static_assert(kLastTokenKind == 10);
+
+// The kinds of the spots of a statement, two bits each, the last one lowest: what
+// rewriteOperations tells its short ways by.
+enum SpotKind : unsigned { kOpenSpot = 1, kCloseSpot = 2, kOperatorSpot = 3 };
+constexpr unsigned spotShape(std::initializer_list<SpotKind> kinds) {
+  unsigned shape = 0;
+  for (const SpotKind kind : kinds) shape = shape << 2 | kind;
+  return shape;
+}
+// `<` op `>` and `<` `<` op `>` op `>`.
+constexpr unsigned kSingleShape = spotShape({kOpenSpot, kOperatorSpot, kCloseSpot});
+constexpr unsigned kNestedShape = spotShape(
+    {kOpenSpot, kOpenSpot, kOperatorSpot, kCloseSpot, kOperatorSpot, kCloseSpot});
+
+unsigned spotKind(char c) {
+  return c == '<' ? kOpenSpot : c == '>' ? kCloseSpot : kOperatorSpot;
+}
 
 }  // namespace
 
@@ -191,6 +211,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
   // rewriting: at most one per token.
   if (rewriteSpots.size() < static_cast<size_t>(count)) rewriteSpots.resize(count);
   int* spotEnd = rewriteSpots.data();
+  // Their kinds, as spotShape makes them: a merge takes the last one out again. It keeps
+  // the last sixteen; a statement of three or six spots never had more than seven, as a
+  // merge only follows the spot it takes out.
+  unsigned shape = 0;
   const Item_* const base = Code.data();
   for (int i = 0; i < count; ++i) {
     const std::string& t = base[i]._Item;
@@ -205,6 +229,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
           ++merges;
           --operators;
           --spotEnd;
+          shape >>= 2;
         } else {
           saw |= kSawEqual;
         }
@@ -215,11 +240,19 @@ void Translator::rewriteStatement(bool checkBrackets) {
         break;
       case kCloseSquareToken: --brackets; break;
       case kCloseParenToken: --parens; break;
-      case kAngleToken: *spotEnd++ = i - merges; break;
+      case kOpenAngleToken:
+        *spotEnd++ = i - merges;
+        shape = shape << 2 | kOpenSpot;
+        break;
+      case kCloseAngleToken:
+        *spotEnd++ = i - merges;
+        shape = shape << 2 | kCloseSpot;
+        break;
       case kAddToken:
       case kMultiplyToken:
         ++operators;
         *spotEnd++ = i - merges;
+        shape = shape << 2 | kOperatorSpot;
         break;
       case kParenToken:
         ++parens;
@@ -258,7 +291,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
     if (merges > 0) mergeAssignments();
     if (operators > 0 && Code.size() > 4) {
       const size_t before = Code.size();
-      if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()))) return;
+      if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()), shape)) return;
       rewritten = Code.size() != before;
     }
     flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
@@ -308,10 +341,13 @@ void Translator::rewriteStatement(bool checkBrackets) {
     const int size = static_cast<int>(Code.size());
     if (rewriteSpots.size() < static_cast<size_t>(size)) rewriteSpots.resize(size);
     spotEnd = rewriteSpots.data();
+    shape = 0;
     for (int i = 0; i < size; ++i) {
-      if (!text[i] && isArithmeticSpot(Code[i]._Item)) *spotEnd++ = i;
+      if (text[i] || !isArithmeticSpot(Code[i]._Item)) continue;
+      *spotEnd++ = i;
+      shape = shape << 2 | spotKind(Code[i]._Item[0]);
     }
-    if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()))) return;
+    if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()), shape)) return;
   }
 
   flag_func = flag_equal = flag_vect = false;
@@ -348,20 +384,16 @@ void Translator::mergeAssignments() {
   Code.resize(kept);
 }
 
-bool Translator::rewriteOperations(int spotCount) {
+bool Translator::rewriteOperations(int spotCount, unsigned shape) {
   // The most frequent statement with an operation has just one, and no other angle
   // bracket: it takes the short way.
   const int* const spot = rewriteSpots.data();
-  if (spotCount == 3 && textIs(Code[spot[0]]._Item, "<") &&
-      isArithmeticOperator(Code[spot[1]]._Item) && textIs(Code[spot[2]]._Item, ">")) {
+  if (spotCount == 3 && shape == kSingleShape) {
     return rewriteSingleOperation(spot[0], spot[1], spot[2]);
   }
   // The next most frequent has an operation as the left operand of another, outside a loop
   // header (where the typing reads tokens 2 and 3 as they stand with the names inserted).
-  auto is = [&](int k, char c) { return Code[spot[k]]._Item[0] == c; };  // one character
-  if (spotCount == 6 && is(0, '<') && is(1, '<') && isArithmeticOperator(Code[spot[2]]._Item) &&
-      is(3, '>') && isArithmeticOperator(Code[spot[4]]._Item) && is(5, '>') &&
-      !textIs(Code[0]._Item, "for")) {
+  if (spotCount == 6 && shape == kNestedShape && !textIs(Code[0]._Item, "for")) {
     return rewriteNestedOperation(spot);
   }
   return rewriteArithmetic(spotCount);

@@ -384,7 +384,8 @@ void Translator::mergeAssignments() {
   Code.resize(kept);
 }
 
-bool Translator::rewriteOperations(int spotCount, unsigned shape) {
+// Inline in rewriteStatement: it only tells the short ways apart.
+[[gnu::always_inline]] inline bool Translator::rewriteOperations(int spotCount, unsigned shape) {
   // The most frequent statement with an operation has just one, and no other angle
   // bracket: it takes the short way.
   const int* const spot = rewriteSpots.data();

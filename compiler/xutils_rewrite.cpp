@@ -590,7 +590,8 @@ void Translator::insertOperationNames(int spotCount, int inserted, std::string& 
   CodeIndex = static_cast<int>(Code.size());
 }
 
-bool Translator::rewriteSingleOperation(int open, int op, int close) {
+// Inline in rewriteStatement, the only caller of the most frequent way.
+[[gnu::always_inline]] inline bool Translator::rewriteSingleOperation(int open, int op, int close) {
   // What the sweep of rewriteArithmetic does with the three spots `<` op `>`: the ">"
   // closes the "<", the operator stands inside the pair. The brackets and the comma are
   // written before the typing reads the statement, as there; no name is inserted yet, so the

@@ -221,10 +221,11 @@ class Translator {
   // without string text.
   void mergeAssignments();
   // The operations of the statement whose spots are the first spotCount entries of
-  // rewriteSpots: rewriteSingleOperation when they are one `<` op `>`,
+  // rewriteSpots, of the kinds `shape` holds (two bits each, the last spot lowest: 1 "<",
+  // 2 ">", 3 an operator): rewriteSingleOperation when they are one `<` op `>`,
   // rewriteNestedOperation when they are `<` `<` op `>` op `>` outside a loop header, else
   // rewriteArithmetic. False when a rewrite ended on an error.
-  bool rewriteOperations(int spotCount);
+  bool rewriteOperations(int spotCount, unsigned shape);
   // stringTextMask into `mask` (1 for string text), reusing its room.
   void markStringText(std::vector<char>& mask) const;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "compiler/translator.h"
@@ -37,8 +38,8 @@ bool isArithmeticSpot(const std::string& t) {
 // Moves a token one or more slots up while a statement is rebuilt; the slot it leaves is
 // written again later. A token that fits the room of its new slot is copied there (cheaper
 // than a move), a longer one moved. Most tokens are one character, as most slots still are:
-// such a copy is one character.
-void moveToken(std::string& token, std::string& slot) {
+// such a copy is one character. Inline everywhere: it runs for every token a shift moves.
+[[gnu::always_inline]] inline void moveToken(std::string& token, std::string& slot) {
   if (token.size() == 1 && slot.size() == 1) {
     slot[0] = token[0];
   } else if (token.size() <= slot.capacity()) {
@@ -65,7 +66,8 @@ enum TokenKind : unsigned char {
   kQuoteToken,        // '"'
   kEqualToken,        // "="
   kSquareToken,       // "["
-  kAngleToken,        // "<" ">"
+  kOpenAngleToken,    // "<"
+  kCloseAngleToken,   // ">"
   kAddToken,          // "+" "-": an operator, also one a following "=" merges with
   kMultiplyToken,     // "*" "/" "%"
   kParenToken,        // "("
@@ -82,7 +84,8 @@ constexpr std::array<TokenKind, 256> makeTokenKinds() {
   set("\"", kQuoteToken);
   set("=", kEqualToken);
   set("[", kSquareToken);
-  set("<>", kAngleToken);
+  set("<", kOpenAngleToken);
+  set(">", kCloseAngleToken);
   set("+-", kAddToken);
   set("*/%", kMultiplyToken);
   set("(", kParenToken);
@@ -99,8 +102,25 @@ constexpr bool tokenKindsInRange() {
   return true;
 }
 static_assert(tokenKindsInRange());
-// The scan of rewriteStatement has a case for each of the ten kinds: a new kind needs one.
-static_assert(kLastTokenKind == 9);
+// The scan of rewriteStatement has a case for each of the eleven kinds: a new kind needs one.
+static_assert(kLastTokenKind == 10);
+
+// The kinds of the spots of a statement, two bits each, the last one lowest: what
+// rewriteOperations tells its short ways by.
+enum SpotKind : unsigned { kOpenSpot = 1, kCloseSpot = 2, kOperatorSpot = 3 };
+constexpr unsigned spotShape(std::initializer_list<SpotKind> kinds) {
+  unsigned shape = 0;
+  for (const SpotKind kind : kinds) shape = shape << 2 | kind;
+  return shape;
+}
+// `<` op `>` and `<` `<` op `>` op `>`.
+constexpr unsigned kSingleShape = spotShape({kOpenSpot, kOperatorSpot, kCloseSpot});
+constexpr unsigned kNestedShape = spotShape(
+    {kOpenSpot, kOpenSpot, kOperatorSpot, kCloseSpot, kOperatorSpot, kCloseSpot});
+
+unsigned spotKind(char c) {
+  return c == '<' ? kOpenSpot : c == '>' ? kCloseSpot : kOperatorSpot;
+}
 
 }  // namespace
 
@@ -191,6 +211,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
   // rewriting: at most one per token.
   if (rewriteSpots.size() < static_cast<size_t>(count)) rewriteSpots.resize(count);
   int* spotEnd = rewriteSpots.data();
+  // Their kinds, as spotShape makes them: a merge takes the last one out again. It keeps
+  // the last sixteen; a statement of three or six spots never had more than seven, as a
+  // merge only follows the spot it takes out.
+  unsigned shape = 0;
   const Item_* const base = Code.data();
   for (int i = 0; i < count; ++i) {
     const std::string& t = base[i]._Item;
@@ -205,6 +229,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
           ++merges;
           --operators;
           --spotEnd;
+          shape >>= 2;
         } else {
           saw |= kSawEqual;
         }
@@ -215,11 +240,19 @@ void Translator::rewriteStatement(bool checkBrackets) {
         break;
       case kCloseSquareToken: --brackets; break;
       case kCloseParenToken: --parens; break;
-      case kAngleToken: *spotEnd++ = i - merges; break;
+      case kOpenAngleToken:
+        *spotEnd++ = i - merges;
+        shape = shape << 2 | kOpenSpot;
+        break;
+      case kCloseAngleToken:
+        *spotEnd++ = i - merges;
+        shape = shape << 2 | kCloseSpot;
+        break;
       case kAddToken:
       case kMultiplyToken:
         ++operators;
         *spotEnd++ = i - merges;
+        shape = shape << 2 | kOperatorSpot;
         break;
       case kParenToken:
         ++parens;
@@ -258,7 +291,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
     if (merges > 0) mergeAssignments();
     if (operators > 0 && Code.size() > 4) {
       const size_t before = Code.size();
-      if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()))) return;
+      if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()), shape)) return;
       rewritten = Code.size() != before;
     }
     flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
@@ -308,10 +341,13 @@ void Translator::rewriteStatement(bool checkBrackets) {
     const int size = static_cast<int>(Code.size());
     if (rewriteSpots.size() < static_cast<size_t>(size)) rewriteSpots.resize(size);
     spotEnd = rewriteSpots.data();
+    shape = 0;
     for (int i = 0; i < size; ++i) {
-      if (!text[i] && isArithmeticSpot(Code[i]._Item)) *spotEnd++ = i;
+      if (text[i] || !isArithmeticSpot(Code[i]._Item)) continue;
+      *spotEnd++ = i;
+      shape = shape << 2 | spotKind(Code[i]._Item[0]);
     }
-    if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()))) return;
+    if (!rewriteOperations(static_cast<int>(spotEnd - rewriteSpots.data()), shape)) return;
   }
 
   flag_func = flag_equal = flag_vect = false;
@@ -348,20 +384,17 @@ void Translator::mergeAssignments() {
   Code.resize(kept);
 }
 
-bool Translator::rewriteOperations(int spotCount) {
+// Inline in rewriteStatement: it only tells the short ways apart.
+[[gnu::always_inline]] inline bool Translator::rewriteOperations(int spotCount, unsigned shape) {
   // The most frequent statement with an operation has just one, and no other angle
   // bracket: it takes the short way.
   const int* const spot = rewriteSpots.data();
-  if (spotCount == 3 && textIs(Code[spot[0]]._Item, "<") &&
-      isArithmeticOperator(Code[spot[1]]._Item) && textIs(Code[spot[2]]._Item, ">")) {
+  if (spotCount == 3 && shape == kSingleShape) {
     return rewriteSingleOperation(spot[0], spot[1], spot[2]);
   }
   // The next most frequent has an operation as the left operand of another, outside a loop
   // header (where the typing reads tokens 2 and 3 as they stand with the names inserted).
-  auto is = [&](int k, char c) { return Code[spot[k]]._Item[0] == c; };  // one character
-  if (spotCount == 6 && is(0, '<') && is(1, '<') && isArithmeticOperator(Code[spot[2]]._Item) &&
-      is(3, '>') && isArithmeticOperator(Code[spot[4]]._Item) && is(5, '>') &&
-      !textIs(Code[0]._Item, "for")) {
+  if (spotCount == 6 && shape == kNestedShape && !textIs(Code[0]._Item, "for")) {
     return rewriteNestedOperation(spot);
   }
   return rewriteArithmetic(spotCount);
@@ -557,7 +590,8 @@ void Translator::insertOperationNames(int spotCount, int inserted, std::string& 
   CodeIndex = static_cast<int>(Code.size());
 }
 
-bool Translator::rewriteSingleOperation(int open, int op, int close) {
+// Inline in rewriteStatement, the only caller of the most frequent way.
+[[gnu::always_inline]] inline bool Translator::rewriteSingleOperation(int open, int op, int close) {
   // What the sweep of rewriteArithmetic does with the three spots `<` op `>`: the ">"
   // closes the "<", the operator stands inside the pair. The brackets and the comma are
   // written before the typing reads the statement, as there; no name is inserted yet, so the
@@ -589,40 +623,28 @@ bool Translator::rewriteSingleOperation(int open, int op, int close) {
 
 bool Translator::rewriteNestedOperation(const int* spot) {
   // What the sweep of rewriteArithmetic does with the six spots `<` `<` op `>` op `>`: the
-  // inner pair is rewritten at its operator, the outer one at the second; the typing of the
-  // outer operation reads the inner one's name where it stands right after the outer "("
-  // (no name is inserted yet: it is spelt out here). An error of the outer typing leaves
-  // the inner name inserted, as the sweep's rebuild does.
+  // inner pair is rewritten at its operator, the outer one at the second. Once the inner
+  // typing has passed, the tokens are moved to their final places and the inner name is
+  // written into its slot there, so that the outer typing reads it where it stands right
+  // after the outer "(". An error of the outer typing leaves the inner name inserted, as
+  // the sweep's rebuild does: the slot made for the outer name is taken out again.
   const int n = static_cast<int>(Code.size());
   Item_* const items = Code.data();
   const int outer = spot[0];
   const int inner = spot[1];
   const char innerOp = items[spot[2]]._Item[0];
   const char outerOp = items[spot[4]]._Item[0];
-  const std::string& first = items[0]._Item;  // not "for": tokens 2 and 3 go unread
   items[spot[2]]._Item[0] = ',';
   items[spot[3]]._Item[0] = ')';
   items[inner]._Item[0] = '(';
-  const std::string_view innerCode =
-      arithmeticCode(items[inner + 1]._Item, items[spot[2] + 1]._Item, first, first, first);
+  // Not a loop header: tokens 2 and 3 go unread.
+  const std::string_view innerCode = arithmeticCode(items[inner + 1]._Item,
+                                                    items[spot[2] + 1]._Item, items[0]._Item,
+                                                    items[0]._Item, items[0]._Item);
   if (Error()) return false;
-  std::string innerName(1, innerOp);
-  innerName.append(innerCode);
   items[spot[4]]._Item[0] = ',';
   items[spot[5]]._Item[0] = ')';
   items[outer]._Item[0] = '(';
-  const std::string& left = inner == outer + 1 ? innerName : items[outer + 1]._Item;
-  const std::string_view outerCode =
-      arithmeticCode(left, items[spot[4] + 1]._Item, first, first, first);
-  if (Error()) {
-    // The inner name goes before its "(": the tokens from there move up by one.
-    Code.emplace_back();
-    Item_* const all = Code.data();
-    for (int j = n; j > inner; --j) moveToken(all[j - 1]._Item, all[j]._Item);
-    all[inner]._Item = std::move(innerName);
-    CodeIndex = static_cast<int>(Code.size());
-    return false;
-  }
   // The tokens from the inner "(" move up by two, those from the outer one by one; each
   // name goes before its "(".
   Code.emplace_back();
@@ -630,7 +652,21 @@ bool Translator::rewriteNestedOperation(const int* spot) {
   Item_* const all = Code.data();
   for (int j = n - 1; j >= inner; --j) moveToken(all[j]._Item, all[j + 2]._Item);
   for (int j = inner - 1; j >= outer; --j) moveToken(all[j]._Item, all[j + 1]._Item);
-  all[inner + 1]._Item = std::move(innerName);
+  // The inner name's slot still holds a copy of the token it was moved from (or nothing).
+  std::string& innerName = all[inner + 1]._Item;
+  innerName.clear();
+  innerName.push_back(innerOp);
+  for (const char letter : innerCode) innerName.push_back(letter);  // at most three characters
+  // The first token of the statement moved when it is the outer "(".
+  const std::string& first = all[outer == 0 ? 1 : 0]._Item;
+  const std::string& left = inner == outer + 1 ? innerName : all[outer + 2]._Item;
+  const std::string_view outerCode =
+      arithmeticCode(left, all[spot[4] + 3]._Item, first, first, first);
+  if (Error()) {
+    Code.erase(Code.begin() + outer);
+    CodeIndex = static_cast<int>(Code.size());
+    return false;
+  }
   // The outer slot still holds the "(" it was copied from: one character, as the name's
   // first.
   std::string& name = all[outer]._Item;

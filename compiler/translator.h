@@ -867,7 +867,17 @@ class Translator {
   // Writes the code of an operator: pops both operands, leaves the result in its register.
   void writenumriccount(const std::string& name);
   // True for the 42 comparison names.
-  bool iscond(const std::string& name) const;
+  bool iscond(const std::string& name) const { return comparisonIndex(name) >= 0; }
+  // The number of a comparison name (type code and relation), 0..41; -1 for another name.
+  static int comparisonIndex(std::string_view name);
+  // FuncList.firstNamed of the comparison name numbered k: the built-in entry, which stands
+  // before any other of the name and never moves; found once and kept.
+  const definefunc* comparisonEntry(const std::string& name, int k) {
+    const definefunc*& f = comparisonEntries_[static_cast<size_t>(k)];
+    if (!f) f = FuncList.firstNamed(name);
+    return f;
+  }
+  std::array<const definefunc*, 42> comparisonEntries_{};  // by comparisonIndex
   // Writes the code of a comparison: pops both operands and leaves the processor flags.
   void writecond(const std::string& name);
   // True when the number of arguments of the application named at index i fits.

@@ -401,20 +401,24 @@ bool Translator::isnumriccount(const std::string& name) const {
   return !operationtype(name).empty();
 }
 
-bool Translator::iscond(const std::string& name) const {
-  if (name.size() < 3) return false;
+int Translator::comparisonIndex(std::string_view name) {
+  if (name.size() < 3) return -1;
   // Read in place: the relation is the last two characters, the type code the rest.
-  const std::string_view text(name);
-  const std::string_view rel = text.substr(text.size() - 2);
-  bool relation = false;
-  for (std::string_view r : kRelations) relation = relation || r == rel;
-  if (!relation) return false;
-  const std::string_view code = text.substr(0, text.size() - 2);
-  for (const TypeRow& t : kTypes) {
-    if (t.code == code) return true;
+  const std::string_view rel = name.substr(name.size() - 2);
+  int relation = -1;
+  for (size_t r = 0; r < kRelations.size(); ++r) {
+    if (kRelations[r] == rel) relation = static_cast<int>(r);
   }
-  return false;
+  if (relation < 0) return -1;
+  const std::string_view code = name.substr(0, name.size() - 2);
+  for (size_t t = 0; t < kTypes.size(); ++t) {
+    if (kTypes[t].code == code) return static_cast<int>(t * kRelations.size()) + relation;
+  }
+  return -1;
 }
+
+static_assert(kTypes.size() * kRelations.size() ==
+              std::tuple_size_v<decltype(Translator::comparisonEntries_)>);
 
 bool Translator::checkvectorref(int i) {
   int paren = 0;
@@ -754,11 +758,13 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   node.func = nullptr;
   if (!node.operation.empty()) {
     arguments = 2;
+  } else if (const int k = comparisonIndex(name); k >= 0) {
+    // No conversion's name; its function is the built-in entry, kept.
+    if (depth > 0) return -1;
+    node.func = comparisonEntry(name, k);
+    treeComparison = true;
   } else if (maybeconv(name) || !(node.func = FuncList.firstNamed(name))) {
     return -1;
-  } else if (iscond(name)) {
-    if (depth > 0) return -1;
-    treeComparison = true;
   }
   int k = at + 2;
   // Where the arguments stand, kept for the writing.

@@ -909,6 +909,34 @@ TEST(OperationNames, OperandTypeIsThatOfTheSymbolQueries) {
   EXPECT_EQ(Translator::operationtype("%f"), "");
 }
 
+// The 42 comparison names, type code and relation, are numbered one to one; names next to
+// them are none. The entry kept for each is the table's first of the name.
+TEST_F(TranslatorTest, ComparisonNamesAreNumberedOnce) {
+  static const char* const kCodes[] = {"c", "i", "xi", "f", "xf", "xxf", "p"};
+  static const char* const kRelations[] = {"==", "!=", "<<", ">>", "<=", ">="};
+  std::vector<bool> seen(42, false);
+  for (const char* code : kCodes) {
+    for (const char* rel : kRelations) {
+      const std::string name = std::string(code) + rel;
+      const int k = Translator::comparisonIndex(name);
+      ASSERT_GE(k, 0) << name;
+      ASSERT_LT(k, 42) << name;
+      EXPECT_FALSE(seen[static_cast<size_t>(k)]) << name;
+      seen[static_cast<size_t>(k)] = true;
+      EXPECT_TRUE(t.iscond(name)) << name;
+      const Translator::definefunc* f = t.FuncList.firstNamed(name);
+      ASSERT_NE(f, nullptr) << name;
+      EXPECT_EQ(t.comparisonEntry(name, k), f) << name;
+      EXPECT_EQ(t.comparisonEntry(name, k), f) << name;  // the kept answer
+    }
+  }
+  for (const char* other : {"", "==", "i=", "i=<", "i<>", "ii==", "x==", "xxxf<<", "I==", "+i",
+                            "i==a", "i ==", "pp>=", "fi0", "conv@int"}) {
+    EXPECT_EQ(Translator::comparisonIndex(other), -1) << other;
+    EXPECT_FALSE(t.iscond(other)) << other;
+  }
+}
+
 // The walk tries the number and floating forms of an operand only where maybeLiteral lets
 // it: no token it refuses is a number or a floating literal. Hand-made tokens, then every
 // token of up to four characters from an alphabet of the characters the two tests look at.

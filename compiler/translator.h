@@ -830,10 +830,11 @@ class Translator {
   // Writes the operation tree at `at` as the walk does; `comparison` for an outermost
   // comparison.
   void writeOperationTree(int at, int last, bool comparison);
-  // The type an argument of a tree node must have: the operation's operand type, or the
-  // function's parameter type (error 120 beyond its parameters, as getfuncargtype).
-  std::string_view treeArgumentType(std::string_view operation, const definefunc* f,
-                                    int argument);
+  // The type an argument of a tree node must have: the operation's operand type, a
+  // comparison's, or the function's parameter type (error 120 beyond its parameters, as
+  // getfuncargtype).
+  struct TreeNode;
+  std::string_view treeArgumentType(const TreeNode& node, int argument);
   // What operationTreeEnd found at a token of Code where a tree node starts, for the writing
   // that follows: the node's ")", its operation type (empty for a function), the function's
   // entry (none for an operation) and where its arguments stand.
@@ -841,6 +842,7 @@ class Translator {
     static constexpr int kArguments = 8;  // function calls of more are left to the walk
     int end = 0;
     std::string_view operation;
+    std::string_view compared;  // a comparison's operand type; empty for other nodes
     const definefunc* func = nullptr;
     int count = 0;                   // the arguments
     unsigned nested = 0;             // bit a set: argument a is a nested tree

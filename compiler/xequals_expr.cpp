@@ -402,15 +402,18 @@ bool Translator::isnumriccount(const std::string& name) const {
 }
 
 int Translator::comparisonIndex(std::string_view name) {
-  if (name.size() < 3) return -1;
-  // Read in place: the relation is the last two characters, the type code the rest.
-  const std::string_view rel = name.substr(name.size() - 2);
+  // Read in place: the relation is the last two characters, the type code the one to three
+  // before them.
+  const size_t n = name.size();
+  if (n < 3 || n > 5) return -1;
   int relation = -1;
   for (size_t r = 0; r < kRelations.size(); ++r) {
-    if (kRelations[r] == rel) relation = static_cast<int>(r);
+    if (kRelations[r][0] == name[n - 2] && kRelations[r][1] == name[n - 1]) {
+      relation = static_cast<int>(r);
+    }
   }
   if (relation < 0) return -1;
-  const std::string_view code = name.substr(0, name.size() - 2);
+  const std::string_view code = name.substr(0, n - 2);
   for (size_t t = 0; t < kTypes.size(); ++t) {
     if (kTypes[t].code == code) return static_cast<int>(t * kRelations.size()) + relation;
   }
@@ -756,12 +759,14 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   TreeNode& node = treeNodes[at];
   node.operation = operationtype(name);
   node.func = nullptr;
+  node.compared = {};
   if (!node.operation.empty()) {
     arguments = 2;
   } else if (const int k = comparisonIndex(name); k >= 0) {
     // No conversion's name; its function is the built-in entry, kept.
     if (depth > 0) return -1;
     node.func = comparisonEntry(name, k);
+    node.compared = kTypes[static_cast<size_t>(k) / kRelations.size()].name;
     treeComparison = true;
   } else if (maybeconv(name) || !(node.func = FuncList.firstNamed(name))) {
     return -1;
@@ -795,10 +800,12 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   }
 }
 
-std::string_view Translator::treeArgumentType(std::string_view operation, const definefunc* f,
-                                              int argument) {
-  if (!operation.empty()) return operation;
+std::string_view Translator::treeArgumentType(const TreeNode& node, int argument) {
+  if (!node.operation.empty()) return node.operation;
+  // A comparison's two parameters are of the type its name tells.
+  if (argument < 2 && !node.compared.empty()) return node.compared;
   // As getfuncargtype for a function's argument.
+  const definefunc* const f = node.func;
   if (argument >= static_cast<int>(f->_Args.size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
@@ -823,8 +830,7 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
       if (Error()) break;
       const std::string& r = resultType(code[k]._Item);
       convarg = r;
-      const std::string_view expected =
-          operation.empty() ? treeArgumentType(operation, f, a) : operation;
+      const std::string_view expected = operation.empty() ? treeArgumentType(node, a) : operation;
       if (Error()) break;
       if (!sameType(expected, r)) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -832,8 +838,7 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
         SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
       }
     } else {
-      const std::string_view expected =
-          operation.empty() ? treeArgumentType(operation, f, a) : operation;
+      const std::string_view expected = operation.empty() ? treeArgumentType(node, a) : operation;
       if (Error()) break;
       // A single operand is neither string text nor an address (see singleOperand).
       Walk w;

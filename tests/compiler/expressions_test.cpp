@@ -912,10 +912,14 @@ TEST(OperationNames, OperandTypeIsThatOfTheSymbolQueries) {
 // The 42 comparison names, type code and relation, are numbered one to one; names next to
 // them are none. The entry kept for each is the table's first of the name.
 TEST_F(TranslatorTest, ComparisonNamesAreNumberedOnce) {
-  static const char* const kCodes[] = {"c", "i", "xi", "f", "xf", "xxf", "p"};
+  static const struct {
+    const char* code;
+    const char* type;
+  } kCodes[] = {{"c", "char"},   {"i", "int"},     {"xi", "lint"}, {"f", "float"},
+                {"xf", "dfloat"}, {"xxf", "lfloat"}, {"p", "point"}};
   static const char* const kRelations[] = {"==", "!=", "<<", ">>", "<=", ">="};
   std::vector<bool> seen(42, false);
-  for (const char* code : kCodes) {
+  for (const auto& [code, type] : kCodes) {
     for (const char* rel : kRelations) {
       const std::string name = std::string(code) + rel;
       const int k = Translator::comparisonIndex(name);
@@ -928,6 +932,11 @@ TEST_F(TranslatorTest, ComparisonNamesAreNumberedOnce) {
       ASSERT_NE(f, nullptr) << name;
       EXPECT_EQ(t.comparisonEntry(name, k), f) << name;
       EXPECT_EQ(t.comparisonEntry(name, k), f) << name;  // the kept answer
+      // Both parameters are of the type the code names, which the short way reads.
+      ASSERT_EQ(f->_Args.size(), 2u) << name;
+      for (const Item_& a : f->_Args) {
+        EXPECT_EQ(a._Item.substr(0, a._Item.find(' ')), type) << name;
+      }
     }
   }
   for (const char* other : {"", "==", "i=", "i=<", "i<>", "ii==", "x==", "xxxf<<", "I==", "+i",

@@ -842,8 +842,10 @@ class Translator {
     static constexpr int kArguments = 8;  // function calls of more are left to the walk
     int end = 0;
     std::string_view operation;
-    std::string_view compared;  // a comparison's operand type; empty for other nodes
-    const definefunc* func = nullptr;
+    // A comparison's operand type, that of both parameters of its built-in function (which
+    // is not looked up); empty for other nodes.
+    std::string_view compared;
+    const definefunc* func = nullptr;  // a function's entry; none for a comparison
     int count = 0;                   // the arguments
     unsigned nested = 0;             // bit a set: argument a is a nested tree
     int starts[kArguments] = {};     // the first token of each argument
@@ -872,14 +874,6 @@ class Translator {
   bool iscond(const std::string& name) const { return comparisonIndex(name) >= 0; }
   // The number of a comparison name (type code and relation), 0..41; -1 for another name.
   static int comparisonIndex(std::string_view name);
-  // FuncList.firstNamed of the comparison name numbered k: the built-in entry, which stands
-  // before any other of the name and never moves; found once and kept.
-  const definefunc* comparisonEntry(const std::string& name, int k) {
-    const definefunc*& f = comparisonEntries_[static_cast<size_t>(k)];
-    if (!f) f = FuncList.firstNamed(name);
-    return f;
-  }
-  std::array<const definefunc*, 42> comparisonEntries_{};  // by comparisonIndex
   // Writes the code of a comparison: pops both operands and leaves the processor flags.
   void writecond(const std::string& name);
   // True when the number of arguments of the application named at index i fits.

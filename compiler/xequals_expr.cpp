@@ -420,9 +420,6 @@ int Translator::comparisonIndex(std::string_view name) {
   return -1;
 }
 
-static_assert(kTypes.size() * kRelations.size() ==
-              std::tuple_size_v<decltype(Translator::comparisonEntries_)>);
-
 bool Translator::checkvectorref(int i) {
   int paren = 0;
   int commas = 0;
@@ -763,9 +760,9 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   if (!node.operation.empty()) {
     arguments = 2;
   } else if (const int k = comparisonIndex(name); k >= 0) {
-    // No conversion's name; its function is the built-in entry, kept.
+    // No conversion's name. Its built-in function, the first of the name, takes two
+    // arguments of the type the code names: nothing to look up.
     if (depth > 0) return -1;
-    node.func = comparisonEntry(name, k);
     node.compared = kTypes[static_cast<size_t>(k) / kRelations.size()].name;
     treeComparison = true;
   } else if (maybeconv(name) || !(node.func = FuncList.firstNamed(name))) {
@@ -803,10 +800,10 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
 std::string_view Translator::treeArgumentType(const TreeNode& node, int argument) {
   if (!node.operation.empty()) return node.operation;
   // A comparison's two parameters are of the type its name tells.
-  if (argument < 2 && !node.compared.empty()) return node.compared;
-  // As getfuncargtype for a function's argument.
+  if (!node.compared.empty() && argument < 2) return node.compared;
+  // As getfuncargtype for a function's argument (a comparison has no third).
   const definefunc* const f = node.func;
-  if (argument >= static_cast<int>(f->_Args.size())) {
+  if (!f || argument >= static_cast<int>(f->_Args.size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
   }

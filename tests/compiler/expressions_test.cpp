@@ -910,7 +910,8 @@ TEST(OperationNames, OperandTypeIsThatOfTheSymbolQueries) {
 }
 
 // The 42 comparison names, type code and relation, are numbered one to one; names next to
-// them are none. The entry kept for each is the table's first of the name.
+// them are none. The first function of each name takes two arguments of the type of its
+// code, which the short way reads from the code.
 TEST_F(TranslatorTest, ComparisonNamesAreNumberedOnce) {
   static const struct {
     const char* code;
@@ -930,9 +931,6 @@ TEST_F(TranslatorTest, ComparisonNamesAreNumberedOnce) {
       EXPECT_TRUE(t.iscond(name)) << name;
       const Translator::definefunc* f = t.FuncList.firstNamed(name);
       ASSERT_NE(f, nullptr) << name;
-      EXPECT_EQ(t.comparisonEntry(name, k), f) << name;
-      EXPECT_EQ(t.comparisonEntry(name, k), f) << name;  // the kept answer
-      // Both parameters are of the type the code names, which the short way reads.
       ASSERT_EQ(f->_Args.size(), 2u) << name;
       for (const Item_& a : f->_Args) {
         EXPECT_EQ(a._Item.substr(0, a._Item.find(' ')), type) << name;

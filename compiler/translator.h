@@ -830,11 +830,9 @@ class Translator {
   // Writes the operation tree at `at` as the walk does; `comparison` for an outermost
   // comparison.
   void writeOperationTree(int at, int last, bool comparison);
-  // The type an argument of a tree node must have: the operation's operand type, a
-  // comparison's, or the function's parameter type (error 120 beyond its parameters, as
-  // getfuncargtype).
-  struct TreeNode;
-  std::string_view treeArgumentType(const TreeNode& node, int argument);
+  // The type an argument of a function's tree node must have: its parameter type (error 120
+  // beyond its parameters, as getfuncargtype).
+  std::string_view treeArgumentType(const definefunc* f, int argument);
   // What operationTreeEnd found at a token of Code where a tree node starts, for the writing
   // that follows: the node's ")", its operation type (empty for a function), the function's
   // entry (none for an operation) and where its arguments stand.

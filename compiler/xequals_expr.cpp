@@ -738,6 +738,13 @@ std::string_view parameterType(const std::string& item) {
   return std::string_view(item.data(), end);
 }
 
+// The name ends as a relation does ("==", "<<", ">=", ...): a function's name mostly does not,
+// and comparisonIndex is not asked.
+bool endsAsRelation(const std::string& name) {
+  const char c = name.empty() ? '\0' : name.back();
+  return c == '=' || c == '<' || c == '>';
+}
+
 // Operation trees nested deeper than this are left to the walk (which needs no recursion).
 constexpr int kTreeDepth = 16;
 
@@ -748,9 +755,10 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
   if (!textIs(code[at + 1]._Item, "(")) return -1;
-  // An operation takes two arguments, a declared function any number (counted later, as
-  // the walk does), and so does a comparison standing outermost (its flags end the walk); a
-  // nested comparison, a conversion and anything else are left to the walk.
+  // An operation takes two arguments, and so does a comparison standing outermost (its
+  // flags end the walk); a declared function any number (counted later, as the walk does).
+  // A nested comparison, a conversion and anything else are left to the walk, and so is a
+  // comparison of another count (which the walk refuses).
   int arguments = -1;
   // Kept for the writing: it asks the same two questions of the same name.
   TreeNode& node = treeNodes[at];
@@ -759,11 +767,12 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   node.compared = {};
   if (!node.operation.empty()) {
     arguments = 2;
-  } else if (const int k = comparisonIndex(name); k >= 0) {
+  } else if (const int k = endsAsRelation(name) ? comparisonIndex(name) : -1; k >= 0) {
     // No conversion's name. Its built-in function, the first of the name, takes two
     // arguments of the type the code names: nothing to look up.
     if (depth > 0) return -1;
     node.compared = kTypes[static_cast<size_t>(k) / kRelations.size()].name;
+    arguments = 2;
     treeComparison = true;
   } else if (maybeconv(name) || !(node.func = FuncList.firstNamed(name))) {
     return -1;
@@ -797,13 +806,9 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   }
 }
 
-std::string_view Translator::treeArgumentType(const TreeNode& node, int argument) {
-  if (!node.operation.empty()) return node.operation;
-  // A comparison's two parameters are of the type its name tells.
-  if (!node.compared.empty() && argument < 2) return node.compared;
-  // As getfuncargtype for a function's argument (a comparison has no third).
-  const definefunc* const f = node.func;
-  if (!f || argument >= static_cast<int>(f->_Args.size())) {
+std::string_view Translator::treeArgumentType(const definefunc* f, int argument) {
+  // As getfuncargtype for a function's argument.
+  if (argument >= static_cast<int>(f->_Args.size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
     return "_";
   }
@@ -813,10 +818,13 @@ std::string_view Translator::treeArgumentType(const TreeNode& node, int argument
 void Translator::writeOperationTree(int at, int last, bool comparison) {
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
-  // What operationTreeEnd found: operationtype(name), FuncList.firstNamed(name) for a
-  // function (nothing declares a function in between) and the arguments' places.
+  // What operationTreeEnd found: operationtype(name), a comparison's operand type,
+  // FuncList.firstNamed(name) for a function (nothing declares a function in between) and
+  // the arguments' places.
   const TreeNode& node = treeNodes[at];
   const std::string_view operation = node.operation;
+  // The type of every argument of an operation or a comparison; empty for a function.
+  const std::string_view each = operation.empty() ? node.compared : operation;
   const definefunc* const f = node.func;
   // As the walk goes: the arguments from the last to the first, then the name at its "(".
   for (int a = node.count - 1; a >= 0; --a) {
@@ -827,7 +835,7 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
       if (Error()) break;
       const std::string& r = resultType(code[k]._Item);
       convarg = r;
-      const std::string_view expected = operation.empty() ? treeArgumentType(node, a) : operation;
+      const std::string_view expected = each.empty() ? treeArgumentType(f, a) : each;
       if (Error()) break;
       if (!sameType(expected, r)) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -835,7 +843,7 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
         SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
       }
     } else {
-      const std::string_view expected = operation.empty() ? treeArgumentType(node, a) : operation;
+      const std::string_view expected = each.empty() ? treeArgumentType(f, a) : each;
       if (Error()) break;
       // A single operand is neither string text nor an address (see singleOperand).
       Walk w;

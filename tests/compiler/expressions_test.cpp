@@ -436,6 +436,23 @@ TEST_F(InBody, OutermostComparisonLeavesTheFlagsWithoutReady) {
   }
 }
 
+// The short way takes a comparison of two single operands; one of another count of
+// arguments, or nested, is the walk's, and writes nothing on the short way.
+TEST_F(InBody, ComparisonOfTwoOperandsOnlyTakesTheShortWay) {
+  const size_t before = lines().size();
+  for (const char* range : {"i== ( li )", "i== ( li , gi , li )", "i== ( )",
+                            "pi ( i== ( li , gi ) )"}) {
+    load(range);
+    EXPECT_FALSE(t.simpleOperation(0, t.CodeIndex - 1)) << range;
+  }
+  EXPECT_EQ(lines().size(), before);
+  EXPECT_FALSE(err.Error) << err.ErrorMsg;
+  load("i== ( li , gi )");
+  EXPECT_TRUE(t.simpleOperation(0, t.CodeIndex - 1));
+  EXPECT_EQ(lines().size(), before + 5);  // two pushes, two pops, the comparison
+  EXPECT_FALSE(err.Error) << err.ErrorMsg;
+}
+
 TEST_F(InBody, ComparisonInsideAnApplicationIsCalled) {
   EXPECT_EQ(walk("pi ( i== ( li , 1 ) )"),
             (std::vector<std::string>{"push 01", "push word ptr [bp-2]", "call near ptr _i==",

@@ -830,6 +830,9 @@ class Translator {
   // Writes the operation tree at `at` as the walk does; `comparison` for an outermost
   // comparison.
   void writeOperationTree(int at, int last, bool comparison);
+  struct TreeNode;
+  // resultType of the name of a nested tree node, from what operationTreeEnd found.
+  const std::string& treeResultType(const std::string& name, const TreeNode& node) const;
   // The type an argument of a function's tree node must have: its parameter type (error 120
   // beyond its parameters, as getfuncargtype).
   std::string_view treeArgumentType(const definefunc* f, int argument);

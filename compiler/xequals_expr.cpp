@@ -815,6 +815,15 @@ std::string_view Translator::treeArgumentType(const definefunc* f, int argument)
   return parameterType(f->_Args[argument]._Item);
 }
 
+const std::string& Translator::treeResultType(const std::string& name, const TreeNode& node) const {
+  // An operation's type was read from its name; resultType reads it there too when neither
+  // table can hold the name (the two cheap tests of the name's first character).
+  if (node.operation.empty() || VarList.mayName(name) || FuncList.mayName(name)) {
+    return resultType(name);
+  }
+  return kTypeNames[static_cast<size_t>(typeRow(node.operation) - kTypes.data())];
+}
+
 void Translator::writeOperationTree(int at, int last, bool comparison) {
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
@@ -833,7 +842,7 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
       // A nested tree: its code, then its result pushed as the argument.
       writeOperationTree(k, last, false);
       if (Error()) break;
-      const std::string& r = resultType(code[k]._Item);
+      const std::string& r = treeResultType(code[k]._Item, treeNodes[k]);
       convarg = r;
       const std::string_view expected = each.empty() ? treeArgumentType(f, a) : each;
       if (Error()) break;

@@ -453,6 +453,30 @@ TEST_F(InBody, ComparisonOfTwoOperandsOnlyTakesTheShortWay) {
   EXPECT_FALSE(err.Error) << err.ErrorMsg;
 }
 
+// The result type of a nested node, read from what the parse found, is resultType's: for
+// each operation type and for a function.
+TEST_F(InBody, NestedResultTypeIsThatOfTheName) {
+  const struct {
+    const char* range;
+    const char* type;
+  } rows[] = {
+      {"pi ( +i ( li , gi ) )", "int"},        {"pl ( -xi ( ll , gl ) )", "lint"},
+      {"pf ( *f ( lf , gf ) )", "float"},      {"pd ( /xf ( ld , gd ) )", "dfloat"},
+      {"pe ( +xxf ( le , ge ) )", "lfloat"},   {"pi ( ri ( ) )", "int"},
+      {"pf ( rf ( ) )", "float"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.range);
+    load(r.range);
+    if (static_cast<int>(t.treeNodes.size()) < t.CodeIndex) t.treeNodes.resize(t.CodeIndex);
+    ASSERT_EQ(t.operationTreeEnd(0, t.CodeIndex - 1, 0), t.CodeIndex - 1);
+    const std::string& name = t.Codeat(2);
+    EXPECT_EQ(t.treeResultType(name, t.treeNodes[2]), r.type);
+    EXPECT_EQ(t.treeResultType(name, t.treeNodes[2]), t.resultType(name));
+  }
+  EXPECT_FALSE(err.Error) << err.ErrorMsg;
+}
+
 TEST_F(InBody, ComparisonInsideAnApplicationIsCalled) {
   EXPECT_EQ(walk("pi ( i== ( li , 1 ) )"),
             (std::vector<std::string>{"push 01", "push word ptr [bp-2]", "call near ptr _i==",

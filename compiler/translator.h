@@ -831,10 +831,12 @@ class Translator {
   // Writes the operation tree at `at` as the walk does; `comparison` for an outermost
   // comparison.
   void writeOperationTree(int at, int last, bool comparison);
-  // The type an argument of a tree node must have: the operation's operand type, or the
-  // function's parameter type (error 120 beyond its parameters, as getfuncargtype).
-  std::string_view treeArgumentType(std::string_view operation, const definefunc* f,
-                                    int argument);
+  struct TreeNode;
+  // resultType of the name of a nested tree node, from what operationTreeEnd found.
+  const std::string& treeResultType(const std::string& name, const TreeNode& node) const;
+  // The type an argument of a function's tree node must have: its parameter type (error 120
+  // beyond its parameters, as getfuncargtype).
+  std::string_view treeArgumentType(const definefunc* f, int argument);
   // What operationTreeEnd found at a token of Code where a tree node starts, for the writing
   // that follows: the node's ")", its operation type (empty for a function), the function's
   // entry (none for an operation) and where its arguments stand.
@@ -842,7 +844,10 @@ class Translator {
     static constexpr int kArguments = 8;  // function calls of more are left to the walk
     int end = 0;
     std::string_view operation;
-    const definefunc* func = nullptr;
+    // A comparison's operand type, that of both parameters of its built-in function (which
+    // is not looked up); empty for other nodes.
+    std::string_view compared;
+    const definefunc* func = nullptr;  // a function's entry; none for a comparison
     int count = 0;                   // the arguments
     unsigned nested = 0;             // bit a set: argument a is a nested tree
     int starts[kArguments] = {};     // the first token of each argument
@@ -868,7 +873,9 @@ class Translator {
   // Writes the code of an operator: pops both operands, leaves the result in its register.
   void writenumriccount(const std::string& name);
   // True for the 42 comparison names.
-  bool iscond(const std::string& name) const;
+  bool iscond(const std::string& name) const { return comparisonIndex(name) >= 0; }
+  // The number of a comparison name (type code and relation), 0..41; -1 for another name.
+  static int comparisonIndex(std::string_view name);
   // Writes the code of a comparison: pops both operands and leaves the processor flags.
   void writecond(const std::string& name);
   // True when the number of arguments of the application named at index i fits.

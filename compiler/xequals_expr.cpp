@@ -401,19 +401,23 @@ bool Translator::isnumriccount(const std::string& name) const {
   return !operationtype(name).empty();
 }
 
-bool Translator::iscond(const std::string& name) const {
-  if (name.size() < 3) return false;
-  // Read in place: the relation is the last two characters, the type code the rest.
-  const std::string_view text(name);
-  const std::string_view rel = text.substr(text.size() - 2);
-  bool relation = false;
-  for (std::string_view r : kRelations) relation = relation || r == rel;
-  if (!relation) return false;
-  const std::string_view code = text.substr(0, text.size() - 2);
-  for (const TypeRow& t : kTypes) {
-    if (t.code == code) return true;
+int Translator::comparisonIndex(std::string_view name) {
+  // Read in place: the relation is the last two characters, the type code the one to three
+  // before them.
+  const size_t n = name.size();
+  if (n < 3 || n > 5) return -1;
+  int relation = -1;
+  for (size_t r = 0; r < kRelations.size(); ++r) {
+    if (kRelations[r][0] == name[n - 2] && kRelations[r][1] == name[n - 1]) {
+      relation = static_cast<int>(r);
+    }
   }
-  return false;
+  if (relation < 0) return -1;
+  const std::string_view code = name.substr(0, n - 2);
+  for (size_t t = 0; t < kTypes.size(); ++t) {
+    if (kTypes[t].code == code) return static_cast<int>(t * kRelations.size()) + relation;
+  }
+  return -1;
 }
 
 bool Translator::checkvectorref(int i) {
@@ -734,6 +738,13 @@ std::string_view parameterType(const std::string& item) {
   return std::string_view(item.data(), end);
 }
 
+// The name ends as a relation does ("==", "<<", ">=", ...): a function's name mostly does not,
+// and comparisonIndex is not asked.
+bool endsAsRelation(const std::string& name) {
+  const char c = name.empty() ? '\0' : name.back();
+  return c == '=' || c == '<' || c == '>';
+}
+
 // Operation trees nested deeper than this are left to the walk (which needs no recursion).
 constexpr int kTreeDepth = 16;
 
@@ -744,21 +755,27 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
   if (!textIs(code[at + 1]._Item, "(")) return -1;
-  // An operation takes two arguments, a declared function any number (counted later, as
-  // the walk does), and so does a comparison standing outermost (its flags end the walk); a
-  // nested comparison, a conversion and anything else are left to the walk.
+  // An operation takes two arguments, and so does a comparison standing outermost (its
+  // flags end the walk); a declared function any number (counted later, as the walk does).
+  // A nested comparison, a conversion and anything else are left to the walk, and so is a
+  // comparison of another count (which the walk refuses).
   int arguments = -1;
   // Kept for the writing: it asks the same two questions of the same name.
   TreeNode& node = treeNodes[at];
   node.operation = operationtype(name);
   node.func = nullptr;
+  node.compared = {};
   if (!node.operation.empty()) {
     arguments = 2;
+  } else if (const int k = endsAsRelation(name) ? comparisonIndex(name) : -1; k >= 0) {
+    // No conversion's name. Its built-in function, the first of the name, takes two
+    // arguments of the type the code names: nothing to look up.
+    if (depth > 0) return -1;
+    node.compared = kTypes[static_cast<size_t>(k) / kRelations.size()].name;
+    arguments = 2;
+    treeComparison = true;
   } else if (maybeconv(name) || !(node.func = FuncList.firstNamed(name))) {
     return -1;
-  } else if (iscond(name)) {
-    if (depth > 0) return -1;
-    treeComparison = true;
   }
   int k = at + 2;
   // Where the arguments stand, kept for the writing.
@@ -789,9 +806,7 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   }
 }
 
-std::string_view Translator::treeArgumentType(std::string_view operation, const definefunc* f,
-                                              int argument) {
-  if (!operation.empty()) return operation;
+std::string_view Translator::treeArgumentType(const definefunc* f, int argument) {
   // As getfuncargtype for a function's argument.
   if (argument >= static_cast<int>(f->_Args.size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -800,13 +815,25 @@ std::string_view Translator::treeArgumentType(std::string_view operation, const 
   return parameterType(f->_Args[argument]._Item);
 }
 
+const std::string& Translator::treeResultType(const std::string& name, const TreeNode& node) const {
+  // An operation's type was read from its name; resultType reads it there too when neither
+  // table can hold the name (the two cheap tests of the name's first character).
+  if (node.operation.empty() || VarList.mayName(name) || FuncList.mayName(name)) {
+    return resultType(name);
+  }
+  return kTypeNames[static_cast<size_t>(typeRow(node.operation) - kTypes.data())];
+}
+
 void Translator::writeOperationTree(int at, int last, bool comparison) {
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
-  // What operationTreeEnd found: operationtype(name), FuncList.firstNamed(name) for a
-  // function (nothing declares a function in between) and the arguments' places.
+  // What operationTreeEnd found: operationtype(name), a comparison's operand type,
+  // FuncList.firstNamed(name) for a function (nothing declares a function in between) and
+  // the arguments' places.
   const TreeNode& node = treeNodes[at];
   const std::string_view operation = node.operation;
+  // The type of every argument of an operation or a comparison; empty for a function.
+  const std::string_view each = operation.empty() ? node.compared : operation;
   const definefunc* const f = node.func;
   // As the walk goes: the arguments from the last to the first, then the name at its "(".
   for (int a = node.count - 1; a >= 0; --a) {
@@ -815,10 +842,9 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
       // A nested tree: its code, then its result pushed as the argument.
       writeOperationTree(k, last, false);
       if (Error()) break;
-      const std::string& r = resultType(code[k]._Item);
+      const std::string& r = treeResultType(code[k]._Item, treeNodes[k]);
       convarg = r;
-      const std::string_view expected =
-          operation.empty() ? treeArgumentType(operation, f, a) : operation;
+      const std::string_view expected = each.empty() ? treeArgumentType(f, a) : each;
       if (Error()) break;
       if (!sameType(expected, r)) {
         SetError(msg::kArgumentMismatch, kErrArgMismatch);
@@ -826,8 +852,7 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
         SetError(msg::kInvalidFunctionRef, kErrInvalidFuncRef);
       }
     } else {
-      const std::string_view expected =
-          operation.empty() ? treeArgumentType(operation, f, a) : operation;
+      const std::string_view expected = each.empty() ? treeArgumentType(f, a) : each;
       if (Error()) break;
       // A single operand is neither string text nor an address (see singleOperand).
       Walk w;

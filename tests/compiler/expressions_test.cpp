@@ -436,6 +436,47 @@ TEST_F(InBody, OutermostComparisonLeavesTheFlagsWithoutReady) {
   }
 }
 
+// The short way takes a comparison of two single operands; one of another count of
+// arguments, or nested, is the walk's, and writes nothing on the short way.
+TEST_F(InBody, ComparisonOfTwoOperandsOnlyTakesTheShortWay) {
+  const size_t before = lines().size();
+  for (const char* range : {"i== ( li )", "i== ( li , gi , li )", "i== ( )",
+                            "pi ( i== ( li , gi ) )"}) {
+    load(range);
+    EXPECT_FALSE(t.simpleOperation(0, t.CodeIndex - 1)) << range;
+  }
+  EXPECT_EQ(lines().size(), before);
+  EXPECT_FALSE(err.Error) << err.ErrorMsg;
+  load("i== ( li , gi )");
+  EXPECT_TRUE(t.simpleOperation(0, t.CodeIndex - 1));
+  EXPECT_EQ(lines().size(), before + 5);  // two pushes, two pops, the comparison
+  EXPECT_FALSE(err.Error) << err.ErrorMsg;
+}
+
+// The result type of a nested node, read from what the parse found, is resultType's: for
+// each operation type and for a function.
+TEST_F(InBody, NestedResultTypeIsThatOfTheName) {
+  const struct {
+    const char* range;
+    const char* type;
+  } rows[] = {
+      {"pi ( +i ( li , gi ) )", "int"},        {"pl ( -xi ( ll , gl ) )", "lint"},
+      {"pf ( *f ( lf , gf ) )", "float"},      {"pd ( /xf ( ld , gd ) )", "dfloat"},
+      {"pe ( +xxf ( le , ge ) )", "lfloat"},   {"pi ( ri ( ) )", "int"},
+      {"pf ( rf ( ) )", "float"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.range);
+    load(r.range);
+    if (static_cast<int>(t.treeNodes.size()) < t.CodeIndex) t.treeNodes.resize(t.CodeIndex);
+    ASSERT_EQ(t.operationTreeEnd(0, t.CodeIndex - 1, 0), t.CodeIndex - 1);
+    const std::string& name = t.Codeat(2);
+    EXPECT_EQ(t.treeResultType(name, t.treeNodes[2]), r.type);
+    EXPECT_EQ(t.treeResultType(name, t.treeNodes[2]), t.resultType(name));
+  }
+  EXPECT_FALSE(err.Error) << err.ErrorMsg;
+}
+
 TEST_F(InBody, ComparisonInsideAnApplicationIsCalled) {
   EXPECT_EQ(walk("pi ( i== ( li , 1 ) )"),
             (std::vector<std::string>{"push 01", "push word ptr [bp-2]", "call near ptr _i==",
@@ -907,6 +948,41 @@ TEST(OperationNames, OperandTypeIsThatOfTheSymbolQueries) {
   EXPECT_EQ(Translator::operationtype("%xi"), "lint");
   EXPECT_EQ(Translator::operationtype("/xxf"), "lfloat");
   EXPECT_EQ(Translator::operationtype("%f"), "");
+}
+
+// The 42 comparison names, type code and relation, are numbered one to one; names next to
+// them are none. The first function of each name takes two arguments of the type of its
+// code, which the short way reads from the code.
+TEST_F(TranslatorTest, ComparisonNamesAreNumberedOnce) {
+  static const struct {
+    const char* code;
+    const char* type;
+  } kCodes[] = {{"c", "char"},   {"i", "int"},     {"xi", "lint"}, {"f", "float"},
+                {"xf", "dfloat"}, {"xxf", "lfloat"}, {"p", "point"}};
+  static const char* const kRelations[] = {"==", "!=", "<<", ">>", "<=", ">="};
+  std::vector<bool> seen(42, false);
+  for (const auto& [code, type] : kCodes) {
+    for (const char* rel : kRelations) {
+      const std::string name = std::string(code) + rel;
+      const int k = Translator::comparisonIndex(name);
+      ASSERT_GE(k, 0) << name;
+      ASSERT_LT(k, 42) << name;
+      EXPECT_FALSE(seen[static_cast<size_t>(k)]) << name;
+      seen[static_cast<size_t>(k)] = true;
+      EXPECT_TRUE(t.iscond(name)) << name;
+      const Translator::definefunc* f = t.FuncList.firstNamed(name);
+      ASSERT_NE(f, nullptr) << name;
+      ASSERT_EQ(f->_Args.size(), 2u) << name;
+      for (const Item_& a : f->_Args) {
+        EXPECT_EQ(a._Item.substr(0, a._Item.find(' ')), type) << name;
+      }
+    }
+  }
+  for (const char* other : {"", "==", "i=", "i=<", "i<>", "ii==", "x==", "xxxf<<", "I==", "+i",
+                            "i==a", "i ==", "pp>=", "fi0", "conv@int"}) {
+    EXPECT_EQ(Translator::comparisonIndex(other), -1) << other;
+    EXPECT_FALSE(t.iscond(other)) << other;
+  }
 }
 
 // The walk tries the number and floating forms of an operand only where maybeLiteral lets

@@ -146,6 +146,10 @@ class Translator {
   void clearCode() { Code.clear(); }
   // A new label text, "@@__" + number + ":"; every call consumes a number.
   std::string getnewlabel();
+  // Takes the next label number without making its text: for a label that may stay unused.
+  std::int64_t reservelabel() { return ++labelnum; }
+  // The text getnewlabel gives for the number.
+  static std::string labelOf(std::int64_t number);
 
   std::vector<Item_> Code;     // the tokens of the current statement, in source order
   int CodeIndex = 0;           // the number of tokens in Code
@@ -154,6 +158,17 @@ class Translator {
   bool flag_vect = false;      // it contains "[" after its first "="
   bool flag_func = false;      // it contains "("
   std::int64_t labelnum = 0;   // number of the last label made; never wraps
+
+ private:
+  // The text of label labelTextNumber_, at the end of labelText_ from labelTextStart_ on,
+  // which getnewlabel counts up to the next number. It is counted up over at most
+  // kLabelCountUp numbers, else written anew.
+  static constexpr std::int64_t kLabelCountUp = 4;
+  char labelText_[32] = {};
+  int labelTextStart_ = 0;
+  std::int64_t labelTextNumber_ = 0;
+
+ public:
 
   // ===== xutils: statement rewriting (bracket check, SetCodeFlags) ===================
   // Bracket balance of the whole statement: errors 132, 133, 134, 135, the first that applies.
@@ -1149,11 +1164,13 @@ class Translator {
 
  private:
   // Evaluates the conditions joined by "&" and "|" whose first "(" is at `first`: a false
-  // condition jumps to falseLabel, a true one before "|" to bodyLabel (orSeen then set). At
-  // the closing "{" its jump to falseLabel is written and its position returned; -1 after an
-  // error.
+  // condition jumps to falseLabel, a true one before "|" to the body label, number
+  // bodyNumber. Its text is bodyLabel; an empty bodyLabel is made at the first "|" (and
+  // stays empty in a chain without one, whose body label is not written). At the closing
+  // "{" its jump to falseLabel is written and its position returned; -1 after an error.
   int conditionchain(int first, int errNo, const std::string& keyword,
-                     const std::string& falseLabel, const std::string& bodyLabel, bool& orSeen);
+                     const std::string& falseLabel, std::int64_t bodyNumber,
+                     std::string& bodyLabel);
   // Where conditionOperator found the condition's ")", and whether a quote token stands
   // between the "(" and it (string text then depends on the tokens' places).
   struct ConditionEnd {

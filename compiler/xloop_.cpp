@@ -6,6 +6,7 @@
 // STEP pieces as statements of their own through SetCodeFlags and CodeLeader, with the
 // whole statement saved and restored around them. Reads and rewrites Code; writes the
 // output, the three block stacks and ready.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,13 +54,13 @@ void Translator::pushloopblocks(const std::string& next, const std::string& exit
 // while ( CONDITION ) {
 void Translator::while_statement() {
   const std::string top = getnewlabel();
-  const std::string body = getnewlabel();
+  const std::int64_t body = reservelabel();
   const std::string exitLabel = getnewlabel();
   asmwriteln(top);
-  bool orSeen = false;
-  conditionchain(1, kErrIllegalWhile, kWhileKeyword, exitLabel, body, orSeen);
+  std::string bodyLabel;
+  conditionchain(1, kErrIllegalWhile, kWhileKeyword, exitLabel, body, bodyLabel);
   if (Error()) return;
-  if (orSeen) asmwriteln(body);
+  if (!bodyLabel.empty()) asmwriteln(bodyLabel);
   pushloopblocks(top, exitLabel);
   ready = true;
 }
@@ -67,13 +68,13 @@ void Translator::while_statement() {
 // dowhile ( CONDITION ) {
 void Translator::dowhile_statement() {
   const std::string top = getnewlabel();
-  const std::string body = getnewlabel();
+  std::string body = getnewlabel();
+  const std::int64_t bodyNumber = labelnum;
   const std::string exitLabel = getnewlabel();
   // On entry the test is jumped over: the body runs once before the first test.
   writejmpline(body);
   asmwriteln(top);
-  bool orSeen = false;
-  conditionchain(1, kErrIllegalDowhile, kDowhileKeyword, exitLabel, body, orSeen);
+  conditionchain(1, kErrIllegalDowhile, kDowhileKeyword, exitLabel, bodyNumber, body);
   if (Error()) return;
   asmwriteln(body);
   pushloopblocks(top, exitLabel);
@@ -167,7 +168,7 @@ void Translator::for_statement() {
   }
   const std::string step = getnewlabel();
   const std::string test = getnewlabel();
-  const std::string body = getnewlabel();
+  const std::int64_t body = reservelabel();
   const std::string exitLabel = getnewlabel();
   // A condition without its own parentheses gets them. Where the new pair encloses only
   // tokens inside the head's parentheses (and the scan limit is not near), the head keeps
@@ -212,10 +213,10 @@ void Translator::for_statement() {
   } else {
     replacecodeat(comma2, "{");
   }
-  bool orSeen = false;
-  conditionchain(first, kErrIllegalFor, kForKeyword, exitLabel, body, orSeen);
+  std::string bodyLabel;
+  conditionchain(first, kErrIllegalFor, kForKeyword, exitLabel, body, bodyLabel);
   if (Error()) return;
-  if (orSeen) asmwriteln(body);
+  if (!bodyLabel.empty()) asmwriteln(bodyLabel);
   // continue and the end of the body go to the step.
   pushloopblocks(step, exitLabel);
   ready = true;

@@ -690,11 +690,14 @@ class Translator {
   // The forms of leader kAny in kMainForms are conditionalSkip, then otherStatement, and no
   // other: MainLeader calls those two directly.
   static constexpr bool anyFormsAreSkipThenOther();
+  // Only forms of leader kQuestion come before conditionalSkip in kMainForms: for every
+  // other leader MainLeader asks conditionalSkip first, and formsFor leaves it out.
+  static constexpr bool skipComesFirstButForQuestions();
   // The leader a first token is: the one whose forms need it, kAny for every other token.
   // Inline in MainLeader, its one caller (asked once per statement).
   static inline Leader leaderOf(const std::string& first);
   // The indices into kMainForms of the forms a statement of that leader can meet, in their
-  // order, ended by -1.
+  // order, ended by -1; conditionalSkip only for kQuestion.
   static const std::int8_t* formsFor(Leader leader);
   bool conditionalElse();     // ? else ;
   bool conditionalEndif();    // ? endif ;

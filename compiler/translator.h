@@ -1201,7 +1201,8 @@ class Translator {
   // Writes the line "jmp" to the label given with its colon.
   void writejmpline(const std::string& label);
   // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
-  void pushloopblocks(const std::string& next, const std::string& exitLabel);
+  // The exit label's text moves into the loop's block.
+  void pushloopblocks(const std::string& next, std::string&& exitLabel);
   // What forhead saw of a head besides the commas: the "{" it stopped at (-1 for none), and
   // whether no ")" between the two commas closed the head's own "(" (the depth stayed 1 or
   // more there).

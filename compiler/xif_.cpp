@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compiler/translator.h"
@@ -294,7 +295,7 @@ void Translator::if_statment(const std::string& kind) {
     ready = true;
     return;
   }
-  const std::string falseLabel = getnewlabel();
+  std::string falseLabel = getnewlabel();
   const std::int64_t body = reservelabel();
   std::string bodyLabel;
   conditionchain(start, kErrIllegalIf, kIfKeyword, falseLabel, body, bodyLabel);
@@ -303,7 +304,7 @@ void Translator::if_statment(const std::string& kind) {
   // At the "}": the jump to the chain's end (for a branch), then the false label.
   Hake_List.newhake();
   if (branch) Hake_List.inserthaketext(kMarkElse);
-  Hake_List.inserthaketext(falseLabel);
+  Hake_List.inserthaketext(std::move(falseLabel));  // its last use: the text moves there
   ready = true;
 }
 

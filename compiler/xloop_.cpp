@@ -38,7 +38,7 @@ void Translator::writejmpline(const std::string& label) {
   asmwriteline(kJmpHead, jmpTarget(label));
 }
 
-void Translator::pushloopblocks(const std::string& next, const std::string& exitLabel) {
+void Translator::pushloopblocks(const std::string& next, std::string&& exitLabel) {
   // The jump lines are made in the blocks' own strings. The "}" writes the back jump, which
   // is continue's jump, from the continue block (its marker also removes both blocks), then
   // the exit label.
@@ -48,20 +48,20 @@ void Translator::pushloopblocks(const std::string& next, const std::string& exit
   continue_list.inserthaketext(kJmpHead, jmpTarget(next));
   Hake_List.newhake();
   Hake_List.inserthaketext(kMarkLoopEnd);
-  Hake_List.inserthaketext(exitLabel);
+  Hake_List.inserthaketext(std::move(exitLabel));
 }
 
 // while ( CONDITION ) {
 void Translator::while_statement() {
   const std::string top = getnewlabel();
   const std::int64_t body = reservelabel();
-  const std::string exitLabel = getnewlabel();
+  std::string exitLabel = getnewlabel();
   asmwriteln(top);
   std::string bodyLabel;
   conditionchain(1, kErrIllegalWhile, kWhileKeyword, exitLabel, body, bodyLabel);
   if (Error()) return;
   if (!bodyLabel.empty()) asmwriteln(bodyLabel);
-  pushloopblocks(top, exitLabel);
+  pushloopblocks(top, std::move(exitLabel));
   ready = true;
 }
 
@@ -70,14 +70,14 @@ void Translator::dowhile_statement() {
   const std::string top = getnewlabel();
   std::string body = getnewlabel();
   const std::int64_t bodyNumber = labelnum;
-  const std::string exitLabel = getnewlabel();
+  std::string exitLabel = getnewlabel();
   // On entry the test is jumped over: the body runs once before the first test.
   writejmpline(body);
   asmwriteln(top);
   conditionchain(1, kErrIllegalDowhile, kDowhileKeyword, exitLabel, bodyNumber, body);
   if (Error()) return;
   asmwriteln(body);
-  pushloopblocks(top, exitLabel);
+  pushloopblocks(top, std::move(exitLabel));
   ready = true;
 }
 
@@ -169,7 +169,7 @@ void Translator::for_statement() {
   const std::string step = getnewlabel();
   const std::string test = getnewlabel();
   const std::int64_t body = reservelabel();
-  const std::string exitLabel = getnewlabel();
+  std::string exitLabel = getnewlabel();
   // A condition without its own parentheses gets them. Where the new pair encloses only
   // tokens inside the head's parentheses (and the scan limit is not near), the head keeps
   // its form with the pair in it: the pair is then made in place once the pieces are
@@ -218,7 +218,7 @@ void Translator::for_statement() {
   if (Error()) return;
   if (!bodyLabel.empty()) asmwriteln(bodyLabel);
   // continue and the end of the body go to the step.
-  pushloopblocks(step, exitLabel);
+  pushloopblocks(step, std::move(exitLabel));
   ready = true;
 }
 

@@ -261,6 +261,32 @@ TEST(BlockStack, ANewBlockStartsEmptyWhereAnOldOneWasRemoved) {
   EXPECT_TRUE(list.blocks().back().lines().empty());
 }
 
+// Lines handed over as strings, into new strings and into those of removed lines, longer or
+// shorter than the old text, and blocks deeper than any before: each holds its own text.
+TEST(BlockStack, LinesHandedOverHoldTheirText) {
+  hakeList list;
+  for (int depth = 0; depth < 40; ++depth) {
+    list.newhake();
+    list.inserthaketext(std::string("@@__") + std::to_string(depth) + ":");
+    list.inserthaketext(std::string(30 + depth, 'x'));
+  }
+  ASSERT_EQ(list.getlistcount(), 40);
+  EXPECT_EQ(linesOf(list.blocks()[7]),
+            (std::vector<std::string>{"@@__7:", std::string(37, 'x')}));
+  EXPECT_EQ(linesOf(list.blocks()[39]),
+            (std::vector<std::string>{"@@__39:", std::string(69, 'x')}));
+  list.deletelasthake();
+  list.newhake();
+  list.inserthaketext(std::string("a line longer than fifteen characters"));
+  list.inserthaketext(std::string("@@__5:"));
+  list.inserthaketext(std::string("loop-end"));
+  EXPECT_EQ(linesOf(list.blocks().back()),
+            (std::vector<std::string>{"a line longer than fifteen characters", "@@__5:",
+                                      "loop-end"}));
+  EXPECT_EQ(linesOf(list.blocks()[38]),
+            (std::vector<std::string>{"@@__38:", std::string(68, 'x')}));
+}
+
 // Lines added where removed ones stood hold only their own text, whatever the old line was;
 // a line may be given in up to three pieces, any of them empty.
 TEST(BlockStack, ReusedLinesHoldOnlyTheirOwnText) {

@@ -1,6 +1,5 @@
 // The statement token buffer with its access operations, the label generator, and the
 // constant pool's data block.
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -77,15 +76,14 @@ void Translator::inscodeat(int n, const std::string& text) {
 }
 
 std::string Translator::labelOf(std::int64_t number) {
-  if (number <= 0) {  // only where a caller set the number so: the general conversion
-    char text[32] = "@@__";
-    char* end = std::to_chars(text + 4, text + sizeof text - 1, number).ptr;
-    *end++ = ':';
-    return std::string(text, end);
-  }
   char text[32];
   char* const end = text + sizeof text;
-  return std::string(writeLabel(end, static_cast<std::uint64_t>(number)), end);
+  if (number >= 0) return std::string(writeLabel(end, static_cast<std::uint64_t>(number)), end);
+  // Only where a caller set the number so (the general conversion): the magnitude's digits
+  // after "@@__-". The magnitude is taken in unsigned arithmetic, so the least number has one.
+  char* p = writeLabel(end, 0 - static_cast<std::uint64_t>(number)) - 1;
+  std::memcpy(p, "@@__-", 5);
+  return std::string(p, end);
 }
 
 std::string Translator::getnewlabel() {

@@ -136,6 +136,11 @@ TEST_F(TokenBuffer, LabelOfANumberIsTheLabelGetnewlabelMakesForIt) {
   EXPECT_EQ(Translator::labelOf(123456789), "@@__123456789:");
   EXPECT_EQ(Translator::labelOf(0), "@@__0:");
   EXPECT_EQ(Translator::labelOf(-7), "@@__-7:");
+  EXPECT_EQ(Translator::labelOf(-100), "@@__-100:");
+  EXPECT_EQ(Translator::labelOf(std::numeric_limits<std::int64_t>::min()),
+            "@@__-9223372036854775808:");
+  EXPECT_EQ(Translator::labelOf(std::numeric_limits<std::int64_t>::max()),
+            "@@__9223372036854775807:");
   EXPECT_EQ(t.labelnum, 0);  // no number is taken
 }
 

@@ -146,6 +146,10 @@ class Translator {
   void clearCode() { Code.clear(); }
   // A new label text, "@@__" + number + ":"; every call consumes a number.
   std::string getnewlabel();
+  // Takes the next label number without making its text: for a label that may stay unused.
+  std::int64_t reservelabel() { return ++labelnum; }
+  // The text getnewlabel gives for the number.
+  static std::string labelOf(std::int64_t number);
 
   std::vector<Item_> Code;     // the tokens of the current statement, in source order
   int CodeIndex = 0;           // the number of tokens in Code
@@ -154,6 +158,17 @@ class Translator {
   bool flag_vect = false;      // it contains "[" after its first "="
   bool flag_func = false;      // it contains "("
   std::int64_t labelnum = 0;   // number of the last label made; never wraps
+
+ private:
+  // The text of label labelTextNumber_, at the end of labelText_ from labelTextStart_ on,
+  // which getnewlabel counts up to the next number. It is counted up over at most
+  // kLabelCountUp numbers, else written anew.
+  static constexpr std::int64_t kLabelCountUp = 4;
+  char labelText_[32] = {};
+  int labelTextStart_ = 0;
+  std::int64_t labelTextNumber_ = 0;
+
+ public:
 
   // ===== xutils: statement rewriting (bracket check, SetCodeFlags) ===================
   // Bracket balance of the whole statement: errors 132, 133, 134, 135, the first that applies.
@@ -676,11 +691,14 @@ class Translator {
   // The forms of leader kAny in kMainForms are conditionalSkip, then otherStatement, and no
   // other: MainLeader calls those two directly.
   static constexpr bool anyFormsAreSkipThenOther();
+  // Only forms of leader kQuestion come before conditionalSkip in kMainForms: for every
+  // other leader MainLeader asks conditionalSkip first, and formsFor leaves it out.
+  static constexpr bool skipComesFirstButForQuestions();
   // The leader a first token is: the one whose forms need it, kAny for every other token.
   // Inline in MainLeader, its one caller (asked once per statement).
   static inline Leader leaderOf(const std::string& first);
   // The indices into kMainForms of the forms a statement of that leader can meet, in their
-  // order, ended by -1.
+  // order, ended by -1; conditionalSkip only for kQuestion.
   static const std::int8_t* formsFor(Leader leader);
   bool conditionalElse();     // ? else ;
   bool conditionalEndif();    // ? endif ;
@@ -1157,11 +1175,13 @@ class Translator {
 
  private:
   // Evaluates the conditions joined by "&" and "|" whose first "(" is at `first`: a false
-  // condition jumps to falseLabel, a true one before "|" to bodyLabel (orSeen then set). At
-  // the closing "{" its jump to falseLabel is written and its position returned; -1 after an
-  // error.
+  // condition jumps to falseLabel, a true one before "|" to the body label, number
+  // bodyNumber. Its text is bodyLabel; an empty bodyLabel is made at the first "|" (and
+  // stays empty in a chain without one, whose body label is not written). At the closing
+  // "{" its jump to falseLabel is written and its position returned; -1 after an error.
   int conditionchain(int first, int errNo, const std::string& keyword,
-                     const std::string& falseLabel, const std::string& bodyLabel, bool& orSeen);
+                     const std::string& falseLabel, std::int64_t bodyNumber,
+                     std::string& bodyLabel);
   // Where conditionOperator found the condition's ")", and whether a quote token stands
   // between the "(" and it (string text then depends on the tokens' places).
   struct ConditionEnd {
@@ -1189,7 +1209,8 @@ class Translator {
   // Writes the line "jmp" to the label given with its colon.
   void writejmpline(const std::string& label);
   // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
-  void pushloopblocks(const std::string& next, const std::string& exitLabel);
+  // The exit label's text moves into the loop's block.
+  void pushloopblocks(const std::string& next, std::string&& exitLabel);
   // What forhead saw of a head besides the commas: the "{" it stopped at (-1 for none), and
   // whether no ")" between the two commas closed the head's own "(" (the depth stayed 1 or
   // more there).

@@ -28,17 +28,13 @@ class hake {
   std::span<const std::string> lines() const { return {text.data(), used}; }
   // Adds the line made by the caller.
   void inserthaketext(std::string&& line) {
-    if (used == text.size()) {
-      text.push_back(std::move(line));
-    } else {
-      text[used] = std::move(line);
-    }
-    ++used;
+    if (used == text.size()) addRoom();
+    text[used++] = std::move(line);
   }
   // Adds a line made of the pieces in order.
   void inserthaketext(std::string_view head, std::string_view middle = {},
                       std::string_view tail = {}) {
-    if (used == text.size()) text.emplace_back();
+    if (used == text.size()) addRoom();
     std::string& line = text[used++];
     line.clear();
     line.append(head);
@@ -51,6 +47,10 @@ class hake {
   void deletehake() { used = 0; }
 
  private:
+  // One more string for a line. Out of line: a block grows only until its strings suffice,
+  // and the growth would otherwise be inlined wherever a line is added.
+  [[gnu::noinline]] void addRoom() { text.emplace_back(); }
+
   // The first `used` strings are the lines. A removed line keeps its string, with its room,
   // for the line added in its place: a block that comes and goes with every loop, branch or
   // function writes its lines without allocating once the strings have grown.
@@ -63,7 +63,7 @@ class hakeList {
   // Blocks come and go with every "{" and "}": a removed block keeps its storage (the
   // emptied line list) for the next block pushed in its place.
   void newhake() {
-    if (count_ == List.size()) List.emplace_back();
+    if (count_ == List.size()) addBlock();
     ++count_;
   }
   // The callers ensure a block exists (break and continue test getlistcount first); on an
@@ -94,6 +94,9 @@ class hakeList {
   std::span<const hake> blocks() const { return {List.data(), count_}; }
 
  private:
+  // One more block, for a depth not reached before (out of line, as hake::addRoom).
+  [[gnu::noinline]] void addBlock() { List.emplace_back(); }
+
   std::vector<hake> List;  // the open blocks first, then emptied ones kept for reuse
   size_t count_ = 0;       // the number of open blocks; List[count_ - 1] is the top
 };

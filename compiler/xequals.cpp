@@ -84,7 +84,8 @@ const std::int8_t* Translator::formsFor(Leader leader) {
   constexpr int kLeaderCount = static_cast<int>(Leader::kCount);
   // For every leader, the indices into kMainForms of the forms a statement with that first
   // token can meet (its own and those that take any statement), in the table's order,
-  // ended by -1. Built from the table when the translator is compiled.
+  // ended by -1. Built from the table when the translator is compiled. conditionalSkip is
+  // left out of the lists but kQuestion's: MainLeader asks it before the others' forms.
   using FormLists = std::array<std::array<std::int8_t, kFormCount + 1>, kLeaderCount>;
   static constexpr FormLists kLists = [] {
     FormLists lists{};
@@ -92,6 +93,10 @@ const std::int8_t* Translator::formsFor(Leader leader) {
       int n = 0;
       for (int f = 0; f < kFormCount; ++f) {
         const Leader need = kMainForms[f].leader;
+        if (kMainForms[f].form == &Translator::conditionalSkip &&
+            l != static_cast<int>(Leader::kQuestion)) {
+          continue;
+        }
         if (need == Leader::kAny || static_cast<int>(need) == l) {
           lists[l][n++] = static_cast<std::int8_t>(f);
         }
@@ -134,6 +139,14 @@ const std::string kBranchKind = "if_else";
 
 }  // namespace
 
+constexpr bool Translator::skipComesFirstButForQuestions() {
+  for (const MainFormEntry& entry : kMainForms) {
+    if (entry.form == &Translator::conditionalSkip) return true;
+    if (entry.leader != Leader::kQuestion) return false;
+  }
+  return false;
+}
+
 constexpr bool Translator::anyFormsAreSkipThenOther() {
   int n = 0;
   bool ordered = true;
@@ -157,9 +170,13 @@ void Translator::MainLeader() {
     // Most statements: only the two forms that take any statement can meet them.
     static_assert(anyFormsAreSkipThenOther());
     if (!conditionalSkip()) otherStatement();
+  } else if (leader != Leader::kQuestion && conditionalSkip()) {
+    // Skipped: conditionalSkip comes before every form of this first token.
+    static_assert(skipComesFirstButForQuestions());
   } else {
     // Every other form needs its own first token, so only the forms of this first token
-    // are tried (with the two above); they keep their order in kMainForms.
+    // are tried (with those that take any statement and are not yet asked); they keep their
+    // order in kMainForms.
     const std::int8_t* forms = formsFor(leader);
     for (int i = 0; forms[i] >= 0; ++i) {
       if ((this->*kMainForms[forms[i]].form)()) break;

@@ -4,7 +4,9 @@
 // joined by "&" and "|" are taken strictly from left to right. Reads and rewrites Code;
 // writes eq and condcode, the output, Hake_List and ready.
 #include <cassert>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compiler/translator.h"
@@ -248,9 +250,8 @@ void Translator::writejmp(const std::string& label) {
 }
 
 int Translator::conditionchain(int first, int errNo, const std::string& keyword,
-                               const std::string& falseLabel, const std::string& bodyLabel,
-                               bool& orSeen) {
-  orSeen = false;
+                               const std::string& falseLabel, std::int64_t bodyNumber,
+                               std::string& bodyLabel) {
   int end = first - 2;
   for (int counter = 2;; ++counter) {
     const int a = end + 2;
@@ -266,7 +267,7 @@ int Translator::conditionchain(int first, int errNo, const std::string& keyword,
     if (textIs(next, "&")) {
       writejmp(falseLabel);
     } else if (textIs(next, "|")) {
-      orSeen = true;
+      if (bodyLabel.empty()) bodyLabel = labelOf(bodyNumber);
       eq += 10;
       writejmp(bodyLabel);
     } else {
@@ -294,16 +295,16 @@ void Translator::if_statment(const std::string& kind) {
     ready = true;
     return;
   }
-  const std::string falseLabel = getnewlabel();
-  const std::string bodyLabel = getnewlabel();
-  bool orSeen = false;
-  conditionchain(start, kErrIllegalIf, kIfKeyword, falseLabel, bodyLabel, orSeen);
+  std::string falseLabel = getnewlabel();
+  const std::int64_t body = reservelabel();
+  std::string bodyLabel;
+  conditionchain(start, kErrIllegalIf, kIfKeyword, falseLabel, body, bodyLabel);
   if (Error()) return;
-  if (orSeen) asmwriteln(bodyLabel);
+  if (!bodyLabel.empty()) asmwriteln(bodyLabel);
   // At the "}": the jump to the chain's end (for a branch), then the false label.
   Hake_List.newhake();
   if (branch) Hake_List.inserthaketext(kMarkElse);
-  Hake_List.inserthaketext(falseLabel);
+  Hake_List.inserthaketext(std::move(falseLabel));  // its last use: the text moves there
   ready = true;
 }
 

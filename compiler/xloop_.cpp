@@ -6,6 +6,7 @@
 // STEP pieces as statements of their own through SetCodeFlags and CodeLeader, with the
 // whole statement saved and restored around them. Reads and rewrites Code; writes the
 // output, the three block stacks and ready.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,7 +38,7 @@ void Translator::writejmpline(const std::string& label) {
   asmwriteline(kJmpHead, jmpTarget(label));
 }
 
-void Translator::pushloopblocks(const std::string& next, const std::string& exitLabel) {
+void Translator::pushloopblocks(const std::string& next, std::string&& exitLabel) {
   // The jump lines are made in the blocks' own strings. The "}" writes the back jump, which
   // is continue's jump, from the continue block (its marker also removes both blocks), then
   // the exit label.
@@ -47,36 +48,36 @@ void Translator::pushloopblocks(const std::string& next, const std::string& exit
   continue_list.inserthaketext(kJmpHead, jmpTarget(next));
   Hake_List.newhake();
   Hake_List.inserthaketext(kMarkLoopEnd);
-  Hake_List.inserthaketext(exitLabel);
+  Hake_List.inserthaketext(std::move(exitLabel));
 }
 
 // while ( CONDITION ) {
 void Translator::while_statement() {
   const std::string top = getnewlabel();
-  const std::string body = getnewlabel();
-  const std::string exitLabel = getnewlabel();
+  const std::int64_t body = reservelabel();
+  std::string exitLabel = getnewlabel();
   asmwriteln(top);
-  bool orSeen = false;
-  conditionchain(1, kErrIllegalWhile, kWhileKeyword, exitLabel, body, orSeen);
+  std::string bodyLabel;
+  conditionchain(1, kErrIllegalWhile, kWhileKeyword, exitLabel, body, bodyLabel);
   if (Error()) return;
-  if (orSeen) asmwriteln(body);
-  pushloopblocks(top, exitLabel);
+  if (!bodyLabel.empty()) asmwriteln(bodyLabel);
+  pushloopblocks(top, std::move(exitLabel));
   ready = true;
 }
 
 // dowhile ( CONDITION ) {
 void Translator::dowhile_statement() {
   const std::string top = getnewlabel();
-  const std::string body = getnewlabel();
-  const std::string exitLabel = getnewlabel();
+  std::string body = getnewlabel();
+  const std::int64_t bodyNumber = labelnum;
+  std::string exitLabel = getnewlabel();
   // On entry the test is jumped over: the body runs once before the first test.
   writejmpline(body);
   asmwriteln(top);
-  bool orSeen = false;
-  conditionchain(1, kErrIllegalDowhile, kDowhileKeyword, exitLabel, body, orSeen);
+  conditionchain(1, kErrIllegalDowhile, kDowhileKeyword, exitLabel, bodyNumber, body);
   if (Error()) return;
   asmwriteln(body);
-  pushloopblocks(top, exitLabel);
+  pushloopblocks(top, std::move(exitLabel));
   ready = true;
 }
 
@@ -167,8 +168,8 @@ void Translator::for_statement() {
   }
   const std::string step = getnewlabel();
   const std::string test = getnewlabel();
-  const std::string body = getnewlabel();
-  const std::string exitLabel = getnewlabel();
+  const std::int64_t body = reservelabel();
+  std::string exitLabel = getnewlabel();
   // A condition without its own parentheses gets them. Where the new pair encloses only
   // tokens inside the head's parentheses (and the scan limit is not near), the head keeps
   // its form with the pair in it: the pair is then made in place once the pieces are
@@ -212,12 +213,12 @@ void Translator::for_statement() {
   } else {
     replacecodeat(comma2, "{");
   }
-  bool orSeen = false;
-  conditionchain(first, kErrIllegalFor, kForKeyword, exitLabel, body, orSeen);
+  std::string bodyLabel;
+  conditionchain(first, kErrIllegalFor, kForKeyword, exitLabel, body, bodyLabel);
   if (Error()) return;
-  if (orSeen) asmwriteln(body);
+  if (!bodyLabel.empty()) asmwriteln(bodyLabel);
   // continue and the end of the body go to the step.
-  pushloopblocks(step, exitLabel);
+  pushloopblocks(step, std::move(exitLabel));
   ready = true;
 }
 

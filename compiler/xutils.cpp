@@ -1,6 +1,5 @@
 // The statement token buffer with its access operations, the label generator, and the
 // constant pool's data block.
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -11,6 +10,33 @@ namespace zuv {
 namespace {
 const std::string kEmpty;
 const std::string kBelowStart = "___";
+
+// Writes "@@__" + n + ":" so that it ends at `end` and returns its first character. The
+// digits are written from the end, two at a time.
+char* writeLabel(char* end, std::uint64_t n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* p = end;
+  *--p = ':';
+  while (n >= 100) {
+    const auto pair = static_cast<size_t>(n % 100) * 2;
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, kPairs + pair, 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + n * 2, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  p -= 4;
+  std::memcpy(p, "@@__", 4);
+  return p;
+}
+
 }  // namespace
 
 Translator::Translator(const Settings& s, ErrorState& e, Progress& p, File_List& files,
@@ -23,6 +49,8 @@ Translator::Translator(const Settings& s, ErrorState& e, Progress& p, File_List&
       progress_shown(!p.isQuiet()),
       TEXT_seg(std::move(textSeg)) {
   Code.reserve(50);
+  char* const end = labelText_ + sizeof labelText_;
+  labelTextStart_ = static_cast<int>(writeLabel(end, 0) - labelText_);
   Initlists();
   // Writes nothing, so its place after the output's head makes no difference.
   initconditions();
@@ -47,40 +75,44 @@ void Translator::inscodeat(int n, const std::string& text) {
   CodeIndex = static_cast<int>(Code.size());
 }
 
-std::string Translator::getnewlabel() {
-  ++labelnum;
-  if (labelnum <= 0) {  // only where a caller set the number so: the general conversion
-    char text[32] = "@@__";
-    char* end = std::to_chars(text + 4, text + sizeof text - 1, labelnum).ptr;
-    *end++ = ':';
-    return std::string(text, end);
-  }
-  // Written from the end of a small buffer, the digits two at a time. A label of up to 15
-  // characters needs no allocation.
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
+std::string Translator::labelOf(std::int64_t number) {
   char text[32];
   char* const end = text + sizeof text;
-  char* p = end;
-  *--p = ':';
-  auto n = static_cast<std::uint64_t>(labelnum);
-  while (n >= 100) {
-    const auto pair = static_cast<size_t>(n % 100) * 2;
-    n /= 100;
-    p -= 2;
-    std::memcpy(p, kPairs + pair, 2);
-  }
-  if (n >= 10) {
-    p -= 2;
-    std::memcpy(p, kPairs + n * 2, 2);
-  } else {
-    *--p = static_cast<char>('0' + n);
-  }
-  p -= 4;
-  std::memcpy(p, "@@__", 4);
+  if (number >= 0) return std::string(writeLabel(end, static_cast<std::uint64_t>(number)), end);
+  // Only where a caller set the number so (the general conversion): the magnitude's digits
+  // after "@@__-". The magnitude is taken in unsigned arithmetic, so the least number has one.
+  char* p = writeLabel(end, 0 - static_cast<std::uint64_t>(number)) - 1;
+  std::memcpy(p, "@@__-", 5);
   return std::string(p, end);
+}
+
+std::string Translator::getnewlabel() {
+  ++labelnum;
+  if (labelnum <= 0) return labelOf(labelnum);
+  // Labels are made one after another: the text of the last one is carried forward over the
+  // few numbers taken since (reserved ones included) by counting up its digits, rather than
+  // written anew. A number set from outside is written anew.
+  char* const end = labelText_ + sizeof labelText_;
+  const std::int64_t behind = labelnum - labelTextNumber_;
+  if (behind > 0 && behind <= kLabelCountUp) {
+    for (; labelTextNumber_ < labelnum; ++labelTextNumber_) {
+      char* p = end - 2;  // the last digit, before the ":"
+      while (*p == '9') *p-- = '0';
+      if (*p == '_') {
+        // Every digit was a 9: one digit more, the prefix moves one place down.
+        *p = '1';
+        labelTextStart_ -= 1;
+        std::memcpy(labelText_ + labelTextStart_, "@@__", 4);
+      } else {
+        ++*p;
+      }
+    }
+  } else {
+    labelTextStart_ =
+        static_cast<int>(writeLabel(end, static_cast<std::uint64_t>(labelnum)) - labelText_);
+    labelTextNumber_ = labelnum;
+  }
+  return std::string(labelText_ + labelTextStart_, end);
 }
 
 void Translator::Data_Float() {

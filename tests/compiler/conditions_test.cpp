@@ -220,5 +220,37 @@ TEST(Loops, EachEndWritesItsBackJumpThenItsExitLabel) {
   EXPECT_NE(std::search(lines.begin(), lines.end(), ends.begin(), ends.end()), lines.end());
 }
 
+// Every condition chain takes a body label number, but its label is written, and jumped to,
+// only when a "|" in the chain jumps there on a true condition; the numbers after it are the
+// same either way.
+TEST(Chains, TheBodyLabelIsWrittenOnlyForAnOr) {
+  const CompileResult r = compileText(
+      "none START ( ) {\n  int x = 1 ;\n  int y = 2 ;\n"
+      "  while ( x == 1 ) | ( y == 2 ) {\n"          // top 1, body 2, exit 3
+      "    if ( x == 1 ) {\n      x = 2 ;\n    }\n"  // false 4, body 5 unused
+      "    if ( x == 1 ) & ( y == 2 ) | ( y == 3 ) {\n"  // false 6, body 7
+      "      y = 1 ;\n    }\n"
+      "    for ( x = 0 , x << 3 , += x ) {\n"      // step 8, test 9, body 10 unused, exit 11
+      "      dowhile ( y >> 2 ) | ( x == 1 ) {\n"  // top 12, body 13, exit 14
+      "      }\n    }\n  }\n}\n");
+  ASSERT_TRUE(r.ok) << r.err.ErrorMsg;
+  std::vector<std::string> labels;
+  for (const std::string& line : asmLines(r.asmText)) {
+    if (line.find("@@__") != std::string::npos && line.find("$ret") == std::string::npos) {
+      labels.push_back(line);
+    }
+  }
+  const std::vector<std::string> expected{
+      "@@__1:",           "        je @@__2",  "        jne @@__3", "@@__2:",
+      "        jne @@__4", "@@__4:",
+      "        jne @@__6", "        je @@__7",  "        jne @@__6", "@@__7:", "@@__6:",
+      "        jmp @@__9", "@@__8:",           "@@__9:",           "        jge @@__11",
+      "        jmp @@__13", "@@__12:",         "        jg @@__13", "        jne @@__14",
+      "@@__13:",          "        jmp @@__12", "@@__14:",
+      "        jmp @@__8", "@@__11:",
+      "        jmp @@__1", "@@__3:"};
+  EXPECT_EQ(labels, expected);
+}
+
 }  // namespace
 }  // namespace zuv::test

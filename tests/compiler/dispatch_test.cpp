@@ -62,6 +62,16 @@ TEST(FormOrder, EarlierFormsWin) {
       {false, 1, "const A ;", {}, 0},                      // skipped before it declares
       {false, 1, "asm nop ;", {}, 0},                      // skipped before the asm forms
       {false, 1, "x = ( ;", {}, 0},                        // skipped before anything else
+      {true, 1, "}", {}, 0},                               // skipped before every form
+      {true, 1, "if ( x = = 1 ) {", {}, 0},                // of its first token
+      {true, 1, "( x = = 1 ) {", {}, 0},
+      {true, 1, "while ( x = = 1 ) {", {}, 0},
+      {true, 1, "for ( x = 0 , x < < 2 , + = x ) {", {}, 0},
+      {true, 1, "return ;", {}, 0},
+      {true, 1, "label L ;", {}, 0},
+      {true, 1, "break ;", {}, 0},
+      {true, 1, "! STACK = 2 ;", {}, 0},
+      {true, 1, "? ifdef A ;", {}, 0},
       {true, 0, "const A ;", {"        _A@1 equ 1"}, 0},    // indented in a body
       {false, 0, "const A ;", {"_A@1 equ 1"}, 0},
       {true, 0, "! STACK = 2 ;", {}, 0},                   // anywhere, not an assignment
@@ -99,6 +109,14 @@ TEST(FormOrder, EarlierFormsWin) {
     EXPECT_EQ(lines, r.lines);
     if (r.ifDef == 1 && r.error == 0) {
       EXPECT_FALSE(t.isvar("A"));
+    }
+    if (r.ifDef == 1 && r.inCode) {
+      // A skipped statement opens, closes and changes nothing.
+      EXPECT_EQ(t.if_def, 1);
+      EXPECT_EQ(t.Hake_List.getlistcount(), 1);
+      EXPECT_EQ(t.break_list.getlistcount(), 0);
+      EXPECT_EQ(t.if_list.getlistcount(), 0);
+      EXPECT_TRUE(t.ready);
     }
   }
 }
@@ -241,6 +259,32 @@ TEST(BlockStack, ANewBlockStartsEmptyWhereAnOldOneWasRemoved) {
   list.inserthaketext("lost");  // no block: dropped
   list.newhake();
   EXPECT_TRUE(list.blocks().back().lines().empty());
+}
+
+// Lines handed over as strings, into new strings and into those of removed lines, longer or
+// shorter than the old text, and blocks deeper than any before: each holds its own text.
+TEST(BlockStack, LinesHandedOverHoldTheirText) {
+  hakeList list;
+  for (int depth = 0; depth < 40; ++depth) {
+    list.newhake();
+    list.inserthaketext(std::string("@@__") + std::to_string(depth) + ":");
+    list.inserthaketext(std::string(30 + depth, 'x'));
+  }
+  ASSERT_EQ(list.getlistcount(), 40);
+  EXPECT_EQ(linesOf(list.blocks()[7]),
+            (std::vector<std::string>{"@@__7:", std::string(37, 'x')}));
+  EXPECT_EQ(linesOf(list.blocks()[39]),
+            (std::vector<std::string>{"@@__39:", std::string(69, 'x')}));
+  list.deletelasthake();
+  list.newhake();
+  list.inserthaketext(std::string("a line longer than fifteen characters"));
+  list.inserthaketext(std::string("@@__5:"));
+  list.inserthaketext(std::string("loop-end"));
+  EXPECT_EQ(linesOf(list.blocks().back()),
+            (std::vector<std::string>{"a line longer than fifteen characters", "@@__5:",
+                                      "loop-end"}));
+  EXPECT_EQ(linesOf(list.blocks()[38]),
+            (std::vector<std::string>{"@@__38:", std::string(68, 'x')}));
 }
 
 // Lines added where removed ones stood hold only their own text, whatever the old line was;

@@ -96,6 +96,54 @@ TEST_F(TokenBuffer, LabelsSpellTheirNumberInDecimal) {
   }
 }
 
+// Labels made one after another, across the places where a number gains a digit, with
+// numbers taken by reservelabel between them and a number set from outside.
+TEST_F(TokenBuffer, LabelsInSequenceSpellEveryNumber) {
+  t.labelnum = 7;
+  std::vector<std::string> made;
+  for (int i = 0; i < 4; ++i) made.push_back(t.getnewlabel());
+  EXPECT_EQ(made, (std::vector<std::string>{"@@__8:", "@@__9:", "@@__10:", "@@__11:"}));
+  EXPECT_EQ(t.reservelabel(), 12);
+  EXPECT_EQ(t.getnewlabel(), "@@__13:");
+  EXPECT_EQ(t.reservelabel(), 14);
+  EXPECT_EQ(t.reservelabel(), 15);
+  EXPECT_EQ(t.reservelabel(), 16);
+  EXPECT_EQ(t.getnewlabel(), "@@__17:");
+  // More numbers taken between two labels than are counted over.
+  for (int i = 0; i < 10; ++i) t.reservelabel();
+  EXPECT_EQ(t.getnewlabel(), "@@__28:");
+  t.labelnum = 997;
+  made.clear();
+  for (int i = 0; i < 3; ++i) made.push_back(t.getnewlabel());
+  EXPECT_EQ(made, (std::vector<std::string>{"@@__998:", "@@__999:", "@@__1000:"}));
+  t.reservelabel();
+  EXPECT_EQ(t.getnewlabel(), "@@__1002:");
+  t.labelnum = 98;
+  t.reservelabel();
+  EXPECT_EQ(t.getnewlabel(), "@@__100:");
+  // Back to a smaller number: the text is written anew.
+  t.labelnum = 4;
+  EXPECT_EQ(t.getnewlabel(), "@@__5:");
+  t.labelnum = 9999999998;
+  EXPECT_EQ(t.getnewlabel(), "@@__9999999999:");
+  EXPECT_EQ(t.getnewlabel(), "@@__10000000000:");
+  EXPECT_EQ(t.labelnum, 10000000000);
+}
+
+TEST_F(TokenBuffer, LabelOfANumberIsTheLabelGetnewlabelMakesForIt) {
+  EXPECT_EQ(Translator::labelOf(1), "@@__1:");
+  EXPECT_EQ(Translator::labelOf(100), "@@__100:");
+  EXPECT_EQ(Translator::labelOf(123456789), "@@__123456789:");
+  EXPECT_EQ(Translator::labelOf(0), "@@__0:");
+  EXPECT_EQ(Translator::labelOf(-7), "@@__-7:");
+  EXPECT_EQ(Translator::labelOf(-100), "@@__-100:");
+  EXPECT_EQ(Translator::labelOf(std::numeric_limits<std::int64_t>::min()),
+            "@@__-9223372036854775808:");
+  EXPECT_EQ(Translator::labelOf(std::numeric_limits<std::int64_t>::max()),
+            "@@__9223372036854775807:");
+  EXPECT_EQ(t.labelnum, 0);  // no number is taken
+}
+
 using BracketCheck = TranslatorTest;
 
 TEST_F(BracketCheck, CountsOnlyAndReportsTheFirstImbalance) {

@@ -526,8 +526,14 @@ class Translator {
   // up in, so that with large tables those reads are done before the lookups come: the
   // slots two statements ahead, the entries (from the slots asked for a statement ago) one
   // statement ahead. Reads the source bytes the reader has buffered beyond the statement,
-  // without changing the reader; changes nothing but namesAhead.
-  void prefetchNames();
+  // without changing the reader; changes nothing but namesAhead. Tables of a few megabytes
+  // stay in the shared cache: asking for them ahead would only cost instructions (no gain
+  // was measured at 15000 entries), so with smaller ones it does nothing, told inline.
+  void prefetchNames() {
+    if (VarList.size() + FuncList.size() >= kLargeNameTables) prefetchLargeTableNames();
+  }
+  static constexpr size_t kLargeNameTables = 32768;
+  void prefetchLargeTableNames();
   // Asks for the slots and then the entries of the names of the statement in Code.
   void prefetchCodeNames() const;
 

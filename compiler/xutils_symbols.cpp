@@ -289,11 +289,7 @@ std::string Translator::sizekeyword(const std::string& type) {
   return std::string(sizeKeywordOf(type));
 }
 
-void Translator::prefetchNames() {
-  // Tables of a few megabytes stay in the shared cache: asking for them ahead would only
-  // cost instructions (no gain was measured at 15000 entries).
-  constexpr size_t kLargeTables = 32768;
-  if (VarList.size() + FuncList.size() < kLargeTables) return;
+void Translator::prefetchLargeTableNames() {
   // A statement ahead is looked at in at most this many bytes: a longer one (a long string
   // or comment) is not worth the scan.
   constexpr std::ptrdiff_t kAheadBytes = 512;

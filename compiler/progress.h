@@ -24,6 +24,20 @@ class Progress {
     if (++freeBlockAge_ == kFreeBlockEvery) freeBlockAge_ = 0;
     return freeBlock_;
   }
+  // The base display's figure and the number of calls of largestFreeBlock, this one among
+  // them, that give it before the system is asked again; the calls count as made. A caller
+  // that has the base display itself (isQuiet) asks this once for that many statements,
+  // instead of largestFreeBlock before each of them.
+  struct FreeBlockReading {
+    std::int64_t bytes;
+    unsigned calls;
+  };
+  FreeBlockReading readFreeBlock() {
+    if (freeBlockAge_ == 0) freeBlock_ = takeFreeBlock();
+    const unsigned calls = kFreeBlockEvery - freeBlockAge_;
+    freeBlockAge_ = 0;
+    return {freeBlock_, calls};
+  }
   // Polled once per statement: true when the user pressed Esc (other keys are consumed).
   virtual bool escPressed() { return false; }
 

@@ -450,8 +450,9 @@ class Translator {
   // Operand of the visible entry; a local's depth N becomes "KEYWORD ptr [bp-N]". The text
   // lives as long as the translator.
   const std::string& getvaroperat(const std::string& name) const;
-  // Some entry of the name is a constant (scope ignored).
-  bool isdeclasdefine(const std::string& name) const;
+  // Some entry of the name is a constant (scope ignored). Inline, as islabel: most names
+  // are told by their first character, without a call.
+  bool isdeclasdefine(const std::string& name) const { return VarList.anyConst(name); }
   // The visible entry of the name, the one getvartype and getvaroperat read; nullptr when
   // none. A caller asking several of those questions about one name looks it up once:
   // isvar(name, entry), vartypeOf(entry) and varoperatOf(entry) give what isvar, getvartype
@@ -465,14 +466,18 @@ class Translator {
     return visible != nullptr || (in_func.empty() && VarList.anyNamed(name));
   }
   // getvartype's answer from the visible entry (or from none).
-  static const std::string& vartypeOf(const definevar* visible);
+  static const std::string& vartypeOf(const definevar* visible) {
+    if (!visible) return kNoVarText;
+    if (textIs(visible->_decltype, "const")) return kConstVarType;
+    return visible->_type;
+  }
   // getvaroperat's answer from the visible entry (or from none).
   static const std::string& varoperatOf(const definevar* visible) {
     if (!visible) return noVarText();
     return visible->_frameOperand.empty() ? visible->_operator : visible->_frameOperand.str();
   }
   // Some entry of the name is a label (scope ignored).
-  bool islabel(const std::string& name) const;
+  bool islabel(const std::string& name) const { return VarList.anyLabel(name); }
   // Some function has the name or the label, or the name is a built-in operation.
   bool isfunc(const std::string& name, const std::string& label) const;
   // Some function has the name, or the name is a built-in operation.
@@ -529,13 +534,22 @@ class Translator {
   // takes a word on the stack).
   static std::string sizekeyword(const std::string& type);
   // The empty text the variable queries give for a name without a visible entry.
-  static const std::string& noVarText();
+  static const std::string& noVarText() { return kNoVarText; }
+  // The texts of vartypeOf and noVarText that no entry holds: "" and the constants' "int".
+  static const std::string kNoVarText;
+  static const std::string kConstVarType;
   // Asks for the table slots and entries the names of the statements ahead will be looked
   // up in, so that with large tables those reads are done before the lookups come: the
   // slots two statements ahead, the entries (from the slots asked for a statement ago) one
   // statement ahead. Reads the source bytes the reader has buffered beyond the statement,
-  // without changing the reader; changes nothing but namesAhead.
-  void prefetchNames();
+  // without changing the reader; changes nothing but namesAhead. Tables of a few megabytes
+  // stay in the shared cache: asking for them ahead would only cost instructions (no gain
+  // was measured at 15000 entries), so with smaller ones it does nothing, told inline.
+  void prefetchNames() {
+    if (VarList.size() + FuncList.size() >= kLargeNameTables) prefetchLargeTableNames();
+  }
+  static constexpr size_t kLargeNameTables = 32768;
+  void prefetchLargeTableNames();
   // Asks for the slots and then the entries of the names of the statement in Code.
   void prefetchCodeNames() const;
 

@@ -521,11 +521,22 @@ void pickStatementWords(const char* p, const char* end, StatementWords& out) {
 void Translator::xTranslate() {
   // The quiet display's calls do nothing (and it is never stopped): they are left out.
   const bool shown = progress_shown;
+  // The quiet display's figure stays the same for a number of statements it tells: it is
+  // read and checked once for them all.
+  unsigned sameFigure = 0;
   while (CurrentFile() && CurrentFile()->_isopen && !err.Error) {
-    if (shown) progress.DisplayFile(CurrentFile()->_name);
-    Free_mem = progress.largestFreeBlock() / 1024;
-    if (Free_mem < 10) SetError(msg::kOutOfMemory, kErrOutOfMemory);
-    if (shown) {
+    if (!shown) {
+      if (sameFigure == 0) {
+        const Progress::FreeBlockReading r = progress.readFreeBlock();
+        Free_mem = r.bytes / 1024;
+        sameFigure = r.calls;
+        if (Free_mem < 10) SetError(msg::kOutOfMemory, kErrOutOfMemory);
+      }
+      --sameFigure;
+    } else {
+      progress.DisplayFile(CurrentFile()->_name);
+      Free_mem = progress.largestFreeBlock() / 1024;
+      if (Free_mem < 10) SetError(msg::kOutOfMemory, kErrOutOfMemory);
       // The figure rarely changes between statements: its text is made again only when it
       // does.
       if (Free_mem != Free_mem_shown || Free_mem_text.empty()) {

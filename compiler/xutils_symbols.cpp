@@ -150,7 +150,6 @@ std::string_view sizeKeywordOf(const std::string& type) {
 // The texts the queries answer with when no entry gives one; they live as long as the
 // program, like the entries' own texts.
 const std::string kNoText;
-const std::string kIntType = "int";
 const std::string kWordBytes = "2";  // the size of a stack word
 const std::string kNoType = "# #";  // what getfuncreturn gives for a name that yields none
 
@@ -278,28 +277,19 @@ const std::string& Translator::getvartype(const std::string& name) const {
   return vartypeOf(VarList.firstVisible(name, in_func));
 }
 
-const std::string& Translator::vartypeOf(const definevar* v) {
-  if (!v) return kNoText;
-  if (textIs(v->_decltype, "const")) return kIntType;
-  return v->_type;
-}
-
 const std::string& Translator::getvaroperat(const std::string& name) const {
   // A local's depth was made into its memory operand when the entry was made.
   return varoperatOf(VarList.firstVisible(name, in_func));
 }
 
-const std::string& Translator::noVarText() { return kNoText; }
+const std::string Translator::kNoVarText;
+const std::string Translator::kConstVarType = "int";
 
 std::string Translator::sizekeyword(const std::string& type) {
   return std::string(sizeKeywordOf(type));
 }
 
-void Translator::prefetchNames() {
-  // Tables of a few megabytes stay in the shared cache: asking for them ahead would only
-  // cost instructions (no gain was measured at 15000 entries).
-  constexpr size_t kLargeTables = 32768;
-  if (VarList.size() + FuncList.size() < kLargeTables) return;
+void Translator::prefetchLargeTableNames() {
   // A statement ahead is looked at in at most this many bytes: a longer one (a long string
   // or comment) is not worth the scan.
   constexpr std::ptrdiff_t kAheadBytes = 512;
@@ -436,10 +426,6 @@ void Translator::prefetchCodeNames() const {
     if (hashes[k] & kInFuncs) FuncList.prefetchEntry(hashes[k]);
   }
 }
-
-bool Translator::isdeclasdefine(const std::string& name) const { return VarList.anyConst(name); }
-
-bool Translator::islabel(const std::string& name) const { return VarList.anyLabel(name); }
 
 namespace {
 

@@ -65,5 +65,90 @@ TEST(FreeMemory, TheSystemIsAskedOnceEveryFixedNumberOfStatements) {
   EXPECT_EQ(seen.back(), 3 * 4096);
 }
 
+// A reading of the base display stands for the calls up to the next one, counted from where
+// the calls before it left off.
+TEST(FreeMemory, AReadingStandsForTheCallsUpToTheNextOne) {
+  std::int64_t asked = 0;
+  platform::setAvailableMemoryProvider([&asked] { return ++asked * 4096; });
+  Progress p;
+  const Progress::FreeBlockReading first = p.readFreeBlock();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(p.largestFreeBlock(), 2 * 4096);
+  const Progress::FreeBlockReading second = p.readFreeBlock();
+  const Progress::FreeBlockReading third = p.readFreeBlock();
+  platform::setAvailableMemoryProvider(nullptr);
+  EXPECT_EQ(first.bytes, 4096);
+  EXPECT_EQ(first.calls, Progress::kFreeBlockEvery);
+  EXPECT_EQ(second.bytes, 2 * 4096);
+  EXPECT_EQ(second.calls, Progress::kFreeBlockEvery - 3);
+  EXPECT_EQ(third.bytes, 3 * 4096);
+  EXPECT_EQ(third.calls, Progress::kFreeBlockEvery);
+  EXPECT_EQ(asked, 3);
+}
+
+// Statements of one line each, and the compile of them with the quiet base display.
+std::string nopLines(unsigned n) {
+  std::string text;
+  for (unsigned i = 0; i < n; ++i) text += "asm nop ;\r\n";
+  return text;
+}
+ErrorState compileQuietly(const std::string& text) {
+  ScratchDir dir;
+  const std::string src = dir.write("source.z", text);
+  ErrorState err;
+  Progress quiet;
+  CompileRun run(Settings{}, err, quiet);
+  CompileJob job;
+  job.title = "source.z";
+  job.editorHost = src;
+  job.asmToString = true;
+  const bool ok = run.Compile(job);
+  EXPECT_EQ(ok, !err.Error);
+  return err;
+}
+
+// With the quiet display the system is asked once for every kFreeBlockEvery rounds of the
+// translation loop: one per statement and one for the end of the text.
+TEST(FreeMemory, TheQuietDisplayAsksOnceForAFixedNumberOfStatements) {
+  for (const unsigned statements : {Progress::kFreeBlockEvery - 1, Progress::kFreeBlockEvery,
+                                    2 * Progress::kFreeBlockEvery}) {
+    SCOPED_TRACE(statements);
+    std::int64_t asked = 0;
+    platform::setAvailableMemoryProvider([&asked] {
+      ++asked;
+      return std::int64_t{1} << 30;
+    });
+    const ErrorState err = compileQuietly(nopLines(statements));
+    platform::setAvailableMemoryProvider(nullptr);
+    EXPECT_FALSE(err.Error);
+    EXPECT_EQ(asked, (statements + 1 + Progress::kFreeBlockEvery - 1) / Progress::kFreeBlockEvery);
+  }
+}
+
+// A low second reading stops the quiet compile at the first statement it stands for: where a
+// shown display whose figure falls at that statement stops it.
+TEST(FreeMemory, ALowReadingStopsTheQuietCompileAtItsFirstStatement) {
+  const std::string text = nopLines(Progress::kFreeBlockEvery + 5);
+  std::int64_t asked = 0;
+  platform::setAvailableMemoryProvider([&asked] { return ++asked == 1 ? 500 * 1024 : 9 * 1024; });
+  const ErrorState quiet = compileQuietly(text);
+  platform::setAvailableMemoryProvider(nullptr);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(quiet.ErrorCode, kErrOutOfMemory);
+
+  auto stoppedAt = [&text](size_t goodStatements) {
+    std::vector<std::int64_t> kb(goodStatements, 500);
+    kb.push_back(9);
+    ScriptedMemory shown(kb);
+    const CompileResult r = compileText(text, "t.z", {}, &shown);
+    EXPECT_EQ(r.err.ErrorCode, kErrOutOfMemory);
+    return r.err;
+  };
+  const ErrorState atReading = stoppedAt(Progress::kFreeBlockEvery);
+  const ErrorState before = stoppedAt(Progress::kFreeBlockEvery - 1);
+  EXPECT_EQ(quiet.bufferline, atReading.bufferline);
+  EXPECT_EQ(quiet.buffercolumn, atReading.buffercolumn);
+  EXPECT_NE(quiet.bufferline, before.bufferline);
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -130,7 +130,7 @@ class AsmWriter {
  private:
   // Copies s to `to`, which has room for it; gives the end of the copy.
   static char* put(char* to, std::string_view s) {
-    if (!s.empty()) std::memcpy(to, s.data(), s.size());
+    copyShort(to, s.data(), s.size());
     return to + s.size();
   }
   // The line of asmwriteline or asmwriteln and its end where the block has no room for it

@@ -72,8 +72,8 @@ size_t labelRoom(std::string_view text, std::string_view directive) {
   return 2 + directive.size() + text.size() + 1;
 }
 
-// Writes the label to `out`; gives its end. The text goes in one pass of a character at a
-// time (a few characters each), which makes no library call.
+// Writes the label to `out`; gives its end. The text, a few characters, is copied in one
+// pass a character at a time: no library call, and no vector code to set up.
 char* writeLabel(char* out, std::string_view text, std::string_view directive) {
   const bool negative = !text.empty() && text.front() == '-';
   if (negative) text.remove_prefix(1);
@@ -117,7 +117,9 @@ void Translator::FloatPool::push_back(FloatItem_&& item) {
   // A label that occurs twice keeps its first position.
   const bool known = slotOf(h, item._name) != nullptr;
   items_.push_back(std::move(item));
-  if (!known) index_.add(h, symtab_detail::NumberSlot{0, static_cast<std::uint32_t>(items_.size() - 1)});
+  if (!known) {
+    index_.add(h, symtab_detail::NumberSlot{0, static_cast<std::uint32_t>(items_.size() - 1)});
+  }
 }
 
 void Translator::FloatPool::clear() {
@@ -132,7 +134,7 @@ size_t Translator::FloatPool::find(std::string_view label) const {
 }
 
 const symtab_detail::NumberSlot* Translator::FloatPool::slotOf(std::uint64_t h,
-                                                                std::string_view label) const {
+                                                               std::string_view label) const {
   return index_.find(h, [&](const symtab_detail::NumberSlot& s) {
     const std::string& name = items_[s.at]._name;
     return name.size() == label.size() &&
@@ -147,7 +149,8 @@ void Translator::Definefloat(const std::string& directive, const std::string& te
     return;
   }
   char buffer[kLabelBuffer];
-  const std::string_view label(buffer, static_cast<size_t>(writeLabel(buffer, text, directive) - buffer));
+  const char* const end = writeLabel(buffer, text, directive);
+  const std::string_view label(buffer, static_cast<size_t>(end - buffer));
   if (FloatList.find(label) != FloatList.size()) return;
   FloatList.push_back(FloatItem_{std::string(label), directive, text});
 }

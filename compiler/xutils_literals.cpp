@@ -3,6 +3,7 @@
 // from its text and one entry in FloatList per label, found again through the pool's hash
 // index of the labels. Reads and writes FloatList only.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "compiler/translator.h"
@@ -48,19 +49,25 @@ bool Translator::numberText(std::string_view s) {
 }
 
 bool Translator::floatText(std::string_view s) {
-  // One pass: every character one of "-", ".", a digit, "E" (a bit each in a mask over the
-  // range "-".."E"), and one "." at least. A single character never is one ("." alone is
-  // not), and the text does not start with "E".
+  // One pass: every character one of "-", ".", a digit, "E", and one "." at least. A single
+  // character never is one ("." alone is not), and the text does not start with "E". Each
+  // character is classed by a table: 0 not allowed, 1 allowed, 3 the ".".
+  static constexpr std::array<unsigned char, 256> kClass = [] {
+    std::array<unsigned char, 256> c{};
+    for (char d = '0'; d <= '9'; ++d) c[static_cast<unsigned char>(d)] = 1;
+    c['-'] = 1;
+    c['E'] = 1;
+    c['.'] = 3;
+    return c;
+  }();
   if (s.size() < 2 || s.front() == 'E') return false;
-  constexpr std::uint32_t kAllowed = 1u << ('-' - '-') | 1u << ('.' - '-') |
-                                     0x3FFu << ('0' - '-') | 1u << ('E' - '-');
-  bool dot = false;
+  unsigned seen = 0;
   for (const char c : s) {
-    const unsigned at = static_cast<unsigned char>(c) - unsigned{'-'};
-    if (at > unsigned{'E' - '-'} || !(kAllowed >> at & 1u)) return false;
-    dot |= c == '.';
+    const unsigned k = kClass[static_cast<unsigned char>(c)];
+    if (k == 0) return false;
+    seen |= k;
   }
-  return dot;
+  return seen == 3;
 }
 
 namespace {

@@ -119,7 +119,6 @@ class Translator {
   void DATA_();
   void DATA_end();
   void CurSegEnd();
-  void AssumeAll();
 
   std::string seg;        // the segment open in the output: "CODE", "DATA" or empty
   std::string TEXT_seg;   // prefix of the code segment's name
@@ -342,29 +341,45 @@ class Translator {
   void Definefloat(const std::string& directive, const std::string& text,
                    const std::string& label);
   // Position in FloatList of the first entry under the label, FloatList.size() if none:
-  // the answer of a scan from the front, taken from a hash index.
-  size_t floatEntry(const std::string& label);
-  // Takes the entries pushed since the last call into floatIndex_.
-  void indexFloats();
+  // the answer of a scan from the front, taken from the pool's index.
+  size_t floatEntry(std::string_view label) const { return FloatList.find(label); }
   struct FloatItem_ {
     std::string _name;      // the constant's label in the data segment
     std::string _type;      // its data directive: "dd", "dq", "dt", or "db" for strings
     std::string _operator;  // the literal's text as it stood in the source
   };
+  // The constants in insertion order and a hash index of their labels. Every entry goes in
+  // through push_back and the pool is emptied only by clear, both of which keep the index
+  // whole, so that a lookup never meets an index out of date.
+  class FloatPool {
+   public:
+    void push_back(FloatItem_&& item);
+    void clear();
+    // Position of the first entry under the label; size() if none.
+    size_t find(std::string_view label) const;
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const FloatItem_& operator[](size_t i) const { return items_[i]; }
+    std::vector<FloatItem_>::const_iterator begin() const { return items_.begin(); }
+    std::vector<FloatItem_>::const_iterator end() const { return items_.end(); }
+    operator const std::vector<FloatItem_>&() const { return items_; }
+
+   private:
+    // The slot of the label, which has the hash; nullptr if none.
+    const symtab_detail::NumberSlot* slotOf(std::uint64_t h, std::string_view label) const;
+    std::vector<FloatItem_> items_;
+    symtab_detail::Slots index_;  // the first position of each label, under the label's textHash
+  };
   // Writes the pool as one data-segment block (also when it is empty).
   void Data_Float();
 
-  std::vector<FloatItem_> FloatList;  // floating and string constants, in insertion order
+  FloatPool FloatList;  // floating and string constants, in insertion order
 
  private:
   static bool numberStart(char c) { return (c >= '0' && c <= '9') || c == '-'; }
   // isnum and isfloat on any text (the inline forms call them past the first test).
   static bool numberText(std::string_view s);
   static bool floatText(std::string_view s);
-  // The first position of every label in FloatList[0, floatIndexed_). Entries pushed by other
-  // modules (strings) are taken in at the next floatEntry, so the index is always complete.
-  std::unordered_map<std::string, size_t> floatIndex_;
-  size_t floatIndexed_ = 0;
 
  public:
 
@@ -995,18 +1010,20 @@ class Translator {
   }
   // The line "INSTRUCTION[bp-N]" for a depth.
   void emitslot(std::string_view instruction, std::int64_t depth);
-  // "push OPERAND", depth + bytes; the indent and the mnemonic are one piece.
+  // "push OPERAND", depth + bytes; the indent and the mnemonic are one piece. The depth is
+  // changed before the line is written, so that the line's last copy ends the function and
+  // nothing is kept across it.
   void pushop(std::string_view operand, int bytes) {
-    asmwriteline("        push ", operand);
     sp += bytes;
+    asmwriteline("        push ", operand);
   }
   void pushop(std::string_view a, std::string_view b, int bytes) {  // "push AB"
-    asmwriteline("        push ", a, b);
     sp += bytes;
+    asmwriteline("        push ", a, b);
   }
   void popop(std::string_view operand, int bytes) {  // "pop OPERAND", depth - bytes
-    asmwriteline("        pop ", operand);
     sp -= bytes;
+    asmwriteline("        pop ", operand);
   }
   void subsp(int bytes);                                // "sub sp,N", depth + N
   void addsp(int bytes);                                // "add sp,N", depth - N

@@ -2,6 +2,7 @@
 // one place that writes: lines end with CR LF, since the DOS tools read the file.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,34 @@ namespace zuv {
 inline constexpr std::string_view kIndent = "        ";
 // An instruction line's start before the target of a "jmp".
 inline constexpr std::string_view kJmpHead = "        jmp ";
+
+// Copies n bytes to `to` from `from`, which do not overlap. Up to 16 bytes without a library
+// call: two loads, which may overlap, then two stores (pieces of lines and labels are short).
+inline void copyShort(char* to, const char* from, size_t n) {
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n >= 2) {
+    std::uint16_t head, tail;
+    std::memcpy(&head, from, 2);
+    std::memcpy(&tail, from + n - 2, 2);
+    std::memcpy(to, &head, 2);
+    std::memcpy(to + n - 2, &tail, 2);
+  } else if (n == 1) {
+    to[0] = from[0];
+  }
+}
 
 class AsmWriter {
  public:
@@ -104,7 +133,7 @@ class AsmWriter {
  private:
   // Copies s to `to`, which has room for it; gives the end of the copy.
   static char* put(char* to, std::string_view s) {
-    if (!s.empty()) std::memcpy(to, s.data(), s.size());
+    copyShort(to, s.data(), s.size());
     return to + s.size();
   }
   // The line of asmwriteline or asmwriteln and its end where the block has no room for it

@@ -1,8 +1,9 @@
 // Numeric literals and the floating constants of the data segment. The recognisers decide
 // from a token's text alone whether it is a number; a floating literal gets a label formed
-// from its text and one entry in FloatList per label, found again through a hash index of
-// the labels. Reads and writes FloatList and its index only.
+// from its text and one entry in FloatList per label, found again through the pool's hash
+// index of the labels. Reads and writes FloatList only.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "compiler/translator.h"
@@ -48,82 +49,124 @@ bool Translator::numberText(std::string_view s) {
 }
 
 bool Translator::floatText(std::string_view s) {
-  // One pass: every character one of "-", ".", a digit, "E" (a bit each in a mask over the
-  // range "-".."E"), and one "." at least. A single character never is one ("." alone is
-  // not), and the text does not start with "E".
+  // One pass: every character one of "-", ".", a digit, "E", and one "." at least. A single
+  // character never is one ("." alone is not), and the text does not start with "E". Each
+  // character is classed by a table: 0 not allowed, 1 allowed, 3 the ".".
+  static constexpr std::array<unsigned char, 256> kClass = [] {
+    std::array<unsigned char, 256> c{};
+    for (char d = '0'; d <= '9'; ++d) c[static_cast<unsigned char>(d)] = 1;
+    c['-'] = 1;
+    c['E'] = 1;
+    c['.'] = 3;
+    return c;
+  }();
   if (s.size() < 2 || s.front() == 'E') return false;
-  constexpr std::uint32_t kAllowed = 1u << ('-' - '-') | 1u << ('.' - '-') |
-                                     0x3FFu << ('0' - '-') | 1u << ('E' - '-');
-  bool dot = false;
+  unsigned seen = 0;
   for (const char c : s) {
-    const unsigned at = static_cast<unsigned char>(c) - unsigned{'-'};
-    if (at > unsigned{'E' - '-'} || !(kAllowed >> at & 1u)) return false;
-    dot |= c == '.';
+    const unsigned k = kClass[static_cast<unsigned char>(c)];
+    if (k == 0) return false;
+    seen |= k;
   }
-  return dot;
+  return seen == 3;
 }
 
-std::string Translator::ConvFloat(const std::string& text, const std::string& directive) {
-  // "_@", the directive, the text without a leading "-" and with its first "." as "_$",
-  // then "M" for the "-": put together in a buffer on the stack, then made a string at once
-  // (labels are short; a longer one is built in the string itself).
+namespace {
+
+// The label of a floating literal, as ConvFloat makes it, is written to a buffer with room
+// for labelRoom bytes. "_@", the directive, the text without a leading "-" and with its
+// first "." as "_$", then "M" for the "-".
+size_t labelRoom(std::string_view text, std::string_view directive) {
+  return 2 + directive.size() + text.size() + 1;
+}
+
+// Writes the label to `out`; gives its end. The text, a few characters, is copied in one
+// pass a character at a time: no library call, and no vector code to set up.
+char* writeLabel(char* out, std::string_view text, std::string_view directive) {
   const bool negative = !text.empty() && text.front() == '-';
-  const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
-  const auto dotAt = std::find(digits.begin(), digits.end(), '.');
-  const bool dot = dotAt != digits.end();
-  const size_t length = 2 + directive.size() + digits.size() + (dot ? 1 : 0) + (negative ? 1 : 0);
-  auto fill = [&](char* out) {
-    *out++ = '_';
-    *out++ = '@';
-    out = std::copy(directive.begin(), directive.end(), out);
-    out = std::copy(digits.begin(), dotAt, out);
-    if (dot) {
-      *out++ = '_';
-      *out++ = '$';
-      out = std::copy(dotAt + 1, digits.end(), out);
+  if (negative) text.remove_prefix(1);
+  out[0] = '_';
+  out[1] = '@';
+  out += 2;
+  copyShort(out, directive.data(), directive.size());
+  out += directive.size();
+  bool dot = false;
+  for (const char c : text) {
+    if (c == '.' && !dot) {
+      dot = true;
+      out[0] = '_';
+      out[1] = '$';
+      out += 2;
+    } else {
+      *out++ = c;
     }
-    if (negative) *out++ = 'M';
-  };
-  char buffer[64];
-  if (length <= sizeof buffer) {
-    fill(buffer);
-    return std::string(buffer, length);
   }
-  std::string label(length, '\0');
-  fill(label.data());
+  if (negative) *out++ = 'M';
+  return out;
+}
+
+// Labels are short: most are made in a buffer on the stack.
+constexpr size_t kLabelBuffer = 64;
+
+}  // namespace
+
+std::string Translator::ConvFloat(const std::string& text, const std::string& directive) {
+  if (labelRoom(text, directive) <= kLabelBuffer) {
+    char buffer[kLabelBuffer];
+    return std::string(buffer, writeLabel(buffer, text, directive));
+  }
+  std::string label(labelRoom(text, directive), '\0');
+  label.resize(static_cast<size_t>(writeLabel(label.data(), text, directive) - label.data()));
   return label;
 }
 
-void Translator::indexFloats() {
-  // The pool only grows; should it ever have been emptied, the index starts over.
-  if (floatIndexed_ > FloatList.size()) {
-    floatIndex_.clear();
-    floatIndexed_ = 0;
-  }
-  // try_emplace keeps the first position of a label that occurs twice.
-  for (; floatIndexed_ < FloatList.size(); ++floatIndexed_) {
-    floatIndex_.try_emplace(FloatList[floatIndexed_]._name, floatIndexed_);
+void Translator::FloatPool::push_back(FloatItem_&& item) {
+  const std::uint64_t h = symtab_detail::textHash(item._name);
+  // A label that occurs twice keeps its first position.
+  const bool known = slotOf(h, item._name) != nullptr;
+  items_.push_back(std::move(item));
+  if (!known) {
+    index_.add(h, symtab_detail::NumberSlot{0, static_cast<std::uint32_t>(items_.size() - 1)});
   }
 }
 
-size_t Translator::floatEntry(const std::string& label) {
-  if (floatIndexed_ != FloatList.size()) indexFloats();  // only when the pool changed
-  const auto found = floatIndex_.find(label);
-  return found == floatIndex_.end() ? FloatList.size() : found->second;
+void Translator::FloatPool::clear() {
+  items_.clear();
+  index_.clear();
+}
+
+size_t Translator::FloatPool::find(std::string_view label) const {
+  const symtab_detail::NumberSlot* const slot =
+      slotOf(symtab_detail::textHash(label.data(), label.size()), label);
+  return slot ? slot->at : items_.size();
+}
+
+const symtab_detail::NumberSlot* Translator::FloatPool::slotOf(std::uint64_t h,
+                                                               std::string_view label) const {
+  return index_.find(h, [&](const symtab_detail::NumberSlot& s) {
+    const std::string& name = items_[s.at]._name;
+    return name.size() == label.size() &&
+           symtab_detail::sameText(name.data(), label.data(), label.size());
+  });
 }
 
 void Translator::Definefloat(const std::string& directive, const std::string& text) {
-  Definefloat(directive, text, ConvFloat(text, directive));
+  // The label is looked up from a buffer: a string is made only for a new entry.
+  if (labelRoom(text, directive) > kLabelBuffer) {
+    Definefloat(directive, text, ConvFloat(text, directive));
+    return;
+  }
+  char buffer[kLabelBuffer];
+  const char* const end = writeLabel(buffer, text, directive);
+  const std::string_view label(buffer, static_cast<size_t>(end - buffer));
+  if (FloatList.find(label) != FloatList.size()) return;
+  FloatList.push_back(FloatItem_{std::string(label), directive, text});
 }
 
 void Translator::Definefloat(const std::string& directive, const std::string& text,
                              const std::string& label) {
   // One hash lookup instead of a scan of the pool: linear time in the number of constants.
-  // The index is complete after indexFloats, so a label it does not hold yet is new.
-  if (floatIndexed_ != FloatList.size()) indexFloats();  // only when the pool changed
-  if (!floatIndex_.try_emplace(label, FloatList.size()).second) return;
+  if (FloatList.find(label) != FloatList.size()) return;
   FloatList.push_back(FloatItem_{label, directive, text});
-  ++floatIndexed_;
 }
 
 }  // namespace zuv

@@ -254,6 +254,35 @@ TEST_F(ConstantPool, IndexStartsOverWhenThePoolWasEmptied) {
   EXPECT_EQ(names(), (std::vector<std::string>{"_@dd2_$5", "_@dd1_$5"}));
 }
 
+TEST_F(ConstantPool, IndexStartsOverWhenThePoolWasEmptiedAndRefilledPastItsOldSize) {
+  // Emptied after two constants, then given three entries before the next lookup: none of
+  // the labels from before the clear may still be found.
+  t.Definefloat("dd", "1.5");
+  t.Definefloat("dd", "2.5");
+  t.FloatList.clear();
+  t.FloatList.push_back(Translator::FloatItem_{"_s@@__1", "db", "\"a\""});
+  t.FloatList.push_back(Translator::FloatItem_{"_s@@__2", "db", "\"b\""});
+  t.FloatList.push_back(Translator::FloatItem_{"_s@@__3", "db", "\"c\""});
+  EXPECT_EQ(t.floatEntry("_@dd2_$5"), 3u);
+  t.Definefloat("dd", "1.5");
+  EXPECT_EQ(names(), (std::vector<std::string>{"_s@@__1", "_s@@__2", "_s@@__3", "_@dd1_$5"}));
+  EXPECT_EQ(t.floatEntry("_@dd1_$5"), 3u);
+  EXPECT_EQ(t.floatEntry("_s@@__2"), 1u);
+}
+
+TEST_F(ConstantPool, LongLiteralEnteredOnceUnderItsWholeLabel) {
+  // A label longer than most is made and looked up the same way as a short one.
+  const std::string digits(70, '7');
+  const std::string text = "-" + digits + ".25";
+  const std::string label = "_@dt" + digits + "_$25M";
+  t.Definefloat("dt", text);
+  t.Definefloat("dt", text);
+  t.Definefloat("dt", text, label);
+  EXPECT_EQ(names(), (std::vector<std::string>{label}));
+  EXPECT_EQ(t.floatEntry(label), 0u);
+  EXPECT_EQ(t.floatEntry(label.substr(0, label.size() - 1)), 1u);
+}
+
 TEST_F(ConstantPool, WrittenAsOneDataBlockAfterClosingTheOpenSegment) {
   t.Definefloat("dd", "3.14");
   t.Definefloat("dt", "-2.5E3");

@@ -66,6 +66,21 @@ TEST_F(Segments, EachEndClosesOnlyItsOwnSegment) {
   EXPECT_EQ(lines().back(), "HELLO_TEXT   ends");
 }
 
+TEST(CopyShort, CopiesExactlyTheBytesAskedForAtEverySize) {
+  // Every size through and past the short cases, from and to every offset within eight
+  // bytes: the bytes asked for arrive in order and nothing around them is touched.
+  std::string from(64, '\0');
+  for (size_t i = 0; i < from.size(); ++i) from[i] = static_cast<char>('A' + i % 50);
+  for (size_t n = 0; n <= 40; ++n) {
+    for (size_t at = 0; at < 8; ++at) {
+      SCOPED_TRACE(testing::Message() << "n " << n << " at " << at);
+      std::string to(64, '.');
+      copyShort(to.data() + at, from.data() + (7 - at), n);
+      EXPECT_EQ(to, std::string(at, '.') + from.substr(7 - at, n) + std::string(64 - at - n, '.'));
+    }
+  }
+}
+
 TEST(AsmWriter, WritesPiecesAndCrLfLines) {
   AsmWriter w;
   w.openString();

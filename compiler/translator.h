@@ -119,6 +119,7 @@ class Translator {
   void DATA_();
   void DATA_end();
   void CurSegEnd();
+  void AssumeAll();
 
   std::string seg;        // the segment open in the output: "CODE", "DATA" or empty
   std::string TEXT_seg;   // prefix of the code segment's name

@@ -12,12 +12,13 @@ void Translator::SetError(const std::string& message, int number) {
 
 // Each line is written in pieces with one check for room: the segment names never make a
 // joined temporary.
+void Translator::AssumeAll() { asmwriteline("assume cs:", TEXT_seg, "_TEXT,ds:_DATA"); }
+
 void Translator::TEXT_() {
   if (textIs(seg, "CODE")) return;
   if (textIs(seg, "DATA")) asmwriteln("_DATA   ends");
-  // After a blank line, the opening and its assumption of the segment registers, one write.
-  asmwriteline("\r\n", TEXT_seg, "_TEXT   segment byte public use16 'CODE'\r\nassume cs:", TEXT_seg,
-               "_TEXT,ds:_DATA");
+  asmwriteline("\r\n", TEXT_seg, "_TEXT   segment byte public use16 'CODE'");  // after a blank line
+  AssumeAll();
   seg = "CODE";
 }
 

@@ -91,12 +91,15 @@ const std::int8_t* Translator::formsFor(Leader leader) {
     FormLists lists{};
     for (int l = 0; l < kLeaderCount; ++l) {
       int n = 0;
+      bool skipSeen = false;
       for (int f = 0; f < kFormCount; ++f) {
         const Leader need = kMainForms[f].leader;
-        if (kMainForms[f].form == &Translator::conditionalSkip &&
-            l != static_cast<int>(Leader::kQuestion)) {
-          continue;
-        }
+        // conditionalSkip is the first form of leader kAny (anyFormsAreSkipThenOther): it
+        // is told by its place, since not every build can compare two different member
+        // pointers in a constant expression.
+        const bool skip = need == Leader::kAny && !skipSeen;
+        skipSeen = skipSeen || skip;
+        if (skip && l != static_cast<int>(Leader::kQuestion)) continue;
         if (need == Leader::kAny || static_cast<int>(need) == l) {
           lists[l][n++] = static_cast<std::int8_t>(f);
         }
@@ -140,8 +143,9 @@ const std::string kBranchKind = "if_else";
 }  // namespace
 
 constexpr bool Translator::skipComesFirstButForQuestions() {
+  // The first form of leader kAny is conditionalSkip (anyFormsAreSkipThenOther).
   for (const MainFormEntry& entry : kMainForms) {
-    if (entry.form == &Translator::conditionalSkip) return true;
+    if (entry.leader == Leader::kAny) return anyFormsAreSkipThenOther();
     if (entry.leader != Leader::kQuestion) return false;
   }
   return false;

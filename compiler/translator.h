@@ -389,7 +389,8 @@ class Translator {
   struct definetype {
     definetype(std::string name, std::string bytes);
     std::string _name;   // the type's name as written in source
-    std::string _bytes;  // its size in bytes, decimal text
+    SharedText _bytes;   // its size in bytes, decimal text
+    SharedText _shared;  // the name as a shared text: entries of the type take it at once
   };
   // One named value: variable, parameter, register, label or constant.
   struct definevar {
@@ -458,6 +459,9 @@ class Translator {
   // The type's size text; "" for no type; "1" reads "2" inside a function (stack words).
   // The text lives as long as the type table is not changed.
   const std::string& gettypebyte(const std::string& type) const;
+  // The type entry of the name, or none; and the size text gettypebyte gives for an entry.
+  const definetype* typeEntry(const std::string& name) const;
+  const std::string& typebyteOf(const definetype& t) const;
   // The name is a variable: visible, or any entry at program level.
   bool isvar(const std::string& name) const;
   // Type of the visible entry; "int" for a constant; "" when none. The text lives as long

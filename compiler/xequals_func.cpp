@@ -326,7 +326,7 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
       VarList.emplace_back(kNoText, std::string(typeText), std::move(param), std::move(operand),
                            name, kNoText);
     } else {
-      VarList.emplace_back(kNoText, t->_name, std::move(param), std::move(operand), name,
+      VarList.emplace_back(kNoText, t->_shared, std::move(param), std::move(operand), name,
                            t->_bytes);
     }
   }

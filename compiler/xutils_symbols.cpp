@@ -190,7 +190,7 @@ const std::string& SharedText::storeOther(const std::string& text) {
 }
 
 Translator::definetype::definetype(std::string name, std::string bytes)
-    : _name(std::move(name)), _bytes(std::move(bytes)) {}
+    : _name(std::move(name)), _bytes(bytes), _shared(_name) {}
 
 Translator::definevar::definevar(const std::string& decltype_, const std::string& type,
                                  std::string name, std::string operat, std::string func,
@@ -259,12 +259,19 @@ bool Translator::istypeWalk(const std::string& name) const {
   return findType(TypeList.entries(), name) != nullptr;
 }
 
+const Translator::definetype* Translator::typeEntry(const std::string& name) const {
+  return findType(TypeList.entries(), name);
+}
+
+const std::string& Translator::typebyteOf(const definetype& t) const {
+  // A char occupies a whole word on the machine stack.
+  if (!in_func.empty() && textIs(t._bytes, "1")) return kWordBytes;
+  return t._bytes;
+}
+
 const std::string& Translator::gettypebyte(const std::string& type) const {
   const definetype* t = findType(TypeList.entries(), type);
-  if (!t) return kNoText;
-  // A char occupies a whole word on the machine stack.
-  if (!in_func.empty() && textIs(t->_bytes, "1")) return kWordBytes;
-  return t->_bytes;
+  return t ? typebyteOf(*t) : kNoText;
 }
 
 bool Translator::isvar(const std::string& name) const {

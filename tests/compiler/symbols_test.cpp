@@ -248,6 +248,63 @@ TEST_F(Symbols, TypeSizesAndTheStackWordOfAChar) {
   EXPECT_EQ(t.gettypebyte("lfloat"), "10");
 }
 
+// Each type entry is found by its name and carries its name as a shared text; its size
+// reads as gettypebyte's, a char taking a stack word inside a function.
+TEST_F(Symbols, TypeEntriesByNameWithTheirSharedNames) {
+  for (size_t i = 0; i < t.TypeList.size(); ++i) {
+    const auto& type = t.TypeList[i];
+    SCOPED_TRACE(type._name);
+    EXPECT_EQ(t.typeEntry(type._name), &type);
+    EXPECT_EQ(type._shared.str(), type._name);
+    EXPECT_EQ(&type._shared.str(), &SharedText(type._name).str());
+  }
+  EXPECT_EQ(t.typeEntry("none"), nullptr);
+  EXPECT_EQ(t.typeEntry("Int"), nullptr);
+  EXPECT_EQ(t.typeEntry(""), nullptr);
+  EXPECT_EQ(t.typebyteOf(*t.typeEntry("char")), "1");
+  EXPECT_EQ(t.typebyteOf(*t.typeEntry("dfloat")), "8");
+  t.in_func = "f";
+  EXPECT_EQ(t.typebyteOf(*t.typeEntry("char")), "2");
+  EXPECT_EQ(t.typebyteOf(*t.typeEntry("lfloat")), "10");
+}
+
+// Globals, imported globals and parameters take the type table's texts: the type and the
+// size read as declared (a char parameter's size is its program-level "1") and are the
+// table's own stored copies.
+TEST_F(Symbols, DeclaredEntriesTakeTheTypeTablesTexts) {
+  translate("lint g ;");
+  translate("_import char ic ;");
+  t.declareargs(items({"char c", "lfloat x", "_none"}), "f", 1);
+  struct Want {
+    const char* name;
+    const char* type;
+    const char* bytes;
+    const char* func;
+    const char* kind;
+  };
+  const Want want[] = {{"g", "lint", "4", "", ""},
+                       {"ic", "char", "1", "", "_import"},
+                       {"c", "char", "1", "f", ""},
+                       {"x", "lfloat", "10", "f", ""}};
+  ASSERT_GE(t.VarList.size(), std::size(want));
+  const size_t first = t.VarList.size() - std::size(want);
+  for (size_t k = 0; k < std::size(want); ++k) {
+    const Translator::definevar& v = t.VarList[first + k];
+    SCOPED_TRACE(want[k].name);
+    EXPECT_EQ(v._name, want[k].name);
+    EXPECT_EQ(v._type.str(), want[k].type);
+    EXPECT_EQ(v._bytes.str(), want[k].bytes);
+    EXPECT_EQ(v._func, want[k].func);
+    EXPECT_EQ(v._decltype.str(), want[k].kind);
+    const Translator::definetype* type = t.typeEntry(want[k].type);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(&v._type.str(), &type->_shared.str());
+    EXPECT_EQ(&v._bytes.str(), &type->_bytes.str());
+  }
+  EXPECT_EQ(t.getvartype("g"), "lint");
+  EXPECT_EQ(t.getvaroperat("g"), "_g");
+}
+
 TEST_F(Symbols, RegistersReadAsTheirMachineNames) {
   EXPECT_EQ(t.getvaroperat("_AX"), "ax");
   EXPECT_EQ(t.getvartype("_AX"), "int");

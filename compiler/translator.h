@@ -398,6 +398,9 @@ class Translator {
     // owning function, size. The shared texts are read, the others taken over.
     definevar(const std::string& decltype_, const std::string& type, std::string name,
               std::string operat, std::string func, const std::string& bytes);
+    // The same from texts already shared and pieces copied once into their places.
+    definevar(SharedText decltype_, SharedText type, std::string_view name,
+              std::string_view operat, std::string_view func, SharedText bytes);
     // The fields a use of a global reads come first (fewer cache lines per lookup).
     std::string _name;      // the name as written in source
     SharedText _type;       // type name; empty for labels and constants
@@ -411,6 +414,8 @@ class Translator {
     // True exactly for constants. Worked out rather than kept: without a flag an entry is
     // 128 bytes, two cache lines in the table's aligned blocks instead of three.
     bool used() const { return _decltype == "const"; }
+    // Makes _frameOperand when the operand is a bare depth (the constructors' last step).
+    void makeFrameOperand();
   };
   static_assert(sizeof(definevar) <= 128, "a variable entry fits in two cache lines");
   // One function, declared by a prototype or by the definition of START.

@@ -306,7 +306,9 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     const std::string_view typeText = std::string_view(a._Item).substr(0, blank);
     const ParamRow* const row = paramRow(typeText);
     if (!row) continue;
-    std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
+    const std::string_view param = blank == std::string::npos
+                                       ? std::string_view()
+                                       : std::string_view(a._Item).substr(blank + 1);
     // KEYWORD ptr [bp+OFFSET], put together in a buffer and made at once; the row's keyword
     // is sizekeyword's.
     char text[32];
@@ -314,7 +316,7 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     std::memcpy(text, head.data(), head.size());
     char* end = std::to_chars(text + head.size(), text + sizeof text - 1, offset).ptr;
     *end++ = ']';
-    std::string operand(text, end);
+    const std::string_view operand(text, static_cast<size_t>(end - text));
     offset += row->stackBytes;
     // The size as at program level, where prototypes stand: "1" for a char. The entry's
     // type is the type's own text when there is one (the same text).
@@ -323,10 +325,11 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
              symtab_detail::sameText(d._name.data(), typeText.data(), typeText.size());
     });
     if (t == TypeList.end()) {
-      VarList.emplace_back(kNoText, std::string(typeText), std::move(param), std::move(operand),
-                           name, kNoText);
+      VarList.emplace_back(SharedText(), SharedText(std::string(typeText)), param, operand,
+                           std::string_view(name), SharedText());
     } else {
-      VarList.emplace_back(kNoText, t->_shared, std::move(param), std::move(operand), name,
+      // Each piece is copied once, into its place in the entry.
+      VarList.emplace_back(SharedText(), t->_shared, param, operand, std::string_view(name),
                            t->_bytes);
     }
   }

@@ -137,7 +137,8 @@ void Translator::Static_vars() {
   // The directive is a fixed text: the size text itself goes to the entry, and the type's
   // shared name (the same text), so the entry finds neither again.
   const std::string_view directive = directiveFor(bytes);
-  VarList.emplace_back(kNoText, t->_shared, name, globalOperand(name), std::string(), bytes);
+  VarList.emplace_back(SharedText(), t->_shared, std::string_view(name), globalOperand(name),
+                       std::string_view(), SharedText(bytes));
   // public _NAME   and   _NAME DIRECTIVE ..., written piece by piece
   asmwrite("public _");
   asmwriteln(name);

@@ -201,6 +201,22 @@ Translator::definevar::definevar(const std::string& decltype_, const std::string
       _operator(std::move(operat)),
       _func(std::move(func)),
       _bytes(bytes) {
+  makeFrameOperand();
+}
+
+Translator::definevar::definevar(SharedText decltype_, SharedText type, std::string_view name,
+                                 std::string_view operat, std::string_view func,
+                                 SharedText bytes)
+    : _name(name),
+      _type(type),
+      _decltype(decltype_),
+      _operator(operat),
+      _func(func),
+      _bytes(bytes) {
+  makeFrameOperand();
+}
+
+void Translator::definevar::makeFrameOperand() {
   // Only a local's operand is a bare depth below the frame pointer.
   if (isdec(_operator)) {
     const std::string_view keyword = sizeKeywordOf(_type);

@@ -222,6 +222,30 @@ TEST_F(Symbols, RecordConstructorsTakeTheirArgumentsInTheirOwnOrder) {
   EXPECT_EQ(v._func, "f");
   EXPECT_EQ(v._bytes, "2");
   EXPECT_FALSE(v.used());
+  // The form from shared texts and pieces gives the same record as the one from strings,
+  // a local's depth made into its memory operand in both.
+  const std::string depthText = "x 12 f";
+  const std::string_view pieces(depthText);
+  const Translator::definevar w(SharedText(), SharedText(std::string("lint")),
+                                pieces.substr(0, 1), pieces.substr(2, 2), pieces.substr(5, 1),
+                                SharedText(std::string("4")));
+  const Translator::definevar ws("", "lint", "x", "12", "f", "4");
+  for (const Translator::definevar* e : {&w, &ws}) {
+    EXPECT_EQ(e->_name, "x");
+    EXPECT_EQ(e->_type, "lint");
+    EXPECT_EQ(e->_operator, "12");
+    EXPECT_EQ(e->_func, "f");
+    EXPECT_EQ(e->_bytes, "4");
+    EXPECT_EQ(e->_decltype, "");
+    EXPECT_EQ(e->_frameOperand, "dword ptr [bp-12]");
+    EXPECT_FALSE(e->used());
+  }
+  const Translator::definevar c(SharedText(std::string("const")), SharedText(),
+                                std::string_view("K"), std::string_view("_K@M5"),
+                                std::string_view(), SharedText());
+  EXPECT_TRUE(c.used());
+  EXPECT_EQ(c._operator, "_K@M5");
+  EXPECT_TRUE(c._frameOperand.empty());
 
   const std::vector<Item_> args = items({"int a"});
   const Translator::definefunc imp("g", "_g", 2, "import interrupt nopax", "int", args);

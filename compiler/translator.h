@@ -424,6 +424,9 @@ class Translator {
     // over: a caller that keeps its list passes a copy).
     definefunc(std::string name, std::string operat, int dist, const std::string& decltype_,
                const std::string& ret, std::vector<Item_> args);
+    // The same with the name copied once into its place and the texts already shared.
+    definefunc(std::string_view name, std::string operat, int dist, SharedText decltype_,
+               SharedText ret, std::vector<Item_> args);
     std::vector<Item_> _Args;  // "type name" per parameter; "_none" for an empty list
     std::string _name;         // the function's name as written in source
     std::string _operator;     // its label: "_" + name, or the bare name when _clean

@@ -83,6 +83,15 @@ const std::array<std::string, 8> kQualifiers{"",
                                              "import nopax",
                                              " interrupt nopax",
                                              "import interrupt nopax"};
+// The same as shared texts, made once: an entry takes one without searching for it.
+const std::array<SharedText, 8>& sharedQualifiers() {
+  static const std::array<SharedText, 8> shared = [] {
+    std::array<SharedText, 8> made;
+    for (size_t k = 0; k < made.size(); ++k) made[k] = SharedText(kQualifiers[k]);
+    return made;
+  }();
+  return shared;
+}
 
 // A scope no function has: an entry visible there belongs to no function.
 const std::string kOutsideScope = "___";
@@ -173,7 +182,8 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     return;
   }
   const std::string& ret = Codeat(i);
-  if (!istype(ret) && !textIs(ret, "none")) {
+  const definetype* const retType = typeEntry(ret);
+  if (!retType && !textIs(ret, "none")) {
     SetError(msg::kUnknowType + quoted(ret), kErrUnknownType);
     return;
   }
@@ -201,9 +211,10 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return;
   }
-  const std::string& qualifiers =
-      kQualifiers[(import ? 1 : 0) | (interrupt ? 2 : 0) | (nopax ? 4 : 0)];
-  FuncList.emplace_back(name, std::move(label), dist, qualifiers, ret, std::move(args));
+  const SharedText qualifiers =
+      sharedQualifiers()[(import ? 1 : 0) | (interrupt ? 2 : 0) | (nopax ? 4 : 0)];
+  FuncList.emplace_back(std::string_view(name), std::move(label), dist, qualifiers,
+                        retType ? retType->_shared : SharedText(ret), std::move(args));
   ready = true;
 }
 

@@ -238,6 +238,17 @@ Translator::definefunc::definefunc(std::string name, std::string operat, int dis
       _dist(dist),
       _defined(contains(decltype_, "import")) {}
 
+Translator::definefunc::definefunc(std::string_view name, std::string operat, int dist,
+                                   SharedText decltype_, SharedText ret,
+                                   std::vector<Item_> args)
+    : _Args(std::move(args)),
+      _name(name),
+      _operator(std::move(operat)),
+      _return(ret),
+      _decltype(decltype_),
+      _dist(dist),
+      _defined(contains(decltype_, "import")) {}
+
 void Translator::Initlists() {
   for (const TypeRow& t : kTypes) TypeList.emplace_back(t.name, t.bytes);
   for (const RegisterRow& r : kRegisters)

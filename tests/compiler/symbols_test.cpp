@@ -257,6 +257,28 @@ TEST_F(Symbols, RecordConstructorsTakeTheirArgumentsInTheirOwnOrder) {
   EXPECT_TRUE(Translator::comparecollection(imp._Args, args));
   const Translator::definefunc own("h", "h", 1, " interrupt", "none", args);
   EXPECT_FALSE(own._defined);
+  // The form from a name piece and shared texts gives the same records.
+  const std::string names = "g h";
+  const Translator::definefunc impShared(
+      std::string_view(names).substr(0, 1), "_g", 2,
+      SharedText(std::string("import interrupt nopax")), SharedText(std::string("int")), args);
+  const Translator::definefunc ownShared(std::string_view(names).substr(2, 1), "h", 1,
+                                         SharedText(std::string(" interrupt")),
+                                         SharedText(std::string("none")), args);
+  for (const auto& [shared, plain] : {std::pair{&impShared, &imp}, std::pair{&ownShared, &own}}) {
+    EXPECT_EQ(shared->_name, plain->_name);
+    EXPECT_EQ(shared->_operator, plain->_operator);
+    EXPECT_EQ(shared->_dist, plain->_dist);
+    EXPECT_EQ(shared->_decltype, plain->_decltype);
+    EXPECT_EQ(shared->_return, plain->_return);
+    EXPECT_EQ(shared->_defined, plain->_defined);
+    EXPECT_FALSE(shared->_used);
+    EXPECT_TRUE(Translator::comparecollection(shared->_Args, args));
+  }
+  EXPECT_EQ(impShared._name, "g");
+  EXPECT_TRUE(impShared._defined);
+  EXPECT_EQ(ownShared._return, "none");
+  EXPECT_FALSE(ownShared._defined);
 }
 
 TEST_F(Symbols, TypeSizesAndTheStackWordOfAChar) {

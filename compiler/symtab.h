@@ -442,6 +442,12 @@ struct CommonTexts {
     return common;
   }
   CommonTexts();
+  // The text is one of the stored copies themselves (by its address).
+  bool holds(const std::string& text) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(&text);
+    return at >= reinterpret_cast<std::uintptr_t>(texts.data()) &&
+           at < reinterpret_cast<std::uintptr_t>(texts.data() + kCount);
+  }
   // The stored copy of the text when it is one of them, or none.
   const std::string* find(const std::string& text) const {
     const size_t n = text.size();
@@ -491,7 +497,11 @@ class SharedText {
 
  private:
   static const std::string& store(const std::string& text) {
-    const std::string* common = symtab_detail::CommonTexts::made().find(text);
+    const symtab_detail::CommonTexts& c = symtab_detail::CommonTexts::made();
+    // A stored copy (another shared text's, handed on) and "" are themselves, with no search.
+    if (c.holds(text)) return text;
+    if (text.empty()) return c.texts[0];
+    const std::string* common = c.find(text);
     return common ? *common : storeOther(text);
   }
   static const std::string& storeOther(const std::string& text);

@@ -389,7 +389,8 @@ class Translator {
   struct definetype {
     definetype(std::string name, std::string bytes);
     std::string _name;   // the type's name as written in source
-    std::string _bytes;  // its size in bytes, decimal text
+    SharedText _bytes;   // its size in bytes, decimal text
+    SharedText _shared;  // the name as a shared text: entries of the type take it at once
   };
   // One named value: variable, parameter, register, label or constant.
   struct definevar {
@@ -397,6 +398,9 @@ class Translator {
     // owning function, size. The shared texts are read, the others taken over.
     definevar(const std::string& decltype_, const std::string& type, std::string name,
               std::string operat, std::string func, const std::string& bytes);
+    // The same from texts already shared and pieces copied once into their places.
+    definevar(SharedText decltype_, SharedText type, std::string_view name,
+              std::string_view operat, std::string_view func, SharedText bytes);
     // The fields a use of a global reads come first (fewer cache lines per lookup).
     std::string _name;      // the name as written in source
     SharedText _type;       // type name; empty for labels and constants
@@ -410,6 +414,8 @@ class Translator {
     // True exactly for constants. Worked out rather than kept: without a flag an entry is
     // 128 bytes, two cache lines in the table's aligned blocks instead of three.
     bool used() const { return _decltype == "const"; }
+    // Makes _frameOperand when the operand is a bare depth (the constructors' last step).
+    void makeFrameOperand();
   };
   static_assert(sizeof(definevar) <= 128, "a variable entry fits in two cache lines");
   // One function, declared by a prototype or by the definition of START.
@@ -418,6 +424,9 @@ class Translator {
     // over: a caller that keeps its list passes a copy).
     definefunc(std::string name, std::string operat, int dist, const std::string& decltype_,
                const std::string& ret, std::vector<Item_> args);
+    // The same with the name copied once into its place and the texts already shared.
+    definefunc(std::string_view name, std::string operat, int dist, SharedText decltype_,
+               SharedText ret, std::vector<Item_> args);
     std::vector<Item_> _Args;  // "type name" per parameter; "_none" for an empty list
     std::string _name;         // the function's name as written in source
     std::string _operator;     // its label: "_" + name, or the bare name when _clean
@@ -458,6 +467,9 @@ class Translator {
   // The type's size text; "" for no type; "1" reads "2" inside a function (stack words).
   // The text lives as long as the type table is not changed.
   const std::string& gettypebyte(const std::string& type) const;
+  // The type entry of the name, or none; and the size text gettypebyte gives for an entry.
+  const definetype* typeEntry(const std::string& name) const;
+  const std::string& typebyteOf(const definetype& t) const;
   // The name is a variable: visible, or any entry at program level.
   bool isvar(const std::string& name) const;
   // Type of the visible entry; "int" for a constant; "" when none. The text lives as long

@@ -83,6 +83,15 @@ const std::array<std::string, 8> kQualifiers{"",
                                              "import nopax",
                                              " interrupt nopax",
                                              "import interrupt nopax"};
+// The same as shared texts, made once: an entry takes one without searching for it.
+const std::array<SharedText, 8>& sharedQualifiers() {
+  static const std::array<SharedText, 8> shared = [] {
+    std::array<SharedText, 8> made;
+    for (size_t k = 0; k < made.size(); ++k) made[k] = SharedText(kQualifiers[k]);
+    return made;
+  }();
+  return shared;
+}
 
 // A scope no function has: an entry visible there belongs to no function.
 const std::string kOutsideScope = "___";
@@ -173,7 +182,8 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     return;
   }
   const std::string& ret = Codeat(i);
-  if (!istype(ret) && !textIs(ret, "none")) {
+  const definetype* const retType = typeEntry(ret);
+  if (!retType && !textIs(ret, "none")) {
     SetError(msg::kUnknowType + quoted(ret), kErrUnknownType);
     return;
   }
@@ -201,9 +211,10 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return;
   }
-  const std::string& qualifiers =
-      kQualifiers[(import ? 1 : 0) | (interrupt ? 2 : 0) | (nopax ? 4 : 0)];
-  FuncList.emplace_back(name, std::move(label), dist, qualifiers, ret, std::move(args));
+  const SharedText qualifiers =
+      sharedQualifiers()[(import ? 1 : 0) | (interrupt ? 2 : 0) | (nopax ? 4 : 0)];
+  FuncList.emplace_back(std::string_view(name), std::move(label), dist, qualifiers,
+                        retType ? retType->_shared : SharedText(ret), std::move(args));
   ready = true;
 }
 
@@ -306,7 +317,9 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     const std::string_view typeText = std::string_view(a._Item).substr(0, blank);
     const ParamRow* const row = paramRow(typeText);
     if (!row) continue;
-    std::string param = blank == std::string::npos ? "" : a._Item.substr(blank + 1);
+    const std::string_view param = blank == std::string::npos
+                                       ? std::string_view()
+                                       : std::string_view(a._Item).substr(blank + 1);
     // KEYWORD ptr [bp+OFFSET], put together in a buffer and made at once; the row's keyword
     // is sizekeyword's.
     char text[32];
@@ -314,7 +327,7 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     std::memcpy(text, head.data(), head.size());
     char* end = std::to_chars(text + head.size(), text + sizeof text - 1, offset).ptr;
     *end++ = ']';
-    std::string operand(text, end);
+    const std::string_view operand(text, static_cast<size_t>(end - text));
     offset += row->stackBytes;
     // The size as at program level, where prototypes stand: "1" for a char. The entry's
     // type is the type's own text when there is one (the same text).
@@ -323,10 +336,11 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
              symtab_detail::sameText(d._name.data(), typeText.data(), typeText.size());
     });
     if (t == TypeList.end()) {
-      VarList.emplace_back(kNoText, std::string(typeText), std::move(param), std::move(operand),
-                           name, kNoText);
+      VarList.emplace_back(SharedText(), SharedText(std::string(typeText)), param, operand,
+                           std::string_view(name), SharedText());
     } else {
-      VarList.emplace_back(kNoText, t->_name, std::move(param), std::move(operand), name,
+      // Each piece is copied once, into its place in the entry.
+      VarList.emplace_back(SharedText(), t->_shared, param, operand, std::string_view(name),
                            t->_bytes);
     }
   }

@@ -125,17 +125,20 @@ void Translator::Static_vars() {
     return;
   }
   // "none" and the function qualifiers have no size: no global can be declared with them.
-  if (!istype(type)) {
+  const definetype* const t = typeEntry(type);
+  if (!t) {
     SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
     return;
   }
   DATA_();
-  const std::string& bytes = gettypebyte(type);
+  const std::string& bytes = typebyteOf(*t);
   const std::string& name = Codeat(1);
   if (!globalNameFree(name)) return;
-  // The directive is a fixed text: the size text itself goes to the entry.
+  // The directive is a fixed text: the size text itself goes to the entry, and the type's
+  // shared name (the same text), so the entry finds neither again.
   const std::string_view directive = directiveFor(bytes);
-  VarList.emplace_back(kNoText, type, name, globalOperand(name), std::string(), bytes);
+  VarList.emplace_back(SharedText(), t->_shared, std::string_view(name), globalOperand(name),
+                       std::string_view(), SharedText(bytes));
   // public _NAME   and   _NAME DIRECTIVE ..., written piece by piece
   asmwrite("public _");
   asmwriteln(name);
@@ -160,12 +163,13 @@ void Translator::Static_vars() {
 void Translator::importedGlobal() {
   const std::string& type = Codeat(1);
   const std::string& name = Codeat(2);
-  if (!istype(type)) {
+  const definetype* const t = typeEntry(type);
+  if (!t) {
     SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
     return;
   }
   if (!codeIs(3, ";") || !globalNameFree(name)) return;
-  VarList.emplace_back("_import", type, name, globalOperand(name), "", gettypebyte(type));
+  VarList.emplace_back("_import", t->_shared, name, globalOperand(name), "", typebyteOf(*t));
   ready = true;
 }
 

@@ -190,7 +190,7 @@ const std::string& SharedText::storeOther(const std::string& text) {
 }
 
 Translator::definetype::definetype(std::string name, std::string bytes)
-    : _name(std::move(name)), _bytes(std::move(bytes)) {}
+    : _name(std::move(name)), _bytes(bytes), _shared(_name) {}
 
 Translator::definevar::definevar(const std::string& decltype_, const std::string& type,
                                  std::string name, std::string operat, std::string func,
@@ -201,6 +201,22 @@ Translator::definevar::definevar(const std::string& decltype_, const std::string
       _operator(std::move(operat)),
       _func(std::move(func)),
       _bytes(bytes) {
+  makeFrameOperand();
+}
+
+Translator::definevar::definevar(SharedText decltype_, SharedText type, std::string_view name,
+                                 std::string_view operat, std::string_view func,
+                                 SharedText bytes)
+    : _name(name),
+      _type(type),
+      _decltype(decltype_),
+      _operator(operat),
+      _func(func),
+      _bytes(bytes) {
+  makeFrameOperand();
+}
+
+void Translator::definevar::makeFrameOperand() {
   // Only a local's operand is a bare depth below the frame pointer.
   if (isdec(_operator)) {
     const std::string_view keyword = sizeKeywordOf(_type);
@@ -216,6 +232,17 @@ Translator::definefunc::definefunc(std::string name, std::string operat, int dis
                                    std::vector<Item_> args)
     : _Args(std::move(args)),
       _name(std::move(name)),
+      _operator(std::move(operat)),
+      _return(ret),
+      _decltype(decltype_),
+      _dist(dist),
+      _defined(contains(decltype_, "import")) {}
+
+Translator::definefunc::definefunc(std::string_view name, std::string operat, int dist,
+                                   SharedText decltype_, SharedText ret,
+                                   std::vector<Item_> args)
+    : _Args(std::move(args)),
+      _name(name),
       _operator(std::move(operat)),
       _return(ret),
       _decltype(decltype_),
@@ -259,12 +286,19 @@ bool Translator::istypeWalk(const std::string& name) const {
   return findType(TypeList.entries(), name) != nullptr;
 }
 
+const Translator::definetype* Translator::typeEntry(const std::string& name) const {
+  return findType(TypeList.entries(), name);
+}
+
+const std::string& Translator::typebyteOf(const definetype& t) const {
+  // A char occupies a whole word on the machine stack.
+  if (!in_func.empty() && textIs(t._bytes, "1")) return kWordBytes;
+  return t._bytes;
+}
+
 const std::string& Translator::gettypebyte(const std::string& type) const {
   const definetype* t = findType(TypeList.entries(), type);
-  if (!t) return kNoText;
-  // A char occupies a whole word on the machine stack.
-  if (!in_func.empty() && textIs(t->_bytes, "1")) return kWordBytes;
-  return t->_bytes;
+  return t ? typebyteOf(*t) : kNoText;
 }
 
 bool Translator::isvar(const std::string& name) const {

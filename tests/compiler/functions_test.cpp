@@ -204,22 +204,26 @@ TEST_F(Definitions, QualifierTextOfEveryCombination) {
   struct Case {
     const char* prototype;
     const char* qualifiers;
+    const char* ret;
   };
   const Case cases[] = {
-      {"none p0 ( ) ;", ""},
-      {"_import none p1 ( ) ;", "import"},
-      {"_interrupt float p2 ( ) ;", " interrupt"},
-      {"_import _interrupt none p3 ( ) ;", "import interrupt"},
-      {"point p4 ( ) ;", " nopax"},
-      {"_import char p5 ( ) ;", "import nopax"},
-      {"_interrupt lint p6 ( ) ;", " interrupt nopax"},
-      {"_import _interrupt int p7 ( ) ;", "import interrupt nopax"},
+      {"none p0 ( ) ;", "", "none"},
+      {"_import none p1 ( ) ;", "import", "none"},
+      {"_interrupt float p2 ( ) ;", " interrupt", "float"},
+      {"_import _interrupt none p3 ( ) ;", "import interrupt", "none"},
+      {"point p4 ( ) ;", " nopax", "point"},
+      {"_import char p5 ( ) ;", "import nopax", "char"},
+      {"_interrupt lint p6 ( ) ;", " interrupt nopax", "lint"},
+      {"_import _interrupt int p7 ( ) ;", "import interrupt nopax", "int"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prototype);
     run({c.prototype});
     EXPECT_FALSE(t.Error());
     EXPECT_EQ(t.FuncList.back()._decltype, c.qualifiers);
+    // The return type as written, and imported functions count as defined.
+    EXPECT_EQ(t.FuncList.back()._return, c.ret);
+    EXPECT_EQ(t.FuncList.back()._defined, c.qualifiers[0] == 'i');
   }
 }
 

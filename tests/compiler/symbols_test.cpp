@@ -222,6 +222,30 @@ TEST_F(Symbols, RecordConstructorsTakeTheirArgumentsInTheirOwnOrder) {
   EXPECT_EQ(v._func, "f");
   EXPECT_EQ(v._bytes, "2");
   EXPECT_FALSE(v.used());
+  // The form from shared texts and pieces gives the same record as the one from strings,
+  // a local's depth made into its memory operand in both.
+  const std::string depthText = "x 12 f";
+  const std::string_view pieces(depthText);
+  const Translator::definevar w(SharedText(), SharedText(std::string("lint")),
+                                pieces.substr(0, 1), pieces.substr(2, 2), pieces.substr(5, 1),
+                                SharedText(std::string("4")));
+  const Translator::definevar ws("", "lint", "x", "12", "f", "4");
+  for (const Translator::definevar* e : {&w, &ws}) {
+    EXPECT_EQ(e->_name, "x");
+    EXPECT_EQ(e->_type, "lint");
+    EXPECT_EQ(e->_operator, "12");
+    EXPECT_EQ(e->_func, "f");
+    EXPECT_EQ(e->_bytes, "4");
+    EXPECT_EQ(e->_decltype, "");
+    EXPECT_EQ(e->_frameOperand, "dword ptr [bp-12]");
+    EXPECT_FALSE(e->used());
+  }
+  const Translator::definevar c(SharedText(std::string("const")), SharedText(),
+                                std::string_view("K"), std::string_view("_K@M5"),
+                                std::string_view(), SharedText());
+  EXPECT_TRUE(c.used());
+  EXPECT_EQ(c._operator, "_K@M5");
+  EXPECT_TRUE(c._frameOperand.empty());
 
   const std::vector<Item_> args = items({"int a"});
   const Translator::definefunc imp("g", "_g", 2, "import interrupt nopax", "int", args);
@@ -233,6 +257,28 @@ TEST_F(Symbols, RecordConstructorsTakeTheirArgumentsInTheirOwnOrder) {
   EXPECT_TRUE(Translator::comparecollection(imp._Args, args));
   const Translator::definefunc own("h", "h", 1, " interrupt", "none", args);
   EXPECT_FALSE(own._defined);
+  // The form from a name piece and shared texts gives the same records.
+  const std::string names = "g h";
+  const Translator::definefunc impShared(
+      std::string_view(names).substr(0, 1), "_g", 2,
+      SharedText(std::string("import interrupt nopax")), SharedText(std::string("int")), args);
+  const Translator::definefunc ownShared(std::string_view(names).substr(2, 1), "h", 1,
+                                         SharedText(std::string(" interrupt")),
+                                         SharedText(std::string("none")), args);
+  for (const auto& [shared, plain] : {std::pair{&impShared, &imp}, std::pair{&ownShared, &own}}) {
+    EXPECT_EQ(shared->_name, plain->_name);
+    EXPECT_EQ(shared->_operator, plain->_operator);
+    EXPECT_EQ(shared->_dist, plain->_dist);
+    EXPECT_EQ(shared->_decltype, plain->_decltype);
+    EXPECT_EQ(shared->_return, plain->_return);
+    EXPECT_EQ(shared->_defined, plain->_defined);
+    EXPECT_FALSE(shared->_used);
+    EXPECT_TRUE(Translator::comparecollection(shared->_Args, args));
+  }
+  EXPECT_EQ(impShared._name, "g");
+  EXPECT_TRUE(impShared._defined);
+  EXPECT_EQ(ownShared._return, "none");
+  EXPECT_FALSE(ownShared._defined);
 }
 
 TEST_F(Symbols, TypeSizesAndTheStackWordOfAChar) {
@@ -246,6 +292,63 @@ TEST_F(Symbols, TypeSizesAndTheStackWordOfAChar) {
   EXPECT_EQ(t.gettypebyte("char"), "2");
   EXPECT_EQ(t.gettypebyte("int"), "2");
   EXPECT_EQ(t.gettypebyte("lfloat"), "10");
+}
+
+// Each type entry is found by its name and carries its name as a shared text; its size
+// reads as gettypebyte's, a char taking a stack word inside a function.
+TEST_F(Symbols, TypeEntriesByNameWithTheirSharedNames) {
+  for (size_t i = 0; i < t.TypeList.size(); ++i) {
+    const auto& type = t.TypeList[i];
+    SCOPED_TRACE(type._name);
+    EXPECT_EQ(t.typeEntry(type._name), &type);
+    EXPECT_EQ(type._shared.str(), type._name);
+    EXPECT_EQ(&type._shared.str(), &SharedText(type._name).str());
+  }
+  EXPECT_EQ(t.typeEntry("none"), nullptr);
+  EXPECT_EQ(t.typeEntry("Int"), nullptr);
+  EXPECT_EQ(t.typeEntry(""), nullptr);
+  EXPECT_EQ(t.typebyteOf(*t.typeEntry("char")), "1");
+  EXPECT_EQ(t.typebyteOf(*t.typeEntry("dfloat")), "8");
+  t.in_func = "f";
+  EXPECT_EQ(t.typebyteOf(*t.typeEntry("char")), "2");
+  EXPECT_EQ(t.typebyteOf(*t.typeEntry("lfloat")), "10");
+}
+
+// Globals, imported globals and parameters take the type table's texts: the type and the
+// size read as declared (a char parameter's size is its program-level "1") and are the
+// table's own stored copies.
+TEST_F(Symbols, DeclaredEntriesTakeTheTypeTablesTexts) {
+  translate("lint g ;");
+  translate("_import char ic ;");
+  t.declareargs(items({"char c", "lfloat x", "_none"}), "f", 1);
+  struct Want {
+    const char* name;
+    const char* type;
+    const char* bytes;
+    const char* func;
+    const char* kind;
+  };
+  const Want want[] = {{"g", "lint", "4", "", ""},
+                       {"ic", "char", "1", "", "_import"},
+                       {"c", "char", "1", "f", ""},
+                       {"x", "lfloat", "10", "f", ""}};
+  ASSERT_GE(t.VarList.size(), std::size(want));
+  const size_t first = t.VarList.size() - std::size(want);
+  for (size_t k = 0; k < std::size(want); ++k) {
+    const Translator::definevar& v = t.VarList[first + k];
+    SCOPED_TRACE(want[k].name);
+    EXPECT_EQ(v._name, want[k].name);
+    EXPECT_EQ(v._type.str(), want[k].type);
+    EXPECT_EQ(v._bytes.str(), want[k].bytes);
+    EXPECT_EQ(v._func, want[k].func);
+    EXPECT_EQ(v._decltype.str(), want[k].kind);
+    const Translator::definetype* type = t.typeEntry(want[k].type);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(&v._type.str(), &type->_shared.str());
+    EXPECT_EQ(&v._bytes.str(), &type->_bytes.str());
+  }
+  EXPECT_EQ(t.getvartype("g"), "lint");
+  EXPECT_EQ(t.getvaroperat("g"), "_g");
 }
 
 TEST_F(Symbols, RegistersReadAsTheirMachineNames) {

@@ -720,6 +720,15 @@ TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
   }
   EXPECT_EQ(&SharedText().str(), &SharedText("").str());
   EXPECT_TRUE(SharedText().empty());
+  // A shared text made from another's stored copy is that copy, common or not; an empty
+  // text of any address is the stored "".
+  for (const std::string& text : texts) {
+    const SharedText a(text);
+    EXPECT_EQ(&SharedText(a.str()).str(), &a.str()) << text;
+    EXPECT_EQ(&SharedText(a).str(), &a.str()) << text;
+  }
+  const std::string empty;
+  EXPECT_EQ(&SharedText(empty).str(), &SharedText().str());
   // A function entry gives back its return type and qualifiers; "import" makes it defined.
   const std::vector<Item_> args = {Item_{"int a"}};
   const Func imported("f", "_f", 2, "import interrupt", "none", args);

@@ -12,6 +12,10 @@ namespace {
 
 enum class Target { Plain, Return, Vector, Pointer };
 
+// The name a returned value's target goes by: no variable can be called so. At namespace
+// scope, so that no statement asks whether it has been made yet.
+const std::string kReturnName = "! return";
+
 // The segment registers take no immediate: literals reach them through ax.
 bool isSegmentRegister(const std::string& operand) {
   // Two characters, the second "s": most operands fail the length test.
@@ -155,7 +159,6 @@ void Translator::equal() {
   Target kind;
   // The name of the target: token 0 itself, the pointer's name for a store through one, or a
   // fixed text for a return (no copy of token 0).
-  static const std::string kReturnName = "! return";
   const std::string* name = &t0;
   // The target's type: an entry's or the function table's text, read in place (they live as
   // long as the translator), or the type named after a pointer's ".".

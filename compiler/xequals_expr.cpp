@@ -42,6 +42,17 @@ const TypeRow* rowNamed(std::string_view type, size_t at, const char (&name)[N])
   return std::memcmp(type.data(), name, N - 1) == 0 ? &kTypes[at] : nullptr;
 }
 
+// The text before ITEM's first blank (all of it without one) when that text is as long as a
+// type name, 3 to 6 characters; else a text typeRow knows no row of. A blank behind fewer
+// characters leaves a longer text that holds it, which no type name does.
+std::string_view parameterTypeName(const std::string& item) {
+  const size_t n = item.size();
+  const char* d = item.data();
+  size_t end = 3;
+  while (end < n && end <= 6 && d[end] != ' ') ++end;
+  return std::string_view(d, end <= n ? end : 0);
+}
+
 const TypeRow* typeRow(std::string_view type) {
   // The length and the first character tell the one row the type can be; it is compared.
   switch (type.size()) {
@@ -247,10 +258,7 @@ long Translator::argbytes(const definefunc* f) const {
   // of the type before each item's blank; an item of no type ("_none") counts nothing.
   long total = 0;
   for (const Item_& a : f->_Args) {
-    const std::string& item = a._Item;
-    size_t end = 0;  // type names are short: the blank is found in place
-    while (end < item.size() && item[end] != ' ') ++end;
-    const TypeRow* t = typeRow(std::string_view(item.data(), end));
+    const TypeRow* t = typeRow(parameterTypeName(a._Item));
     if (!t) continue;
     total += t->element == 1 && !in_func.empty() ? 2 : t->element;
   }

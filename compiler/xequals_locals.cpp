@@ -129,8 +129,9 @@ void Translator::localScalarInit(const std::string& type, int bytes, const std::
     pushop("large 0", hex, 4);
   } else if (const FloatType* f = floatType(type); f && single && isfloat(v)) {
     subsp(bytes);
-    asmwriteline(kIndent, "fld ", f->keyword, " ptr ", ConvFloat(v, f->dir));
-    Definefloat(f->dir, v);
+    const std::string label = ConvFloat(v, f->dir);
+    asmwriteline(kIndent, "fld ", f->keyword, " ptr ", label);
+    Definefloat(f->dir, v, label);
     emit("fstp ", getvaroperat(name));
   } else {
     // Any other value, also a char value that is no character literal: NAME = VALUE ;
@@ -194,7 +195,7 @@ void Translator::localArrayInit(const std::string& size) {
         return;
       }
       const std::string label = ConvFloat(t, f->dir);
-      Definefloat(f->dir, t);
+      Definefloat(f->dir, t, label);
       if (textIs(type, "float")) {
         pushop("dword ptr ", label, 4);
       } else if (textIs(type, "dfloat")) {

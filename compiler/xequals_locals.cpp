@@ -34,6 +34,8 @@ constexpr FloatType kFloatTypes[] = {
 
 // The kind isnameallowed is asked about, made once rather than per declaration.
 const std::string kVarKind = "var";
+// A local's entry kind (none), made once rather than as a temporary per declaration.
+const std::string kNoKind;
 
 const FloatType* floatType(const std::string& type) {
   for (const FloatType& f : kFloatTypes) {
@@ -51,7 +53,7 @@ bool Translator::declareLocal(const std::string& type, const std::string& bytes,
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return false;
   }
-  VarList.emplace_back("", type, name, std::to_string(depth), in_func, bytes);
+  VarList.emplace_back(kNoKind, type, name, std::to_string(depth), in_func, bytes);
   return true;
 }
 
@@ -106,7 +108,9 @@ void Translator::Local_vars() {
 
 // TYPE NAME = VALUE ;
 void Translator::localScalarInit(const std::string& type, int bytes, const std::string& size) {
-  const std::string name = Codeat(1);
+  // Read in place: the statement changes only in the assignment of the last branch, which
+  // does not read the name afterwards.
+  const std::string& name = Codeat(1);
   const std::string& v = Codeat(3);
   const bool single = !flag_func && textIs(Codeat(4), ";");
   if (!declareLocal(type, size, sp + bytes)) return;

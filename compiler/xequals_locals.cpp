@@ -37,10 +37,11 @@ const std::string kVarKind = "var";
 // A local's entry kind (none), made once rather than as a temporary per declaration.
 const std::string kNoKind;
 
+// Told by fixed-size comparisons with the three names, without measuring them per call.
 const FloatType* floatType(const std::string& type) {
-  for (const FloatType& f : kFloatTypes) {
-    if (type == f.type) return &f;
-  }
+  if (textIs(type, "float")) return &kFloatTypes[0];
+  if (textIs(type, "dfloat")) return &kFloatTypes[1];
+  if (textIs(type, "lfloat")) return &kFloatTypes[2];
   return nullptr;
 }
 

@@ -19,14 +19,15 @@ int sizeValue(const std::string& size) {
   return value;
 }
 
-// The pool directive and size keyword of a floating type.
+// The pool directive and size keyword of a floating type. The directive is a string made
+// once: ConvFloat and Definefloat take it without a temporary per literal.
 struct FloatType {
   const char* type;
-  const char* dir;
-  const char* keyword;
+  std::string dir;
+  std::string_view keyword;
 };
 
-constexpr FloatType kFloatTypes[] = {
+const FloatType kFloatTypes[] = {
     {"float", "dd", "dword"},
     {"dfloat", "dq", "qword"},
     {"lfloat", "dt", "tbyte"},

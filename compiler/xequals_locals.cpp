@@ -118,7 +118,8 @@ void Translator::localScalarInit(const std::string& type, int bytes, const std::
   if (!declareLocal(type, size, sp + bytes)) return;
   if (textIs(type, "char") && !flag_func && textIs(Codeat(6), ";") && textIs(v, "\"") &&
       textIs(Codeat(5), "\"") && Codeat(4).size() == 1) {
-    pushop("\"" + Codeat(4) + "\"", 2);
+    const char quoted[] = {'"', Codeat(4)[0], '"'};  // the character between its quotes
+    pushop(std::string_view(quoted, sizeof quoted), 2);
   } else if ((textIs(type, "int") || textIs(type, "lint")) && single && isnum(v)) {
     pushop(textIs(type, "int") ? "0" : "large 0", v, bytes);
   } else if (textIs(type, "point") && single && [&] {

@@ -873,8 +873,10 @@ class Translator {
   void localScalarInit(const std::string& type, int bytes, const std::string& size);
   // type NAME [ ] = ELEMENT , ... ;   (elements pushed from the last to the first)
   void localArrayInit(const std::string& size);
-  // Appends the entry of the local named by token 1 at the depth, unless the name is taken.
-  bool declareLocal(const std::string& type, const std::string& bytes, std::int64_t depth);
+  // Appends the entry of the local named by token 1 at the depth, unless the name is taken;
+  // gives the entry (then the only visible one of the name), nullptr for a taken name.
+  const definevar* declareLocal(const std::string& type, const std::string& bytes,
+                                std::int64_t depth);
 
  public:
 

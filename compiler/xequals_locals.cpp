@@ -48,15 +48,15 @@ const FloatType* floatType(const std::string& type) {
 
 }  // namespace
 
-bool Translator::declareLocal(const std::string& type, const std::string& bytes,
-                              std::int64_t depth) {
+const Translator::definevar* Translator::declareLocal(const std::string& type,
+                                                      const std::string& bytes,
+                                                      std::int64_t depth) {
   const std::string& name = Codeat(1);
   if (isvar(name) || isfunc_eo(name)) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
-    return false;
+    return nullptr;
   }
-  VarList.emplace_back(kNoKind, type, name, std::to_string(depth), in_func, bytes);
-  return true;
+  return &VarList.emplace_back(kNoKind, type, name, std::to_string(depth), in_func, bytes);
 }
 
 // TYPE NAME ;   TYPE NAME [ COUNT ] ;   TYPE NAME = VALUE ;   TYPE NAME [ ] = ELEMENTS ;
@@ -110,12 +110,10 @@ void Translator::Local_vars() {
 
 // TYPE NAME = VALUE ;
 void Translator::localScalarInit(const std::string& type, int bytes, const std::string& size) {
-  // Read in place: the statement changes only in the assignment of the last branch, which
-  // does not read the name afterwards.
-  const std::string& name = Codeat(1);
   const std::string& v = Codeat(3);
   const bool single = !flag_func && textIs(Codeat(4), ";");
-  if (!declareLocal(type, size, sp + bytes)) return;
+  const definevar* const entry = declareLocal(type, size, sp + bytes);
+  if (!entry) return;
   if (textIs(type, "char") && !flag_func && textIs(Codeat(6), ";") && textIs(v, "\"") &&
       textIs(Codeat(5), "\"") && Codeat(4).size() == 1) {
     const char quoted[] = {'"', Codeat(4)[0], '"'};  // the character between its quotes
@@ -139,7 +137,8 @@ void Translator::localScalarInit(const std::string& type, int bytes, const std::
     const std::string label = ConvFloat(v, f->dir);
     asmwriteline(kIndent, "fld ", f->keyword, " ptr ", label);
     Definefloat(f->dir, v, label);
-    emit("fstp ", getvaroperat(name));
+    // No other entry of the name was visible: the new one is what getvaroperat would find.
+    emit("fstp ", varoperatOf(entry));
   } else {
     // Any other value, also a char value that is no character literal: NAME = VALUE ;
     subsp(bytes);

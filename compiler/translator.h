@@ -368,8 +368,19 @@ class Translator {
    private:
     // The slot of the label, which has the hash; nullptr if none.
     const symtab_detail::NumberSlot* slotOf(std::uint64_t h, std::string_view label) const;
+    // The place in recent_ of a label, from its length and two of its characters.
+    static size_t recentKey(std::string_view label) {
+      return (label.size() * 7 + static_cast<unsigned char>(label.back()) * 3 +
+              static_cast<unsigned char>(label[label.size() / 2])) %
+             kRecent;
+    }
     std::vector<FloatItem_> items_;
     symtab_detail::Slots index_;  // the first position of each label, under the label's textHash
+    // The first position plus one of a label found or entered lately, 0 for none, by
+    // recentKey: a program uses few literals again and again, and one comparison with the
+    // entry there answers most lookups without hashing the label.
+    static constexpr size_t kRecent = 16;
+    mutable std::array<std::uint32_t, kRecent> recent_{};
   };
   // Writes the pool as one data-segment block (also when it is empty).
   void Data_Float();
@@ -874,8 +885,10 @@ class Translator {
   void localScalarInit(const std::string& type, int bytes, const std::string& size);
   // type NAME [ ] = ELEMENT , ... ;   (elements pushed from the last to the first)
   void localArrayInit(const std::string& size);
-  // Appends the entry of the local named by token 1 at the depth, unless the name is taken.
-  bool declareLocal(const std::string& type, const std::string& bytes, std::int64_t depth);
+  // Appends the entry of the local named by token 1 at the depth, unless the name is taken;
+  // gives the entry (then the only visible one of the name), nullptr for a taken name.
+  const definevar* declareLocal(const std::string& type, const std::string& bytes,
+                                std::int64_t depth);
 
  public:
 

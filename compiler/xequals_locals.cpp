@@ -19,14 +19,15 @@ int sizeValue(const std::string& size) {
   return value;
 }
 
-// The pool directive and size keyword of a floating type.
+// The pool directive and size keyword of a floating type. The directive is a string made
+// once: ConvFloat and Definefloat take it without a temporary per literal.
 struct FloatType {
   const char* type;
-  const char* dir;
-  const char* keyword;
+  std::string dir;
+  std::string_view keyword;
 };
 
-constexpr FloatType kFloatTypes[] = {
+const FloatType kFloatTypes[] = {
     {"float", "dd", "dword"},
     {"dfloat", "dq", "qword"},
     {"lfloat", "dt", "tbyte"},
@@ -34,25 +35,28 @@ constexpr FloatType kFloatTypes[] = {
 
 // The kind isnameallowed is asked about, made once rather than per declaration.
 const std::string kVarKind = "var";
+// A local's entry kind (none), made once rather than as a temporary per declaration.
+const std::string kNoKind;
 
+// Told by fixed-size comparisons with the three names, without measuring them per call.
 const FloatType* floatType(const std::string& type) {
-  for (const FloatType& f : kFloatTypes) {
-    if (type == f.type) return &f;
-  }
+  if (textIs(type, "float")) return &kFloatTypes[0];
+  if (textIs(type, "dfloat")) return &kFloatTypes[1];
+  if (textIs(type, "lfloat")) return &kFloatTypes[2];
   return nullptr;
 }
 
 }  // namespace
 
-bool Translator::declareLocal(const std::string& type, const std::string& bytes,
-                              std::int64_t depth) {
+const Translator::definevar* Translator::declareLocal(const std::string& type,
+                                                      const std::string& bytes,
+                                                      std::int64_t depth) {
   const std::string& name = Codeat(1);
   if (isvar(name) || isfunc_eo(name)) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
-    return false;
+    return nullptr;
   }
-  VarList.emplace_back("", type, name, std::to_string(depth), in_func, bytes);
-  return true;
+  return &VarList.emplace_back(kNoKind, type, name, std::to_string(depth), in_func, bytes);
 }
 
 // TYPE NAME ;   TYPE NAME [ COUNT ] ;   TYPE NAME = VALUE ;   TYPE NAME [ ] = ELEMENTS ;
@@ -106,13 +110,14 @@ void Translator::Local_vars() {
 
 // TYPE NAME = VALUE ;
 void Translator::localScalarInit(const std::string& type, int bytes, const std::string& size) {
-  const std::string name = Codeat(1);
   const std::string& v = Codeat(3);
   const bool single = !flag_func && textIs(Codeat(4), ";");
-  if (!declareLocal(type, size, sp + bytes)) return;
+  const definevar* const entry = declareLocal(type, size, sp + bytes);
+  if (!entry) return;
   if (textIs(type, "char") && !flag_func && textIs(Codeat(6), ";") && textIs(v, "\"") &&
       textIs(Codeat(5), "\"") && Codeat(4).size() == 1) {
-    pushop("\"" + Codeat(4) + "\"", 2);
+    const char quoted[] = {'"', Codeat(4)[0], '"'};  // the character between its quotes
+    pushop(std::string_view(quoted, sizeof quoted), 2);
   } else if ((textIs(type, "int") || textIs(type, "lint")) && single && isnum(v)) {
     pushop(textIs(type, "int") ? "0" : "large 0", v, bytes);
   } else if (textIs(type, "point") && single && [&] {
@@ -129,9 +134,11 @@ void Translator::localScalarInit(const std::string& type, int bytes, const std::
     pushop("large 0", hex, 4);
   } else if (const FloatType* f = floatType(type); f && single && isfloat(v)) {
     subsp(bytes);
-    asmwriteline(kIndent, "fld ", f->keyword, " ptr ", ConvFloat(v, f->dir));
-    Definefloat(f->dir, v);
-    emit("fstp ", getvaroperat(name));
+    const std::string label = ConvFloat(v, f->dir);
+    asmwriteline(kIndent, "fld ", f->keyword, " ptr ", label);
+    Definefloat(f->dir, v, label);
+    // No other entry of the name was visible: the new one is what getvaroperat would find.
+    emit("fstp ", varoperatOf(entry));
   } else {
     // Any other value, also a char value that is no character literal: NAME = VALUE ;
     subsp(bytes);
@@ -194,7 +201,7 @@ void Translator::localArrayInit(const std::string& size) {
         return;
       }
       const std::string label = ConvFloat(t, f->dir);
-      Definefloat(f->dir, t);
+      Definefloat(f->dir, t, label);
       if (textIs(type, "float")) {
         pushop("dword ptr ", label, 4);
       } else if (textIs(type, "dfloat")) {

@@ -119,11 +119,7 @@ void Translator::Data_Float() {
   CurSegEnd();
   DATA_();
   for (const FloatItem_& f : FloatList) {
-    asmwrite(f._name);
-    asmwrite(" ");
-    asmwrite(f._type);
-    asmwrite(" ");
-    asmwriteln(f._operator);
+    asmwriteline(f._name, " ", f._type, " ", f._operator);
   }
   DATA_end();
 }

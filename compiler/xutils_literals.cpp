@@ -125,19 +125,38 @@ void Translator::FloatPool::push_back(FloatItem_&& item) {
   const bool known = slotOf(h, item._name) != nullptr;
   items_.push_back(std::move(item));
   if (!known) {
-    index_.add(h, symtab_detail::NumberSlot{0, static_cast<std::uint32_t>(items_.size() - 1)});
+    const auto at = static_cast<std::uint32_t>(items_.size() - 1);
+    index_.add(h, symtab_detail::NumberSlot{0, at});
+    if (!items_[at]._name.empty()) recent_[recentKey(items_[at]._name)] = at + 1;
   }
 }
 
 void Translator::FloatPool::clear() {
   items_.clear();
   index_.clear();
+  recent_.fill(0);
 }
 
 size_t Translator::FloatPool::find(std::string_view label) const {
+  if (label.empty()) {
+    const symtab_detail::NumberSlot* const slot = slotOf(symtab_detail::textHash(label.data(), 0), label);
+    return slot ? slot->at : items_.size();
+  }
+  // Only first positions go into recent_ and the pool is emptied only with it, so an entry
+  // there under the label is the answer.
+  std::uint32_t& recent = recent_[recentKey(label)];
+  if (recent != 0) {
+    const std::string& name = items_[recent - 1]._name;
+    if (name.size() == label.size() &&
+        symtab_detail::sameText(name.data(), label.data(), label.size())) {
+      return recent - 1;
+    }
+  }
   const symtab_detail::NumberSlot* const slot =
       slotOf(symtab_detail::textHash(label.data(), label.size()), label);
-  return slot ? slot->at : items_.size();
+  if (!slot) return items_.size();
+  recent = slot->at + 1;
+  return slot->at;
 }
 
 const symtab_detail::NumberSlot* Translator::FloatPool::slotOf(std::uint64_t h,

@@ -270,6 +270,44 @@ TEST_F(ConstantPool, IndexStartsOverWhenThePoolWasEmptiedAndRefilledPastItsOldSi
   EXPECT_EQ(t.floatEntry("_s@@__2"), 1u);
 }
 
+TEST_F(ConstantPool, LookupsInTurnOfLabelsAlikeInLengthAndTwoCharactersFindEachItsOwn) {
+  // Labels of one length with the same middle and last characters, asked for in turn and
+  // again: each lookup gives the first position of its own label, also where the label was
+  // pushed twice, and nothing for a label alike but absent.
+  t.Definefloat("dd", "12.5");  // _@dd12_$5
+  t.Definefloat("dd", "13.5");  // _@dd13_$5
+  t.FloatList.push_back(Translator::FloatItem_{"_@dd12_$5", "dd", "12.5"});  // twice now
+  t.Definefloat("dd", "14.5");  // _@dd14_$5
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(t.floatEntry("_@dd13_$5"), 1u);
+    EXPECT_EQ(t.floatEntry("_@dd12_$5"), 0u);
+    EXPECT_EQ(t.floatEntry("_@dd14_$5"), 3u);
+    EXPECT_EQ(t.floatEntry("_@dd15_$5"), 4u);  // none
+    EXPECT_EQ(t.floatEntry("_@dd12_$5"), 0u);
+  }
+  t.Definefloat("dd", "13.5");
+  t.Definefloat("dd", "12.5");
+  EXPECT_EQ(names(),
+            (std::vector<std::string>{"_@dd12_$5", "_@dd13_$5", "_@dd12_$5", "_@dd14_$5"}));
+}
+
+TEST_F(ConstantPool, LabelsFoundBeforeTheClearAreFoundAtTheirNewPlaces) {
+  t.Definefloat("dd", "1.5");
+  t.Definefloat("dd", "2.5");
+  EXPECT_EQ(t.floatEntry("_@dd1_$5"), 0u);
+  EXPECT_EQ(t.floatEntry("_@dd2_$5"), 1u);
+  t.FloatList.clear();
+  EXPECT_EQ(t.floatEntry("_@dd1_$5"), 0u);  // none in the empty pool
+  EXPECT_EQ(t.floatEntry("_@dd2_$5"), 0u);
+  t.Definefloat("dd", "2.5");
+  t.Definefloat("dd", "1.5");
+  t.Definefloat("dd", "2.5");
+  EXPECT_EQ(names(), (std::vector<std::string>{"_@dd2_$5", "_@dd1_$5"}));
+  EXPECT_EQ(t.floatEntry("_@dd1_$5"), 1u);
+  EXPECT_EQ(t.floatEntry("_@dd2_$5"), 0u);
+}
+
 TEST_F(ConstantPool, LongLiteralEnteredOnceUnderItsWholeLabel) {
   // A label longer than most is made and looked up the same way as a short one.
   const std::string digits(70, '7');

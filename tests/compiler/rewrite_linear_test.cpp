@@ -318,6 +318,19 @@ TEST(OneSweepRewriting, BracketCheckInThePassAgreesWithTheCheckBeforeIt) {
   EXPECT_GT(clean, 1000);
 }
 
+// The operands the short ways' tables use: one of each type, a vector, a function and a
+// name longer than a short string.
+const std::string kLongInt = "an_integer_with_a_rather_long_name";
+void declareOperands(TranslatorSession& s) {
+  for (const std::string& decl :
+       {std::string("int a ;"), std::string("lint b ;"), std::string("float f ;"),
+        std::string("dfloat d ;"), std::string("char c ;"), std::string("int v [ 4 ] ;"),
+        std::string("int g ( int x ) ;"), "int " + kLongInt + " ;"}) {
+    s.translate(decl);
+    ASSERT_FALSE(s.err.Error) << decl << ": " << s.err.ErrorMsg;
+  }
+}
+
 // A statement whose only angle brackets and operator are one `<` op `>` is rewritten by a
 // shorter way than the sweep: on such statements of every kind (operands of one token or
 // more, missing, long, of other types, unknown; the pair at the start, in a call, a vector
@@ -325,14 +338,9 @@ TEST(OneSweepRewriting, BracketCheckInThePassAgreesWithTheCheckBeforeIt) {
 // the sweep, the result is the reference's.
 TEST(OneSweepRewriting, SingleOperationsAgreeWithTheReference) {
   TranslatorSession s;
-  const std::string longInt = "an_integer_with_a_rather_long_name";
-  for (const std::string& decl :
-       {std::string("int a ;"), std::string("lint b ;"), std::string("float f ;"),
-        std::string("dfloat d ;"), std::string("char c ;"), std::string("int v [ 4 ] ;"),
-        std::string("int g ( int x ) ;"), "int " + longInt + " ;"}) {
-    s.translate(decl);
-    ASSERT_FALSE(s.err.Error) << decl << ": " << s.err.ErrorMsg;
-  }
+  const std::string& longInt = kLongInt;
+  declareOperands(s);
+  if (::testing::Test::HasFatalFailure()) return;
   const std::vector<std::string> kStatements{
       "a = < a + 1 > ;",
       "a = < 1 - a > ;",
@@ -395,14 +403,9 @@ TEST(OneSweepRewriting, SingleOperationsAgreeWithTheReference) {
 // orders of the six), the result is the reference's.
 TEST(OneSweepRewriting, NestedOperationsAgreeWithTheReference) {
   TranslatorSession s;
-  const std::string longInt = "an_integer_with_a_rather_long_name";
-  for (const std::string& decl :
-       {std::string("int a ;"), std::string("lint b ;"), std::string("float f ;"),
-        std::string("dfloat d ;"), std::string("char c ;"), std::string("int v [ 4 ] ;"),
-        std::string("int g ( int x ) ;"), "int " + longInt + " ;"}) {
-    s.translate(decl);
-    ASSERT_FALSE(s.err.Error) << decl << ": " << s.err.ErrorMsg;
-  }
+  const std::string& longInt = kLongInt;
+  declareOperands(s);
+  if (::testing::Test::HasFatalFailure()) return;
   const std::vector<std::string> kStatements{
       "a = < < a + 1 > * a > ;",
       "a = < < 1 - a > / 3 > ;",

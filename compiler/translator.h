@@ -368,6 +368,12 @@ class Translator {
    private:
     // The slot of the label, which has the hash; nullptr if none.
     const symtab_detail::NumberSlot* slotOf(std::uint64_t h, std::string_view label) const;
+    // The entry at `at` has the label.
+    bool labelled(size_t at, std::string_view label) const {
+      const std::string& name = items_[at]._name;
+      return name.size() == label.size() &&
+             symtab_detail::sameText(name.data(), label.data(), label.size());
+    }
     // The place in recent_ of a label, from its length and two of its characters.
     static size_t recentKey(std::string_view label) {
       return (label.size() * 7 + static_cast<unsigned char>(label.back()) * 3 +

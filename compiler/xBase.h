@@ -16,29 +16,28 @@ inline constexpr std::string_view kIndent = "        ";
 // An instruction line's start before the target of a "jmp".
 inline constexpr std::string_view kJmpHead = "        jmp ";
 
+// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap:
+// both loaded before either is stored.
+template <typename Word>
+inline void copyTwoWords(char* to, const char* from, size_t n) {
+  Word head, tail;
+  std::memcpy(&head, from, sizeof(Word));
+  std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
+  std::memcpy(to, &head, sizeof(Word));
+  std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
+}
+
 // Copies n bytes to `to` from `from`, which do not overlap. Up to 16 bytes without a library
-// call: two loads, which may overlap, then two stores (pieces of lines and labels are short).
+// call (pieces of lines and labels are short).
 inline void copyShort(char* to, const char* from, size_t n) {
   if (n > 16) {
     std::memcpy(to, from, n);
   } else if (n >= 8) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, from, 8);
-    std::memcpy(&tail, from + n - 8, 8);
-    std::memcpy(to, &head, 8);
-    std::memcpy(to + n - 8, &tail, 8);
+    copyTwoWords<std::uint64_t>(to, from, n);
   } else if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + n - 4, 4);
-    std::memcpy(to, &head, 4);
-    std::memcpy(to + n - 4, &tail, 4);
+    copyTwoWords<std::uint32_t>(to, from, n);
   } else if (n >= 2) {
-    std::uint16_t head, tail;
-    std::memcpy(&head, from, 2);
-    std::memcpy(&tail, from + n - 2, 2);
-    std::memcpy(to, &head, 2);
-    std::memcpy(to + n - 2, &tail, 2);
+    copyTwoWords<std::uint16_t>(to, from, n);
   } else if (n == 1) {
     to[0] = from[0];
   }

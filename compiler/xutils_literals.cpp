@@ -145,13 +145,7 @@ size_t Translator::FloatPool::find(std::string_view label) const {
   // Only first positions go into recent_ and the pool is emptied only with it, so an entry
   // there under the label is the answer.
   std::uint32_t& recent = recent_[recentKey(label)];
-  if (recent != 0) {
-    const std::string& name = items_[recent - 1]._name;
-    if (name.size() == label.size() &&
-        symtab_detail::sameText(name.data(), label.data(), label.size())) {
-      return recent - 1;
-    }
-  }
+  if (recent != 0 && labelled(recent - 1, label)) return recent - 1;
   const symtab_detail::NumberSlot* const slot =
       slotOf(symtab_detail::textHash(label.data(), label.size()), label);
   if (!slot) return items_.size();
@@ -161,11 +155,7 @@ size_t Translator::FloatPool::find(std::string_view label) const {
 
 const symtab_detail::NumberSlot* Translator::FloatPool::slotOf(std::uint64_t h,
                                                                std::string_view label) const {
-  return index_.find(h, [&](const symtab_detail::NumberSlot& s) {
-    const std::string& name = items_[s.at]._name;
-    return name.size() == label.size() &&
-           symtab_detail::sameText(name.data(), label.data(), label.size());
-  });
+  return index_.find(h, [&](const symtab_detail::NumberSlot& s) { return labelled(s.at, label); });
 }
 
 void Translator::Definefloat(const std::string& directive, const std::string& text) {

@@ -331,6 +331,19 @@ void declareOperands(TranslatorSession& s) {
   }
 }
 
+// Each statement rewritten as the reference rewrites it (a failure names the statement); gives
+// how many of them rewrote without an error.
+int cleanAgreeingRewrites(TranslatorSession& s, const std::vector<std::string>& statements) {
+  int clean = 0;
+  for (const std::string& statement : statements) {
+    s.load(statement);
+    s.err.clear();
+    EXPECT_TRUE(sameRewriting(s.t, s.err)) << statement;
+    clean += !s.err.Error;
+  }
+  return clean;
+}
+
 // A statement whose only angle brackets and operator are one `<` op `>` is rewritten by a
 // shorter way than the sweep: on such statements of every kind (operands of one token or
 // more, missing, long, of other types, unknown; the pair at the start, in a call, a vector
@@ -384,13 +397,7 @@ TEST(OneSweepRewriting, SingleOperationsAgreeWithTheReference) {
       "a + = < a + 1 > ;",
       "a = ( int ) < a + 1 > ;",
   };
-  int clean = 0;
-  for (const std::string& statement : kStatements) {
-    s.load(statement);
-    s.err.clear();
-    EXPECT_TRUE(sameRewriting(s.t, s.err));
-    clean += !s.err.Error;
-  }
+  const int clean = cleanAgreeingRewrites(s, kStatements);
   // Most of the table rewrites without an error.
   EXPECT_GT(clean, 20);
 }
@@ -442,13 +449,7 @@ TEST(OneSweepRewriting, NestedOperationsAgreeWithTheReference) {
       "a = < < a + 1 > * a > > ;",
       "a = < < < a + 1 > * a > ;",
   };
-  int clean = 0;
-  for (const std::string& statement : kStatements) {
-    s.load(statement);
-    s.err.clear();
-    EXPECT_TRUE(sameRewriting(s.t, s.err));
-    clean += !s.err.Error;
-  }
+  const int clean = cleanAgreeingRewrites(s, kStatements);
   // Many of the table rewrite without an error, many end on one.
   EXPECT_GT(clean, 12);
   EXPECT_GT(static_cast<int>(kStatements.size()) - clean, 8);

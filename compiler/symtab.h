@@ -481,6 +481,8 @@ class SharedText {
  public:
   SharedText() : text_(&emptyText()) {}
   explicit SharedText(const std::string& text) : text_(&store(text)) {}
+  // A text stored elsewhere for as long as the program, held as it is: no search.
+  static SharedText kept(const std::string& text) { return SharedText(&text); }
   const std::string& str() const { return *text_; }
   operator const std::string&() const { return *text_; }
   bool empty() const { return text_->empty(); }
@@ -505,6 +507,7 @@ class SharedText {
     return common ? *common : storeOther(text);
   }
   static const std::string& storeOther(const std::string& text);
+  explicit SharedText(const std::string* kept) : text_(kept) {}
   // The stored copy of "".
   static const std::string& emptyText() { return symtab_detail::CommonTexts::made().texts[0]; }
   const std::string* text_;

@@ -5,6 +5,7 @@
 // VarList and FuncList.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
@@ -216,14 +217,74 @@ Translator::definevar::definevar(SharedText decltype_, SharedText type, std::str
   makeFrameOperand();
 }
 
+namespace {
+
+// "KEYWORD ptr [bp-DEPTH]".
+std::string frameOperandText(std::string_view keyword, std::string_view depth) {
+  std::string operand;
+  operand.reserve(keyword.size() + depth.size() + 10);
+  operand.append(keyword).append(" ptr [bp-").append(depth).append("]");
+  return operand;
+}
+
+// The frame operands of the depths most frames reach, by size keyword (word, dword, qword,
+// tbyte: told by the first character) and depth. Each is made once for the process, the
+// first time an entry needs it; every later entry of the keyword and depth takes it with one
+// load, without a search or a lock. Two compiles on two threads may make one at the same
+// time: the first stored is kept, the other dropped. Like the shared store's texts they live
+// as long as the program.
+constexpr size_t kKeptDepths = 1024;
+std::atomic<const std::string*> keptFrameOperands[4][kKeptDepths];
+
+size_t keywordSlot(std::string_view keyword) {
+  switch (keyword[0]) {
+    case 'w':
+      return 0;
+    case 'd':
+      return 1;
+    case 'q':
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+// The depth the text names when it is decimal digits without a leading zero, below
+// kKeptDepths; kKeptDepths for any other text.
+size_t keptDepth(std::string_view depth) {
+  if (depth.empty() || depth.size() > 4 || (depth[0] == '0' && depth.size() > 1))
+    return kKeptDepths;
+  size_t value = 0;
+  for (const char c : depth) {
+    if (c < '0' || c > '9') return kKeptDepths;
+    value = value * 10 + static_cast<size_t>(c - '0');
+  }
+  return value < kKeptDepths ? value : kKeptDepths;
+}
+
+[[gnu::noinline]] const std::string& makeKeptFrameOperand(std::atomic<const std::string*>& slot,
+                                                          std::string_view keyword,
+                                                          std::string_view depth) {
+  auto made = std::make_unique<const std::string>(frameOperandText(keyword, depth));
+  const std::string* first = nullptr;
+  if (slot.compare_exchange_strong(first, made.get(), std::memory_order_acq_rel,
+                                   std::memory_order_acquire))
+    return *made.release();
+  return *first;  // another thread stored the same text first
+}
+
+}  // namespace
+
 void Translator::definevar::makeFrameOperand() {
   // Only a local's operand is a bare depth below the frame pointer.
-  if (isdec(_operator)) {
+  const size_t depth = keptDepth(_operator);
+  if (depth < kKeptDepths) {
     const std::string_view keyword = sizeKeywordOf(_type);
-    std::string operand;
-    operand.reserve(keyword.size() + _operator.size() + 10);
-    operand.append(keyword).append(" ptr [bp-").append(_operator).append("]");
-    _frameOperand = SharedText(operand);
+    std::atomic<const std::string*>& slot = keptFrameOperands[keywordSlot(keyword)][depth];
+    const std::string* kept = slot.load(std::memory_order_acquire);
+    _frameOperand = SharedText::kept(kept ? *kept : makeKeptFrameOperand(slot, keyword, _operator));
+  } else if (isdec(_operator)) {
+    _frameOperand = SharedText(frameOperandText(sizeKeywordOf(_type), _operator));
   }
 }
 

@@ -887,13 +887,15 @@ class Translator {
   void Local_vars();
 
  private:
-  // type NAME = VALUE ;   of a type of `bytes` bytes, `size` being their decimal text
-  void localScalarInit(const std::string& type, int bytes, const std::string& size);
+  // type NAME = VALUE ;   of the type entry's type, of `bytes` bytes, `size` being their
+  // decimal text
+  void localScalarInit(const definetype& type, int bytes, const std::string& size);
   // type NAME [ ] = ELEMENT , ... ;   (elements pushed from the last to the first)
-  void localArrayInit(const std::string& size);
-  // Appends the entry of the local named by token 1 at the depth, unless the name is taken;
-  // gives the entry (then the only visible one of the name), nullptr for a taken name.
-  const definevar* declareLocal(const std::string& type, const std::string& bytes,
+  void localArrayInit(const definetype& type, const std::string& size);
+  // Appends the entry of the local named by token 1 at the depth, of the type entry's type
+  // and `bytes` bytes, unless the name is taken; gives the entry (then the only visible one of
+  // the name), nullptr for a taken name.
+  const definevar* declareLocal(const definetype& type, const std::string& bytes,
                                 std::int64_t depth);
 
  public:

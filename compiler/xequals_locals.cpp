@@ -35,8 +35,6 @@ const FloatType kFloatTypes[] = {
 
 // The kind isnameallowed is asked about, made once rather than per declaration.
 const std::string kVarKind = "var";
-// A local's entry kind (none), made once rather than as a temporary per declaration.
-const std::string kNoKind;
 
 // Told by fixed-size comparisons with the three names, without measuring them per call.
 const FloatType* floatType(const std::string& type) {
@@ -48,7 +46,7 @@ const FloatType* floatType(const std::string& type) {
 
 }  // namespace
 
-const Translator::definevar* Translator::declareLocal(const std::string& type,
+const Translator::definevar* Translator::declareLocal(const definetype& type,
                                                       const std::string& bytes,
                                                       std::int64_t depth) {
   const std::string& name = Codeat(1);
@@ -56,7 +54,13 @@ const Translator::definevar* Translator::declareLocal(const std::string& type,
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return nullptr;
   }
-  return &VarList.emplace_back(kNoKind, type, name, std::to_string(depth), in_func, bytes);
+  // The name, the depth's digits and the function copied once each into the entry, the
+  // type's name as the type entry shares it.
+  char digits[24];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, depth).ptr;
+  return &VarList.emplace_back(SharedText(), type._shared, std::string_view(name),
+                               std::string_view(digits, static_cast<size_t>(end - digits)),
+                               std::string_view(in_func), SharedText(bytes));
 }
 
 // TYPE NAME ;   TYPE NAME [ COUNT ] ;   TYPE NAME = VALUE ;   TYPE NAME [ ] = ELEMENTS ;
@@ -71,11 +75,12 @@ void Translator::Local_vars() {
   const std::string& type = Codeat(0);
   const std::string& name = Codeat(1);
   // "none" and the function qualifiers name no size: nothing could be reserved.
-  if (!istype(type)) {
+  const definetype* const entry = typeEntry(type);
+  if (!entry) {
     SetError(msg::kUnknownType + quoted(type), kErrUnknownType);
     return;
   }
-  const std::string& size = gettypebyte(type);
+  const std::string& size = typebyteOf(*entry);
   const int bytes = sizeValue(size);
   if (!isnameallowed(name, kVarKind)) {
     SetError(msg::kInvalidSymbolName + quoted(name), kErrInvalidSymbol);
@@ -86,7 +91,7 @@ void Translator::Local_vars() {
     if (textIs(Codeat(2), ";")) {
       subsp(bytes);
       ready = true;
-      declareLocal(type, size, sp);
+      declareLocal(*entry, size, sp);
     } else if (textIs(Codeat(2), "[") && textIs(Codeat(4), "]") && textIs(Codeat(5), ";")) {
       // The count reads as for a global.
       const std::int64_t count = arrayCount(3);
@@ -95,24 +100,26 @@ void Translator::Local_vars() {
       if (textIs(type, "char") && total % 2 != 0) ++total;  // whole words on the stack
       subsp(static_cast<int>(total));
       ready = true;
-      declareLocal(type, std::to_string(total), sp);
+      declareLocal(*entry, std::to_string(total), sp);
     }
     return;
   }
 
   if (textIs(Codeat(2), "=") && textIs(CodeLast(0), ";")) {
-    localScalarInit(type, bytes, size);
+    localScalarInit(*entry, bytes, size);
   } else if (textIs(Codeat(2), "[") && textIs(Codeat(3), "]") && textIs(Codeat(4), "=") &&
              textIs(CodeLast(0), ";")) {
-    localArrayInit(size);
+    localArrayInit(*entry, size);
   }
 }
 
 // TYPE NAME = VALUE ;
-void Translator::localScalarInit(const std::string& type, int bytes, const std::string& size) {
+void Translator::localScalarInit(const definetype& typeRecord, int bytes,
+                                 const std::string& size) {
+  const std::string& type = typeRecord._name;
   const std::string& v = Codeat(3);
   const bool single = !flag_func && textIs(Codeat(4), ";");
-  const definevar* const entry = declareLocal(type, size, sp + bytes);
+  const definevar* const entry = declareLocal(typeRecord, size, sp + bytes);
   if (!entry) return;
   if (textIs(type, "char") && !flag_func && textIs(Codeat(6), ";") && textIs(v, "\"") &&
       textIs(Codeat(5), "\"") && Codeat(4).size() == 1) {
@@ -150,8 +157,8 @@ void Translator::localScalarInit(const std::string& type, int bytes, const std::
 }
 
 // TYPE NAME [ ] = ELEMENT , ELEMENT ... ;   pushed from the last to the first
-void Translator::localArrayInit(const std::string& size) {
-  const std::string type = Codeat(0);
+void Translator::localArrayInit(const definetype& typeRecord, const std::string& size) {
+  const std::string& type = typeRecord._name;
   if (textIs(type, "char")) {
     // char NAME [ ] = " TEXT " ;
     if (textIs(Codeat(5), "\"") && textIs(Codeat(7), "\"") && textIs(Codeat(8), ";")) {
@@ -161,7 +168,7 @@ void Translator::localArrayInit(const std::string& size) {
       if (Error()) return;
       pushstring(Codeat(6) + "|0");
       if (Error()) return;
-      if (declareLocal(type, size, sp)) ready = true;
+      if (declareLocal(typeRecord, size, sp)) ready = true;
     }
     return;
   }
@@ -224,7 +231,7 @@ void Translator::localArrayInit(const std::string& size) {
       return;
     }
   }
-  if (declareLocal(type, size, sp) && complete) ready = true;
+  if (declareLocal(typeRecord, size, sp) && complete) ready = true;
 }
 
 }  // namespace zuv

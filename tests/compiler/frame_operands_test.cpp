@@ -1,5 +1,6 @@
 // A local's memory operand: made from its type's size keyword and its depth when the entry is
-// made, one text per keyword and depth for every entry that has them.
+// made, one text per keyword and depth for every entry that has them; and the entries the
+// declarations of locals make.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -89,6 +90,54 @@ TEST(FrameOperands, CompilesOnSeveralThreadsGetOneTextPerDepth) {
     EXPECT_EQ(*seen[0][d], "qword ptr [bp-" + std::to_string(900 + d) + "]");
     for (int k = 1; k < kThreads; ++k) EXPECT_EQ(seen[k][d], seen[0][d]);
   }
+}
+
+using LocalEntries = TranslatorTest;
+
+// Each declaration's entry: its name and function copied, the type table's own texts for
+// the type and (a char taking a stack word) the size, its depth and that depth's operand.
+TEST_F(LocalEntries, DeclarationsEnterTheirDepthsWithTheTypeTablesTexts) {
+  for (const char* s : {"none f ( ) ;", "none f ( ) {"}) {
+    translate(s);
+    ASSERT_FALSE(t.Error()) << s << ": " << err.ErrorMsg;
+  }
+  struct Want {
+    const char* statement;
+    const char* name;
+    const char* type;
+    const char* bytes;
+    const char* depth;
+    const char* operand;
+  };
+  const Want want[] = {
+      {"int a ;", "a", "int", "2", "2", "word ptr [bp-2]"},
+      {"char c ;", "c", "char", "2", "4", "word ptr [bp-4]"},
+      {"lint l = 5 ;", "l", "lint", "4", "8", "dword ptr [bp-8]"},
+      {"char s [ 3 ] ;", "s", "char", "4", "12", "word ptr [bp-12]"},
+      {"dfloat d ;", "d", "dfloat", "8", "20", "qword ptr [bp-20]"},
+  };
+  for (const Want& w : want) {
+    SCOPED_TRACE(w.statement);
+    translate(w.statement);
+    ASSERT_FALSE(t.Error()) << err.ErrorMsg;
+    EXPECT_TRUE(t.ready);
+    const Translator::definevar& v = t.VarList[t.VarList.size() - 1];
+    EXPECT_EQ(v._name, w.name);
+    EXPECT_EQ(v._type, w.type);
+    EXPECT_EQ(v._bytes, w.bytes);
+    EXPECT_EQ(v._operator, w.depth);
+    EXPECT_EQ(v._frameOperand, w.operand);
+    EXPECT_EQ(v._func, "f");
+    EXPECT_TRUE(v._decltype.empty());
+    EXPECT_EQ(&v._type.str(), &t.typeEntry(w.type)->_shared.str());
+    EXPECT_EQ(t.visiblevar(v._name), &v);
+  }
+  EXPECT_EQ(t.sp, 20);
+  // A name taken in the function is refused, and nothing is entered.
+  const size_t entries = t.VarList.size();
+  translate("lint a ;");
+  EXPECT_TRUE(t.Error());
+  EXPECT_EQ(t.VarList.size(), entries);
 }
 
 }  // namespace

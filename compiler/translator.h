@@ -114,6 +114,11 @@ class Translator {
                                            std::string_view e = {}) {
     out.asmwriteline(a, b, c, d, e);
   }
+  [[gnu::always_inline]] void asmwriteparts(std::string_view a, std::string_view b = {},
+                                            std::string_view c = {}, std::string_view d = {},
+                                            std::string_view e = {}) {
+    out.asmwriteparts(a, b, c, d, e);
+  }
   void TEXT_();
   void TEXT_end();
   void DATA_();

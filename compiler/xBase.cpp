@@ -105,6 +105,13 @@ void AsmWriter::writeSpilling(std::string_view a, std::string_view b, std::strin
   append("\r\n");
 }
 
+void AsmWriter::partsSpilling(std::string_view a, std::string_view b, std::string_view c,
+                              std::string_view d, std::string_view e) {
+  for (const std::string_view s : {a, b, c, d, e}) {
+    if (!s.empty()) append(s);
+  }
+}
+
 void AsmWriter::appendSpilling(std::string_view a, std::string_view b) {
   append(a);
   append(b);

@@ -126,6 +126,24 @@ class AsmWriter {
       writeSpilling(a, b, c, d, e);
     }
   }
+  // Up to five pieces with no line end, with one check for room: the start of a line that a
+  // later write ends. Always inline, as asmwriteline.
+  [[gnu::always_inline]] void asmwriteparts(std::string_view a, std::string_view b = {},
+                                            std::string_view c = {}, std::string_view d = {},
+                                            std::string_view e = {}) {
+    const size_t n = a.size() + b.size() + c.size() + d.size() + e.size();
+    if (n <= kBlock - used_) {
+      char* to = block_.get() + used_;
+      used_ += n;
+      to = put(to, a);
+      to = put(to, b);
+      to = put(to, c);
+      to = put(to, d);
+      put(to, e);
+    } else {
+      partsSpilling(a, b, c, d, e);
+    }
+  }
   void asmwritehead();
   void asmwriteend() { asmwriteln("end"); }
 
@@ -141,6 +159,10 @@ class AsmWriter {
   [[gnu::cold, gnu::noinline]] void writeSpilling(std::string_view a, std::string_view b = {},
                                                   std::string_view c = {}, std::string_view d = {},
                                                   std::string_view e = {});
+  // The pieces of asmwriteparts where the block has no room for them all.
+  [[gnu::cold, gnu::noinline]] void partsSpilling(std::string_view a, std::string_view b,
+                                                  std::string_view c, std::string_view d,
+                                                  std::string_view e);
   // The two pieces of asmwritef or asmwritetab where the block has no room for both.
   [[gnu::cold, gnu::noinline]] void appendSpilling(std::string_view a, std::string_view b);
   // Every piece is copied into the block; only a full block goes further (to the file, or

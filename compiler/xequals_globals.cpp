@@ -4,7 +4,6 @@
 //
 // Reads Code and the symbol tables; appends to VarList, opens the data segment and writes
 // the public and data lines.
-#include <array>
 #include <cstdint>
 
 #include "compiler/translator.h"
@@ -13,18 +12,25 @@ namespace zuv {
 
 namespace {
 
-// The data directive for a size in bytes.
-struct DataDirective {
-  std::string_view bytes;
-  std::string_view directive;
-};
-constexpr std::array<DataDirective, 5> kDirectives{{
-    {"1", "db"}, {"2", "dw"}, {"4", "dd"}, {"8", "dq"}, {"10", "dt"},
-}};
-
+// The data directive for a size in bytes: db, dw, dd, dq, dt for 1, 2, 4, 8, 10; none for
+// any other size.
 std::string_view directiveFor(const std::string& bytes) {
-  for (const DataDirective& d : kDirectives) {
-    if (d.bytes == bytes) return d.directive;
+  // The type table's sizes are told by their length and first character.
+  if (bytes.size() == 1) {
+    switch (bytes[0]) {
+      case '1':
+        return "db";
+      case '2':
+        return "dw";
+      case '4':
+        return "dd";
+      case '8':
+        return "dq";
+      default:
+        break;
+    }
+  } else if (textIs(bytes, "10")) {
+    return "dt";
   }
   return "";
 }
@@ -35,14 +41,31 @@ const std::string kNoText;
 // The kind isnameallowed is asked about, made once rather than per declaration.
 const std::string kVarKind = "var";
 
-// The operand of a global: its name after "_", made in one buffer.
-std::string globalOperand(const std::string& name) {
-  std::string operand;
-  operand.reserve(name.size() + 1);
-  operand.push_back('_');
-  operand.append(name);
-  return operand;
-}
+// The operand of a global: its name after "_". A short name's is made in place, for the
+// entry to copy once; a longer one's in a string.
+class GlobalOperand {
+ public:
+  explicit GlobalOperand(const std::string& name) {
+    if (name.size() < sizeof short_) {
+      short_[0] = '_';
+      copyShort(short_ + 1, name.data(), name.size());
+      text_ = std::string_view(short_, name.size() + 1);
+    } else {
+      long_.reserve(name.size() + 1);
+      long_.push_back('_');
+      long_.append(name);
+      text_ = long_;
+    }
+  }
+  GlobalOperand(const GlobalOperand&) = delete;
+  GlobalOperand& operator=(const GlobalOperand&) = delete;
+  operator std::string_view() const { return text_; }
+
+ private:
+  char short_[16];
+  std::string long_;
+  std::string_view text_;
+};
 
 // The largest array count a 16-bit signed count can hold.
 constexpr std::int64_t kMaxCount = 32767;
@@ -137,15 +160,12 @@ void Translator::Static_vars() {
   // The directive is a fixed text: the size text itself goes to the entry, and the type's
   // shared name (the same text), so the entry finds neither again.
   const std::string_view directive = directiveFor(bytes);
-  VarList.emplace_back(SharedText(), t->_shared, std::string_view(name), globalOperand(name),
-                       std::string_view(), SharedText(bytes));
-  // public _NAME   and   _NAME DIRECTIVE ..., written piece by piece
-  asmwrite("public _");
-  asmwriteln(name);
-  asmwrite("_");
-  asmwrite(name);
-  asmwrite(" ");
-  asmwritef(directive);
+  VarList.emplace_back(SharedText(), t->_shared, std::string_view(name),
+                       std::string_view(GlobalOperand(name)), std::string_view(),
+                       SharedText(bytes));
+  // public _NAME   and   _NAME DIRECTIVE VALUE, whose value the initialisation writes
+  asmwriteline("public _", name);
+  asmwriteparts("_", name, " ", directive, " ");
   if (!flag_equal) {
     globalUninitialised();
   } else if (textIs(type, "int") || textIs(type, "lint")) {
@@ -169,7 +189,8 @@ void Translator::importedGlobal() {
     return;
   }
   if (!codeIs(3, ";") || !globalNameFree(name)) return;
-  VarList.emplace_back("_import", t->_shared, name, globalOperand(name), "", typebyteOf(*t));
+  VarList.emplace_back("_import", t->_shared, name, std::string(GlobalOperand(name)), "",
+                       typebyteOf(*t));
   ready = true;
 }
 

@@ -190,6 +190,40 @@ TEST(AsmWriter, BlankEndedAndIndentedTextsAcrossABlockEnd) {
   expectSameInMemoryAndInAFile(writeAll);
 }
 
+// The pieces of a line written without its end are the pieces joined, with empty ones left
+// out, also where they end just before, at or just after the end of a block, or are longer
+// than a block.
+TEST(AsmWriter, PiecesWithoutALineEndAcrossABlockEnd) {
+  EXPECT_EQ([] {
+    AsmWriter w;
+    w.openString();
+    w.asmwriteparts("_", "name", " ", "", "dw ");
+    w.asmwriteln("0");
+    w.asmwriteparts("");
+    w.asmwriteparts("a", "b", "c", "d", "e");
+    return w.text();
+  }(), "_name dw 0\r\nabcde");
+
+  auto writeAll = [](AsmWriter& w, std::string* text) {
+    std::string written;  // what w holds so far, to know where its block ends
+    const size_t block = size_t{1} << 16;
+    for (size_t left = 0; left <= 12; ++left) {
+      const std::string fill(block - written.size() % block + block - left, 'F');
+      w.asmwrite(fill);
+      written += fill;
+      w.asmwriteparts("_", "abc", " ", "dd", " ");
+      written += "_abc dd ";
+      w.asmwriteln("7");
+      written += "7\r\n";
+    }
+    const std::string big(block + 100, 'Z');
+    w.asmwriteparts("<", big, ">");
+    written += "<" + big + ">";
+    if (text) *text = written;
+  };
+  expectSameInMemoryAndInAFile(writeAll);
+}
+
 TEST(AsmWriter, FullDiskIsReportedAtClose) {
   AsmWriter w;
   ASSERT_TRUE(w.openFile("/dev/full"));

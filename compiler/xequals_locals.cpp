@@ -50,7 +50,11 @@ const Translator::definevar* Translator::declareLocal(const definetype& type,
                                                       const std::string& bytes,
                                                       std::int64_t depth) {
   const std::string& name = Codeat(1);
-  if (isvar(name) || isfunc_eo(name)) {
+  // isvar, but in a function without keeping the answer: the new entry's insertion drops
+  // the kept answers at once.
+  const bool taken = in_func.empty() ? VarList.anyNamed(name)
+                                     : VarList.firstVisibleOnce(name, in_func) != nullptr;
+  if (taken || isfunc_eo(name)) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return nullptr;
   }

@@ -262,9 +262,8 @@ size_t keptDepth(std::string_view depth) {
   return value < kKeptDepths ? value : kKeptDepths;
 }
 
-[[gnu::noinline]] const std::string& makeKeptFrameOperand(std::atomic<const std::string*>& slot,
-                                                          std::string_view keyword,
-                                                          std::string_view depth) {
+const std::string& makeKeptFrameOperand(std::atomic<const std::string*>& slot,
+                                        std::string_view keyword, std::string_view depth) {
   auto made = std::make_unique<const std::string>(frameOperandText(keyword, depth));
   const std::string* first = nullptr;
   if (slot.compare_exchange_strong(first, made.get(), std::memory_order_acq_rel,
@@ -273,19 +272,29 @@ size_t keptDepth(std::string_view depth) {
   return *first;  // another thread stored the same text first
 }
 
+// The frame operand of an entry of the type whose operand may be a bare depth, or none.
+[[gnu::noinline]] SharedText frameOperandOf(const std::string& type, const std::string& operat) {
+  const size_t depth = keptDepth(operat);
+  if (depth < kKeptDepths) {
+    const std::string_view keyword = sizeKeywordOf(type);
+    std::atomic<const std::string*>& slot = keptFrameOperands[keywordSlot(keyword)][depth];
+    const std::string* kept = slot.load(std::memory_order_acquire);
+    return SharedText::kept(kept ? *kept : makeKeptFrameOperand(slot, keyword, operat));
+  }
+  if (Translator::isdec(operat)) return SharedText(frameOperandText(sizeKeywordOf(type), operat));
+  return SharedText();
+}
+
 }  // namespace
 
 void Translator::definevar::makeFrameOperand() {
-  // Only a local's operand is a bare depth below the frame pointer.
-  const size_t depth = keptDepth(_operator);
-  if (depth < kKeptDepths) {
-    const std::string_view keyword = sizeKeywordOf(_type);
-    std::atomic<const std::string*>& slot = keptFrameOperands[keywordSlot(keyword)][depth];
-    const std::string* kept = slot.load(std::memory_order_acquire);
-    _frameOperand = SharedText::kept(kept ? *kept : makeKeptFrameOperand(slot, keyword, _operator));
-  } else if (isdec(_operator)) {
-    _frameOperand = SharedText(frameOperandText(sizeKeywordOf(_type), _operator));
+  // Only a local's operand is a bare depth below the frame pointer. Any other that is not
+  // empty starts with neither a digit nor "-": most entries are told so at once.
+  if (!_operator.empty()) {
+    const char first = _operator[0];
+    if ((first < '0' || first > '9') && first != '-') return;
   }
+  _frameOperand = frameOperandOf(_type, _operator);
 }
 
 Translator::definefunc::definefunc(std::string name, std::string operat, int dist,

@@ -1230,6 +1230,9 @@ class Translator {
   void setifcmd(int a, int errNo, const std::string& keyword);
   // Writes the conditional jump chosen by eq (and condcode) to the label given with its colon.
   void writejmp(const std::string& label);
+  // One line of writejmp: the indent, the mnemonic, a blank, the target. Out of line: the
+  // floating comparisons need up to three, which would each copy the line writer inline.
+  [[gnu::noinline]] void writejmpto(std::string_view mnemonic, std::string_view target);
   // A label made by getnewlabel without its colon: the text a jump names.
   static std::string labeltarget(const std::string& label);
 
@@ -1274,6 +1277,9 @@ class Translator {
   // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
   // The exit label's text moves into the loop's block.
   void pushloopblocks(const std::string& next, std::string&& exitLabel);
+  // Pushes a block on `list` holding the one line "jmp" to the label given with its colon:
+  // the break and continue blocks, through one copy of the line's making.
+  [[gnu::noinline]] static void pushjmpblock(hakeList& list, const std::string& label);
   // What forhead saw of a head besides the commas: the "{" it stopped at (-1 for none), and
   // whether no ")" between the two commas closed the head's own "(" (the depth stayed 1 or
   // more there).

@@ -219,34 +219,35 @@ void Translator::writejmp(const std::string& label) {
   const int k = (onTrue ? eq - 10 : eq) - 1;
   assert(k >= 0 && k < 6);
   if (k < 0 || k >= 6) return;
-  // Each line is written from its pieces at once: the indent, the mnemonic, a blank, the
-  // label's target.
+  // Each line is written by writejmpto from its pieces at once: the indent, the mnemonic, a
+  // blank, the label's target.
   const std::string_view to =
       std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1);
-  auto jump = [&](std::string_view mnemonic, std::string_view target) {
-    asmwriteline(kIndent, mnemonic, " ", target);
-  };
   if (!isFloatCode(condcode)) {
-    jump((onTrue ? kSignedTrue : kSignedFalse)[k], to);
+    writejmpto((onTrue ? kSignedTrue : kSignedFalse)[k], to);
     return;
   }
   const FloatJump& j = (onTrue ? kFloatTrue : kFloatFalse)[k];
   switch (j.parity) {
     case Parity::kNone:
-      jump(j.mnemonic, to);
+      writejmpto(j.mnemonic, to);
       break;
     case Parity::kAlso:
-      jump(j.mnemonic, to);
-      jump("jp", to);
+      writejmpto(j.mnemonic, to);
+      writejmpto("jp", to);
       break;
     case Parity::kSkip: {
       const std::string skip = getnewlabel();
-      jump("jp", std::string_view(skip).substr(0, skip.size() - 1));
-      jump(j.mnemonic, to);
+      writejmpto("jp", std::string_view(skip).substr(0, skip.size() - 1));
+      writejmpto(j.mnemonic, to);
       asmwriteln(skip);
       break;
     }
   }
+}
+
+void Translator::writejmpto(std::string_view mnemonic, std::string_view target) {
+  asmwriteline(kIndent, mnemonic, " ", target);
 }
 
 int Translator::conditionchain(int first, int errNo, const std::string& keyword,

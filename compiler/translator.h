@@ -786,6 +786,12 @@ class Translator {
   bool otherStatement();      // everything else: CodeLeader
   // The increments of CodeLeader: += NAME ;  -= NAME ;
   bool incrementStatement();
+  // The faults of an increment and of a call statement (the first two and the last about the
+  // name), recorded out of line: their messages are made only when one is recorded.
+  enum class StatementFault : std::uint8_t {
+    kUnknownSymbol, kIsConst, kTypeMismatch, kInvalidVarRef, kUnknownFunction
+  };
+  [[gnu::cold, gnu::noinline]] void statementFault(StatementFault fault, const std::string& name);
   // The entry the name reaches in this scope is a constant.
   bool isVisibleConst(const std::string& name) const;
   // Token n is the text s.

@@ -774,6 +774,9 @@ class Translator {
   bool asmStatement();        // asm { ... }   asm TOKENS ;
   bool blockEnd();            // }
   bool ifStatement();         // if ( ... ) {   if {
+  // The head of an if chain, `if {`: its end label and the blocks that hold it. Out of line,
+  // so that ifStatement's common way to if_statment stays short.
+  [[gnu::noinline]] void ifChainStart();
   bool ifBranch();            // ( ... ) {
   bool loopStatement();       // while ...   dowhile ...   for ...
   bool returnStatement();     // return ;   return EXPRESSION ;

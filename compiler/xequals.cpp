@@ -380,6 +380,12 @@ bool Translator::ifStatement() {
     SetError(msg::kIllegalIf, kErrMisplacedIf);
     return true;
   }
+  ifChainStart();
+  return true;
+}
+
+// if {
+void Translator::ifChainStart() {
   // The chain's end label waits on Hake_List; each branch jumps to it through if_list.
   std::string label = getnewlabel();
   Hake_List.newhake();
@@ -389,7 +395,6 @@ bool Translator::ifStatement() {
   if_list.newhake();
   if_list.inserthaketext(kJmpHead, label);
   ready = true;
-  return true;
 }
 
 // ( CONDITION ) {   a branch of the innermost if chain

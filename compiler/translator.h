@@ -1246,7 +1246,9 @@ class Translator {
   static std::string labeltarget(const std::string& label);
 
   int eq = 0;            // 1..6 for == != >> << <= >= of the last condition; +10: jump on true
-  std::string condcode;  // the type code ("i", "xf", ...) of the last condition's comparison
+  // The type code ("i", "xf", ...) of the last condition's comparison; after a faulty
+  // condition whatever its typing gave.
+  std::string condcode;
 
  private:
   // Evaluates the conditions joined by "&" and "|" whose first "(" is at `first`: a false

@@ -166,8 +166,10 @@ void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
 
 int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   int q = -1;
-  std::string type;
   ConditionEnd end;
+  // The comparison's type code is read into condcode at once: only the jump of a condition
+  // translated without error reads it.
+  std::string& type = condcode;
   if (!conditionOperator(a, errNo, keyword, q, type, end)) return -1;
   eq = operatorNumber(Codeat(q), Codeat(q + 1));
   if (eq == 0) {
@@ -187,7 +189,6 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   name.assign(type);
   name.push_back(o1);
   name.push_back(o2);
-  condcode = std::move(type);
   Code[q + 1]._Item[0] = ',';
   CodeIndex = static_cast<int>(Code.size());
   // The ")" is where conditionOperator found it: the rewrite moved only tokens before it

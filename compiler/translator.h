@@ -789,8 +789,9 @@ class Translator {
   bool otherStatement();      // everything else: CodeLeader
   // The increments of CodeLeader: += NAME ;  -= NAME ;
   bool incrementStatement();
-  // The faults of an increment and of a call statement (the first two and the last about the
-  // name), recorded out of line: their messages are made only when one is recorded.
+  // The faults of an increment, of a call statement and of a condition chain's joiner (the
+  // first two and the last about the name), recorded out of line: their messages are made
+  // only when one is recorded.
   enum class StatementFault : std::uint8_t {
     kUnknownSymbol, kIsConst, kTypeMismatch, kInvalidVarRef, kUnknownFunction
   };

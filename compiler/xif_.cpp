@@ -273,7 +273,7 @@ int Translator::conditionchain(int first, int errNo, const std::string& keyword,
       eq += 10;
       writejmp(bodyLabel);
     } else {
-      SetError(msg::kUnknownSymbol + quoted(next), kErrUnknownSymbol);
+      statementFault(StatementFault::kUnknownSymbol, next);
       return -1;
     }
     if (counter + 1 > kChainLimit) {

@@ -161,8 +161,9 @@ class Translator {
 
  private:
   // The text of label labelTextNumber_, at the end of labelText_ from labelTextStart_ on,
-  // which getnewlabel counts up to the next number. It is counted up over at most
-  // kLabelCountUp numbers, else written anew.
+  // which getnewlabel counts up to the next number. Numbers that leave its last digit
+  // without a carry are added to that digit at once; else it is counted up over at most
+  // kLabelCountUp numbers, or written anew.
   static constexpr std::int64_t kLabelCountUp = 4;
   char labelText_[32] = {};
   int labelTextStart_ = 0;

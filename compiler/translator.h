@@ -1269,8 +1269,11 @@ class Translator {
   };
   // The checks of setifcmd: the "(" at `a`, the first operator token `q` before the
   // condition's ")" and the comparison's type code; false after recording the fault.
-  bool conditionOperator(int a, int errNo, const std::string& keyword, int& q,
-                         std::string& type, ConditionEnd& end);
+  // Inline in getnextcondend and setifcmd: once per condition, and its answers then stay in
+  // registers instead of going back through memory.
+  [[gnu::always_inline]] inline bool conditionOperator(int a, int errNo,
+                                                      const std::string& keyword, int& q,
+                                                      std::string& type, ConditionEnd& end);
   // The reordering of setifcmd once conditionOperator has found q and the type.
   void reorderCondition(int a, int q, const std::string& type);
 

@@ -166,8 +166,9 @@ class Translator {
 
  private:
   // The text of label labelTextNumber_, at the end of labelText_ from labelTextStart_ on,
-  // which getnewlabel counts up to the next number. It is counted up over at most
-  // kLabelCountUp numbers, else written anew.
+  // which getnewlabel counts up to the next number. Numbers that leave its last digit
+  // without a carry are added to that digit at once; else it is counted up over at most
+  // kLabelCountUp numbers, or written anew.
   static constexpr std::int64_t kLabelCountUp = 4;
   char labelText_[32] = {};
   int labelTextStart_ = 0;
@@ -779,6 +780,9 @@ class Translator {
   bool asmStatement();        // asm { ... }   asm TOKENS ;
   bool blockEnd();            // }
   bool ifStatement();         // if ( ... ) {   if {
+  // The head of an if chain, `if {`: its end label and the blocks that hold it. Out of line,
+  // so that ifStatement's common way to if_statment stays short.
+  [[gnu::noinline]] void ifChainStart();
   bool ifBranch();            // ( ... ) {
   bool loopStatement();       // while ...   dowhile ...   for ...
   bool returnStatement();     // return ;   return EXPRESSION ;
@@ -791,6 +795,13 @@ class Translator {
   bool otherStatement();      // everything else: CodeLeader
   // The increments of CodeLeader: += NAME ;  -= NAME ;
   bool incrementStatement();
+  // The faults of an increment, of a call statement and of a condition chain's joiner (the
+  // first two and the last about the name), recorded out of line: their messages are made
+  // only when one is recorded.
+  enum class StatementFault : std::uint8_t {
+    kUnknownSymbol, kIsConst, kTypeMismatch, kInvalidVarRef, kUnknownFunction
+  };
+  [[gnu::cold, gnu::noinline]] void statementFault(StatementFault fault, const std::string& name);
   // The entry the name reaches in this scope is a constant.
   bool isVisibleConst(const std::string& name) const;
   // Token n is the text s.
@@ -1237,11 +1248,16 @@ class Translator {
   void setifcmd(int a, int errNo, const std::string& keyword);
   // Writes the conditional jump chosen by eq (and condcode) to the label given with its colon.
   void writejmp(const std::string& label);
+  // One line of writejmp: the indent, the mnemonic, a blank, the target. Out of line: the
+  // floating comparisons need up to three, which would each copy the line writer inline.
+  [[gnu::noinline]] void writejmpto(std::string_view mnemonic, std::string_view target);
   // A label made by getnewlabel without its colon: the text a jump names.
   static std::string labeltarget(const std::string& label);
 
   int eq = 0;            // 1..6 for == != >> << <= >= of the last condition; +10: jump on true
-  std::string condcode;  // the type code ("i", "xf", ...) of the last condition's comparison
+  // The type code ("i", "xf", ...) of the last condition's comparison; after a faulty
+  // condition whatever its typing gave.
+  std::string condcode;
 
  private:
   // Evaluates the conditions joined by "&" and "|" whose first "(" is at `first`: a false
@@ -1260,8 +1276,11 @@ class Translator {
   };
   // The checks of setifcmd: the "(" at `a`, the first operator token `q` before the
   // condition's ")" and the comparison's type code; false after recording the fault.
-  bool conditionOperator(int a, int errNo, const std::string& keyword, int& q,
-                         std::string& type, ConditionEnd& end);
+  // Inline in getnextcondend and setifcmd: once per condition, and its answers then stay in
+  // registers instead of going back through memory.
+  [[gnu::always_inline]] inline bool conditionOperator(int a, int errNo,
+                                                      const std::string& keyword, int& q,
+                                                      std::string& type, ConditionEnd& end);
   // The reordering of setifcmd once conditionOperator has found q and the type.
   void reorderCondition(int a, int q, const std::string& type);
 
@@ -1281,6 +1300,9 @@ class Translator {
   // The blocks every loop pushes: break jumps to the exit, continue and the "}" to `next`.
   // The exit label's text moves into the loop's block.
   void pushloopblocks(const std::string& next, std::string&& exitLabel);
+  // Pushes a block on `list` holding the one line "jmp" to the label given with its colon:
+  // the break and continue blocks, through one copy of the line's making.
+  [[gnu::noinline]] static void pushjmpblock(hakeList& list, const std::string& label);
   // What forhead saw of a head besides the commas: the "{" it stopped at (-1 for none), and
   // whether no ")" between the two commas closed the head's own "(" (the depth stayed 1 or
   // more there).

@@ -380,6 +380,12 @@ bool Translator::ifStatement() {
     SetError(msg::kIllegalIf, kErrMisplacedIf);
     return true;
   }
+  ifChainStart();
+  return true;
+}
+
+// if {
+void Translator::ifChainStart() {
   // The chain's end label waits on Hake_List; each branch jumps to it through if_list.
   std::string label = getnewlabel();
   Hake_List.newhake();
@@ -389,7 +395,6 @@ bool Translator::ifStatement() {
   if_list.newhake();
   if_list.inserthaketext(kJmpHead, label);
   ready = true;
-  return true;
 }
 
 // ( CONDITION ) {   a branch of the innermost if chain
@@ -519,7 +524,7 @@ void Translator::CodeLeader() {
     // NAME ( ARGUMENTS ) ;   a call statement
     const std::string& name = Codeat(0);
     if (!isfunc_eo(name)) {
-      SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
+      statementFault(StatementFault::kUnknownFunction, name);
       return;
     }
     caller(0, CodeIndex - 2);
@@ -553,19 +558,39 @@ bool Translator::incrementStatement() {
   const std::string& name = Codeat(1);
   const definevar* const entry = visiblevar(name);
   if (!isvar(name, entry)) {
-    SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
+    statementFault(StatementFault::kUnknownSymbol, name);
   } else if (isVisibleConst(name)) {
     // A constant reads as "int" but is an equate, and "inc" of an equate is no instruction.
-    SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
+    statementFault(StatementFault::kIsConst, name);
   } else if (!isIncrementType(vartypeOf(entry))) {
-    SetError(msg::kTypeMismatch, kErrTypeMismatch);
+    statementFault(StatementFault::kTypeMismatch, name);
   } else if (!codeIs(2, ";")) {
-    SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
+    statementFault(StatementFault::kInvalidVarRef, name);
   } else {
     asmwriteline(form->instruction, varoperatOf(entry));
     ready = true;
   }
   return true;
+}
+
+void Translator::statementFault(StatementFault fault, const std::string& name) {
+  switch (fault) {
+    case StatementFault::kUnknownSymbol:
+      SetError(msg::kUnknownSymbol + quoted(name), kErrUnknownSymbol);
+      break;
+    case StatementFault::kIsConst:
+      SetError(quoted(name) + msg::kIsDeclaredWithConst, kErrIsConst);
+      break;
+    case StatementFault::kTypeMismatch:
+      SetError(msg::kTypeMismatch, kErrTypeMismatch);
+      break;
+    case StatementFault::kInvalidVarRef:
+      SetError(msg::kInvalidVarRef, kErrInvalidVarRef);
+      break;
+    case StatementFault::kUnknownFunction:
+      SetError(msg::kUnknownFunction + quoted(name), kErrUnknownFunc);
+      break;
+  }
 }
 
 // Copies the source text after "{" up to the next "}" into the output unchanged, keeping

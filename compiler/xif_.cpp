@@ -166,8 +166,10 @@ void Translator::setifcmd(int a, int errNo, const std::string& keyword) {
 
 int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   int q = -1;
-  std::string type;
   ConditionEnd end;
+  // The comparison's type code is read into condcode at once: only the jump of a condition
+  // translated without error reads it.
+  std::string& type = condcode;
   if (!conditionOperator(a, errNo, keyword, q, type, end)) return -1;
   eq = operatorNumber(Codeat(q), Codeat(q + 1));
   if (eq == 0) {
@@ -187,7 +189,6 @@ int Translator::getnextcondend(int a, int errNo, const std::string& keyword) {
   name.assign(type);
   name.push_back(o1);
   name.push_back(o2);
-  condcode = std::move(type);
   Code[q + 1]._Item[0] = ',';
   CodeIndex = static_cast<int>(Code.size());
   // The ")" is where conditionOperator found it: the rewrite moved only tokens before it
@@ -219,34 +220,35 @@ void Translator::writejmp(const std::string& label) {
   const int k = (onTrue ? eq - 10 : eq) - 1;
   assert(k >= 0 && k < 6);
   if (k < 0 || k >= 6) return;
-  // Each line is written from its pieces at once: the indent, the mnemonic, a blank, the
-  // label's target.
+  // Each line is written by writejmpto from its pieces at once: the indent, the mnemonic, a
+  // blank, the label's target.
   const std::string_view to =
       std::string_view(label).substr(0, label.empty() ? 0 : label.size() - 1);
-  auto jump = [&](std::string_view mnemonic, std::string_view target) {
-    asmwriteline(kIndent, mnemonic, " ", target);
-  };
   if (!isFloatCode(condcode)) {
-    jump((onTrue ? kSignedTrue : kSignedFalse)[k], to);
+    writejmpto((onTrue ? kSignedTrue : kSignedFalse)[k], to);
     return;
   }
   const FloatJump& j = (onTrue ? kFloatTrue : kFloatFalse)[k];
   switch (j.parity) {
     case Parity::kNone:
-      jump(j.mnemonic, to);
+      writejmpto(j.mnemonic, to);
       break;
     case Parity::kAlso:
-      jump(j.mnemonic, to);
-      jump("jp", to);
+      writejmpto(j.mnemonic, to);
+      writejmpto("jp", to);
       break;
     case Parity::kSkip: {
       const std::string skip = getnewlabel();
-      jump("jp", std::string_view(skip).substr(0, skip.size() - 1));
-      jump(j.mnemonic, to);
+      writejmpto("jp", std::string_view(skip).substr(0, skip.size() - 1));
+      writejmpto(j.mnemonic, to);
       asmwriteln(skip);
       break;
     }
   }
+}
+
+void Translator::writejmpto(std::string_view mnemonic, std::string_view target) {
+  asmwriteline(kIndent, mnemonic, " ", target);
 }
 
 int Translator::conditionchain(int first, int errNo, const std::string& keyword,
@@ -271,7 +273,7 @@ int Translator::conditionchain(int first, int errNo, const std::string& keyword,
       eq += 10;
       writejmp(bodyLabel);
     } else {
-      SetError(msg::kUnknownSymbol + quoted(next), kErrUnknownSymbol);
+      statementFault(StatementFault::kUnknownSymbol, next);
       return -1;
     }
     if (counter + 1 > kChainLimit) {

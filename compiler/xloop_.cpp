@@ -42,13 +42,16 @@ void Translator::pushloopblocks(const std::string& next, std::string&& exitLabel
   // The jump lines are made in the blocks' own strings. The "}" writes the back jump, which
   // is continue's jump, from the continue block (its marker also removes both blocks), then
   // the exit label.
-  break_list.newhake();
-  break_list.inserthaketext(kJmpHead, jmpTarget(exitLabel));
-  continue_list.newhake();
-  continue_list.inserthaketext(kJmpHead, jmpTarget(next));
+  pushjmpblock(break_list, exitLabel);
+  pushjmpblock(continue_list, next);
   Hake_List.newhake();
   Hake_List.inserthaketext(kMarkLoopEnd);
   Hake_List.inserthaketext(std::move(exitLabel));
+}
+
+void Translator::pushjmpblock(hakeList& list, const std::string& label) {
+  list.newhake();
+  list.inserthaketext(kJmpHead, jmpTarget(label));
 }
 
 // while ( CONDITION ) {

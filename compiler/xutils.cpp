@@ -94,9 +94,14 @@ std::string Translator::getnewlabel() {
   // written anew. A number set from outside is written anew.
   char* const end = labelText_ + sizeof labelText_;
   const std::int64_t behind = labelnum - labelTextNumber_;
-  if (behind > 0 && behind <= kLabelCountUp) {
+  char* const last = end - 2;  // the last digit, before the ":"
+  if (behind > 0 && *last - '0' + behind <= 9) {
+    // Mostly the last digit alone takes the few numbers: one addition, no carry.
+    *last = static_cast<char>(*last + behind);
+    labelTextNumber_ = labelnum;
+  } else if (behind > 0 && behind <= kLabelCountUp) {
     for (; labelTextNumber_ < labelnum; ++labelTextNumber_) {
-      char* p = end - 2;  // the last digit, before the ":"
+      char* p = last;
       while (*p == '9') *p-- = '0';
       if (*p == '_') {
         // Every digit was a 9: one digit more, the prefix moves one place down.

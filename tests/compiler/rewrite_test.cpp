@@ -128,6 +128,16 @@ TEST_F(TokenBuffer, LabelsInSequenceSpellEveryNumber) {
   EXPECT_EQ(t.getnewlabel(), "@@__9999999999:");
   EXPECT_EQ(t.getnewlabel(), "@@__10000000000:");
   EXPECT_EQ(t.labelnum, 10000000000);
+  // Several numbers taken between two labels, with and without a carry out of the last digit.
+  t.labelnum = 40;
+  EXPECT_EQ(t.getnewlabel(), "@@__41:");
+  for (int i = 0; i < 7; ++i) t.reservelabel();
+  EXPECT_EQ(t.getnewlabel(), "@@__49:");
+  for (int i = 0; i < 3; ++i) t.reservelabel();
+  EXPECT_EQ(t.getnewlabel(), "@@__53:");
+  for (int i = 0; i < 5; ++i) t.reservelabel();
+  EXPECT_EQ(t.getnewlabel(), "@@__59:");
+  EXPECT_EQ(t.getnewlabel(), "@@__60:");
 }
 
 TEST_F(TokenBuffer, LabelOfANumberIsTheLabelGetnewlabelMakesForIt) {

@@ -183,6 +183,8 @@ class Translator {
   void checkconv();
   // Tokens i, i + 1, i + 2 are `( type )` with one of the seven type names: a cast.
   bool castAt(int i) const;
+  // The token is one of the seven type names a cast names.
+  static bool isCastType(const std::string& t);
   // Token n is the text of a string literal (between its two quote tokens): opaque to scans
   // for operators, brackets and separators.
   bool isStringText(int n) const;

@@ -257,7 +257,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
       case kParenToken:
         ++parens;
         saw |= kSawParen;
-        if (count - i > 2 && textIs(base[i + 2]._Item, ")") && castAt(i)) saw |= kSawCast;
+        // `( type )`: the brackets are known here, only the type is asked.
+        if (count - i > 2 && textIs(base[i + 2]._Item, ")") && isCastType(base[i + 1]._Item)) {
+          saw |= kSawCast;
+        }
         break;
       case kOtherToken: break;
       // Every kind has its case and the table holds no other (both checked when compiling):

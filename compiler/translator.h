@@ -183,8 +183,16 @@ class Translator {
   void checkconv();
   // Tokens i, i + 1, i + 2 are `( type )` with one of the seven type names: a cast.
   bool castAt(int i) const;
-  // The token is one of the seven type names a cast names.
-  static bool isCastType(const std::string& t);
+  // The token is one of the seven type names a cast names. Most tokens between brackets are
+  // names, which their length or first character rules out inline.
+  static bool isCastType(const std::string& t) {
+    if (t.size() < 3 || t.size() > 6) return false;
+    const char c = t[0];
+    if (c != 'c' && c != 'i' && c != 'l' && c != 'f' && c != 'd' && c != 'p') return false;
+    return isCastTypeName(t);
+  }
+  // isCastType for a token its length and first character do not rule out.
+  static bool isCastTypeName(const std::string& t);
   // Token n is the text of a string literal (between its two quote tokens): opaque to scans
   // for operators, brackets and separators.
   bool isStringText(int n) const;

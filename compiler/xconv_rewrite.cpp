@@ -26,11 +26,7 @@ bool closes(const std::string& t) {
 
 }  // namespace
 
-bool Translator::isCastType(const std::string& t) {
-  // Most tokens between brackets are names: their first character already rules them out.
-  if (t.size() < 3 || t.size() > 6) return false;
-  const char c = t[0];
-  if (c != 'c' && c != 'i' && c != 'l' && c != 'f' && c != 'd' && c != 'p') return false;
+bool Translator::isCastTypeName(const std::string& t) {
   return std::any_of(kCastTypes.begin(), kCastTypes.end(),
                      [&](std::string_view type) { return t == type; });
 }

@@ -331,6 +331,7 @@ class Translator {
   std::vector<int> rewriteStack;          // the unclosed, then the open, "<" spots
   std::vector<std::string> rewriteSpotNames;  // the name to insert before each "<" spot
   std::vector<int> rewriteSpots;              // positions of the angle brackets and operators
+  int rewriteSpotRoom = 0;                    // rewriteSpots.size(), asked for every statement
 
  public:
 

@@ -189,6 +189,16 @@ class Translator {
   void checkconv();
   // Tokens i, i + 1, i + 2 are `( type )` with one of the seven type names: a cast.
   bool castAt(int i) const;
+  // The token is one of the seven type names a cast names. Most tokens between brackets are
+  // names, which their length or first character rules out inline.
+  static bool isCastType(const std::string& t) {
+    if (t.size() < 3 || t.size() > 6) return false;
+    const char c = t[0];
+    if (c != 'c' && c != 'i' && c != 'l' && c != 'f' && c != 'd' && c != 'p') return false;
+    return isCastTypeName(t);
+  }
+  // isCastType for a token its length and first character do not rule out.
+  static bool isCastTypeName(const std::string& t);
   // Token n is the text of a string literal (between its two quote tokens): opaque to scans
   // for operators, brackets and separators.
   bool isStringText(int n) const;
@@ -285,8 +295,24 @@ class Translator {
   // table.
   bool typeWithBit(const std::string& token, size_t index) {
     if (((typePairs_ >> index) & 1) == 0) return false;
-    if (((typeSharedPairs_ >> index) & 1) == 0) return token == typeBitNames_[index];
+    if (((typeSharedPairs_ >> index) & 1) == 0) {
+      const std::string& name = typeBitNames_[index];
+      return token.size() == name.size() && sameText(token.data(), name.data(), name.size());
+    }
     return istype(token);
+  }
+  // Two texts of n characters are the same. The lengths of type names are compared inline,
+  // in pieces that may overlap (as sameBytes does): a library call costs more than the
+  // comparison of the most frequent first token, "int".
+  static bool sameText(const char* a, const char* b, size_t n) {
+    if (n < 4) return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+    if (n <= 8) {
+      return std::memcmp(a, b, 4) == 0 && std::memcmp(a + n - 4, b + n - 4, 4) == 0;
+    }
+    if (n <= 16) {
+      return std::memcmp(a, b, 8) == 0 && std::memcmp(a + n - 8, b + n - 8, 8) == 0;
+    }
+    return std::memcmp(a, b, n) == 0;
   }
   // Makes the filters again when the type list changed since they were made (it counts
   // every addition and every clearing, so a list emptied and filled again is seen too).
@@ -311,6 +337,7 @@ class Translator {
   std::vector<int> rewriteStack;          // the unclosed, then the open, "<" spots
   std::vector<std::string> rewriteSpotNames;  // the name to insert before each "<" spot
   std::vector<int> rewriteSpots;              // positions of the angle brackets and operators
+  int rewriteSpotRoom = 0;                    // rewriteSpots.size(), asked for every statement
 
  public:
 

@@ -15,15 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 7> kCastTypes{"char",   "int",    "lint", "float",
                                                      "dfloat", "lfloat", "point"};
 
-bool isCastType(const std::string& t) {
-  // Most tokens between brackets are names: their first character already rules them out.
-  if (t.size() < 3 || t.size() > 6) return false;
-  const char c = t[0];
-  if (c != 'c' && c != 'i' && c != 'l' && c != 'f' && c != 'd' && c != 'p') return false;
-  return std::any_of(kCastTypes.begin(), kCastTypes.end(),
-                     [&](std::string_view type) { return t == type; });
-}
-
 bool isOne(const std::string& t, char c) { return t.size() == 1 && t[0] == c; }
 
 bool opens(const std::string& t) {
@@ -34,6 +25,11 @@ bool closes(const std::string& t) {
 }
 
 }  // namespace
+
+bool Translator::isCastTypeName(const std::string& t) {
+  return std::any_of(kCastTypes.begin(), kCastTypes.end(),
+                     [&](std::string_view type) { return t == type; });
+}
 
 bool Translator::castAt(int i) const {
   return isOne(Codeat(i), '(') && isOne(Codeat(i + 2), ')') && isCastType(Codeat(i + 1));

@@ -209,7 +209,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
   int brackets = 0;
   // The positions of the angle brackets and operators after the merges, for the arithmetic
   // rewriting: at most one per token.
-  if (rewriteSpots.size() < static_cast<size_t>(count)) rewriteSpots.resize(count);
+  if (count > rewriteSpotRoom) {
+    rewriteSpots.resize(count);
+    rewriteSpotRoom = count;
+  }
   int* spotEnd = rewriteSpots.data();
   // Their kinds, as spotShape makes them: a merge takes the last one out again. It keeps
   // the last sixteen; a statement of three or six spots never had more than seven, as a
@@ -257,7 +260,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
       case kParenToken:
         ++parens;
         saw |= kSawParen;
-        if (count - i > 2 && textIs(base[i + 2]._Item, ")") && castAt(i)) saw |= kSawCast;
+        // `( type )`: the brackets are known here, only the type is asked.
+        if (count - i > 2 && textIs(base[i + 2]._Item, ")") && isCastType(base[i + 1]._Item)) {
+          saw |= kSawCast;
+        }
         break;
       case kOtherToken: break;
       // Every kind has its case and the table holds no other (both checked when compiling):
@@ -339,7 +345,10 @@ void Translator::rewriteStatement(bool checkBrackets) {
   if (operators > 0 && Code.size() > 4) {
     refresh();
     const int size = static_cast<int>(Code.size());
-    if (rewriteSpots.size() < static_cast<size_t>(size)) rewriteSpots.resize(size);
+    if (size > rewriteSpotRoom) {
+      rewriteSpots.resize(size);
+      rewriteSpotRoom = size;
+    }
     spotEnd = rewriteSpots.data();
     shape = 0;
     for (int i = 0; i < size; ++i) {

@@ -443,6 +443,32 @@ TEST_F(Rewriting, TypeNameFilterAnswersAsTheTypeTable) {
   EXPECT_FALSE(t.isTypeName("typ3"));
 }
 
+// A type name that alone has its filter bit is compared with the token character by
+// character, in pieces for the lengths up to 16: for type names of every length up to 20,
+// the name itself is a type, and the same name with any one character changed is not.
+TEST_F(Rewriting, TypeNameFilterComparesEveryCharacterOfTheName) {
+  t.TypeList.clear();
+  std::vector<std::string> names;
+  for (size_t n = 1; n <= 20; ++n) {
+    std::string name;
+    for (size_t i = 0; i < n; ++i) name.push_back(static_cast<char>('a' + i));
+    t.TypeList.emplace_back(name, "2");
+    names.push_back(name);
+  }
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(t.isTypeName(name));
+    EXPECT_TRUE(t.isDefineStart(name));
+    for (size_t i = 0; i < name.size(); ++i) {
+      std::string other = name;
+      other[i] = 'Z';
+      SCOPED_TRACE(other);
+      EXPECT_FALSE(t.isTypeName(other));
+      EXPECT_FALSE(t.isDefineStart(other));
+    }
+  }
+}
+
 TEST_F(Rewriting, DeclarationStartFilterAnswersAsTheTypeTableAndTheWords) {
   // The words and types themselves, and tokens next to them: of the same length and first
   // character ("nome", "_nea"... some of them fall on a name's filter bit, some not).

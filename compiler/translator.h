@@ -341,6 +341,9 @@ class Translator {
   // The same with the label already made by ConvFloat(text, directive).
   void Definefloat(const std::string& directive, const std::string& text,
                    const std::string& label);
+  // Definefloat(directive, text), giving the label of the literal's entry: valid until the
+  // pool next changes.
+  std::string_view pooledFloat(const std::string& directive, const std::string& text);
   // Position in FloatList of the first entry under the label, FloatList.size() if none:
   // the answer of a scan from the front, taken from the pool's index.
   size_t floatEntry(std::string_view label) const { return FloatList.find(label); }

@@ -1159,8 +1159,8 @@ void Translator::operandToken(Walk& w, std::string_view expected) {
       return;
     }
     const std::string& dir = *directive;
-    const std::string label = ConvFloat(t, dir);
-    Definefloat(dir, t, label);
+    // The entry's label, read in place: the pool does not change before the push.
+    const std::string_view label = pooledFloat(dir, t);
     if (textIs(dir, "dd")) {
       pushop("dword ptr ", label, 4);
     } else if (textIs(dir, "dq")) {

@@ -171,6 +171,22 @@ void Translator::Definefloat(const std::string& directive, const std::string& te
   FloatList.push_back(FloatItem_{std::string(label), directive, text});
 }
 
+std::string_view Translator::pooledFloat(const std::string& directive, const std::string& text) {
+  // As Definefloat: the label is made in a buffer, and the answer is the entry's own copy.
+  if (labelRoom(text, directive) > kLabelBuffer) {
+    const std::string label = ConvFloat(text, directive);
+    Definefloat(directive, text, label);
+    return FloatList[FloatList.find(label)]._name;
+  }
+  char buffer[kLabelBuffer];
+  const char* const end = writeLabel(buffer, text, directive);
+  const std::string_view label(buffer, static_cast<size_t>(end - buffer));
+  const size_t at = FloatList.find(label);
+  if (at != FloatList.size()) return FloatList[at]._name;
+  FloatList.push_back(FloatItem_{std::string(label), directive, text});
+  return FloatList[FloatList.size() - 1]._name;
+}
+
 void Translator::Definefloat(const std::string& directive, const std::string& text,
                              const std::string& label) {
   // One hash lookup instead of a scan of the pool: linear time in the number of constants.

@@ -185,6 +185,33 @@ TEST_F(ConstantPool, OneEntryPerLabelInInsertionOrder) {
   EXPECT_EQ(t.FloatList[3]._operator, "-0.5");
 }
 
+TEST_F(ConstantPool, PooledFloatGivesTheLabelOfTheLiteralsOneEntry) {
+  const std::string longText(70, '7');  // a label longer than most: made as a string
+  const struct {
+    const char *directive, *text, *label;
+    size_t entries;  // the pool's size after the row
+  } rows[] = {
+      {"dd", "1.5", "_@dd1_$5", 1},
+      {"dq", "-0.25", "_@dq0_$25M", 2},
+      {"dd", "1.5", "_@dd1_$5", 2},  // found again: no new entry
+      {"dt", "2.5E3", "_@dt2_$5E3", 3},
+      {"dq", "-0.25", "_@dq0_$25M", 3},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(t.pooledFloat(r.directive, r.text), r.label);
+    EXPECT_EQ(t.FloatList.size(), r.entries);
+  }
+  const std::string longLabel = "_@dt" + longText.substr(0, 69) + "_$7";
+  const std::string text = longText.substr(0, 69) + ".7";
+  EXPECT_EQ(t.pooledFloat("dt", text), longLabel);
+  EXPECT_EQ(t.pooledFloat("dt", text), longLabel);
+  ASSERT_EQ(t.FloatList.size(), 4u);
+  EXPECT_EQ(t.FloatList[3]._name, longLabel);
+  EXPECT_EQ(t.FloatList[3]._operator, text);
+  EXPECT_EQ(t.FloatList[3]._type, "dt");
+}
+
 // The position a scan from the front finds: what the pool's index must answer.
 size_t firstByScan(const std::vector<Translator::FloatItem_>& pool, const std::string& label) {
   for (size_t i = 0; i < pool.size(); ++i) {

@@ -735,6 +735,10 @@ bool singleOperand(const std::string& t) {
   return !(t.size() >= 5 && t[0] == 'c' && std::memcmp(t.data(), "conv@", 5) == 0);
 }
 
+// The character of a one-character token; '\0' for any other (brackets and commas are one
+// character).
+char oneCharacter(const std::string& t) { return t.size() == 1 ? t[0] : '\0'; }
+
 // Function calls of more arguments than this are left to the walk.
 constexpr int kTreeArguments = Translator::TreeNode::kArguments;
 
@@ -790,27 +794,32 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   node.count = 0;
   node.nested = 0;
   if (arguments < 0 && textIs(code[k]._Item, ")")) return node.end = k;  // NAME ( )
-  if (arguments < 0) arguments = -kTreeArguments;  // at most that many
+  // Exactly two arguments, or a function's at most kTreeArguments.
+  const bool exact = arguments > 0;
+  const int most = exact ? arguments : kTreeArguments;
   for (int argument = 1;; ++argument) {
     node.starts[argument - 1] = k;
-    if (k + 1 <= last && textIs(code[k + 1]._Item, "(")) {
+    if (k + 1 > last) return -1;
+    // The token after a single operand is its "," or ")", read once; after a nested tree's
+    // name it is that tree's "(".
+    char after = oneCharacter(code[k + 1]._Item);
+    if (after == '(') {
       node.nested |= 1u << (argument - 1);
       k = operationTreeEnd(k, last, depth + 1);
-      if (k < 0) return -1;
+      if (k < 0 || ++k > last) return -1;
+      after = oneCharacter(code[k]._Item);
     } else if (!singleOperand(code[k]._Item)) {
       return -1;
+    } else {
+      ++k;
     }
-    ++k;  // the "," after an argument, the ")" after the last
-    if (k > last) return -1;
-    if (textIs(code[k]._Item, ")")) {
-      if (arguments > 0 && argument != arguments) return -1;
+    // k stands at the "," after an argument or the ")" after the last.
+    if (after == ')') {
+      if (exact && argument != most) return -1;
       node.count = argument;
       return node.end = k;
     }
-    if (!textIs(code[k]._Item, ",") || argument == arguments || argument == -arguments ||
-        ++k > last) {
-      return -1;
-    }
+    if (after != ',' || argument == most || ++k > last) return -1;
   }
 }
 

@@ -1098,6 +1098,20 @@ TEST_F(ShortOperation, EveryPairOfOperandsAsTheWalk) {
   EXPECT_GT(clean, 300);
 }
 
+// Ranges that are no complete tree: separators missing, doubled or out of place, a tree cut
+// short, a bracket of the other kind. The short way leaves each to the walk.
+TEST_F(ShortOperation, MalformedTreesAsTheWalk) {
+  static const char* const kRanges[] = {
+      "+i ( li gi )",        "+i ( li , gi",           "+i ( li , )",
+      "+i ( , gi )",         "+i ( li , gi , )",       "+i ( li , , gi )",
+      "+i ( +i ( li , gi ) gi )", "+i ( li , +i ( li , gi )", "+i ( li , +i ( li gi ) )",
+      "+i li , gi )",        "+i ( li , gi ]",         "+i ( li ) )",
+      "+i ( li , gi ) )",    "pi ( li gi )",           "p3 ( li , gi , )",
+      "ri ( ,",              "+i ( li , gi ) , li",    "+i ( ( li ) , gi )",
+      "+i ( li , gi ( ) )",  "+i ( li gc gi )",        "p3 ( li gi , gi , 5 )"};
+  for (const char* range : kRanges) sameBothWays(range);
+}
+
 // Random trees of operations, mostly of operands of the operations' types, some not.
 TEST_F(ShortOperation, NestedOperationsAsTheWalk) {
   static const char* const kTyped[][3] = {

@@ -1181,6 +1181,13 @@ void Translator::operandToken(Walk& w, std::string_view expected) {
     }
     --w.i;
   } else if (const definevar* const entry = visiblevar(t); isvar(t, entry)) {
+    // An int variable where an int is expected, the commonest operand, is pushed right here;
+    // operandVariable takes the other types and the mismatches.
+    if (entry && typeIs(expected, "int") && textIs(vartypeOf(entry), "int")) {
+      pushop(varoperatOf(entry), 2);
+      --w.i;
+      return;
+    }
     operandVariable(w, expected, entry);
   } else if (contains(t, ':')) {
     // SEGMENT:OFFSET

@@ -727,12 +727,25 @@ void Translator::writecond(const std::string& name) {
 
 namespace {
 
+// The first characters singleOperand looks further at: those of the refused one-character
+// tokens, and the "c" of a conversion's name.
+constexpr std::array<bool, 256> kOperandFirst = [] {
+  std::array<bool, 256> first{};
+  for (const char c : {'(', ')', '[', ']', ',', '"', '&', 'c'}) {
+    first[static_cast<unsigned char>(c)] = true;
+  }
+  return first;
+}();
+
 // A token the short way takes as one operand: no bracket, comma, quote or "&" (those make
 // other forms or string text), and no conversion name (whose argument the next operand
 // would be).
 bool singleOperand(const std::string& t) {
-  if (t.size() == 1) return !(isseparator(t[0]) || t[0] == '"' || t[0] == '&');
-  return !(t.size() >= 5 && t[0] == 'c' && std::memcmp(t.data(), "conv@", 5) == 0);
+  // Names and numbers mostly start otherwise: one test of the first character takes them.
+  const char c = t.c_str()[0];
+  if (!kOperandFirst[static_cast<unsigned char>(c)]) return true;
+  if (c == 'c') return !(t.size() >= 5 && std::memcmp(t.data(), "conv@", 5) == 0);
+  return t.size() != 1;
 }
 
 // The character of a one-character token; '\0' for any other (brackets and commas are one

@@ -902,8 +902,17 @@ class Translator {
  public:
 
   // ===== xequals: expression evaluation and calls ===================================
-  // Translates the tokens first..last (one expression) into stack-machine code.
-  void caller(int first, int last);
+  // Translates the tokens first..last (one expression) into stack-machine code. Inline: the
+  // most frequent expressions, operations over single operands, are written the short way,
+  // without the bracket table and the walk (the same operand forms, result pushes and
+  // operation code), and without the walk's saving of registers.
+  void caller(int first, int last) {
+    if (Error()) return;
+    if (fastOperations && simpleOperation(first, last)) return;
+    walkExpression(first, last);
+  }
+  // caller's walk of the tokens first..last from the last to the first.
+  void walkExpression(int first, int last);
   // caller's short way for OP ( X , Y ) where X and Y are single operands or such operations;
   // false (nothing written) for any other range.
   bool simpleOperation(int first, int last);

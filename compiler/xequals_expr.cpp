@@ -924,11 +924,7 @@ bool Translator::simpleOperation(int first, int last) {
   return true;
 }
 
-void Translator::caller(int first, int last) {
-  if (Error()) return;
-  // The most frequent expressions, operations over single operands, are written without the
-  // bracket table and the walk: the same operand forms, result pushes and operation code.
-  if (fastOperations && simpleOperation(first, last)) return;
+void Translator::walkExpression(int first, int last) {
   // The walk reads the statement without changing it: the bracket table built at its start
   // answers every argument place and count it asks for (one pass over the statement instead
   // of a scan per question), and the owner getfuncargtype last resolved holds until its end.

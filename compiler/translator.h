@@ -1152,8 +1152,28 @@ class Translator {
   // The operand forms after the conversion check, for an operand of the expected type.
   void operandForm(Walk& w, std::string_view expected);
   // The forms of one token among them (all but a string literal and an address): number,
-  // floating number, variable, SEGMENT:OFFSET, POINTER.TYPE.
-  void operandToken(Walk& w, std::string_view expected);
+  // floating number, variable, SEGMENT:OFFSET, POINTER.TYPE. Inline: an int variable where an
+  // int is expected, the commonest operand, is pushed right here; the other forms are
+  // written out of line.
+  void operandToken(Walk& w, std::string_view expected) {
+    const std::string& t = Codeat(w.i);
+    if (maybeLiteral(t)) {  // may be a number or a floating literal
+      operandLiteral(w, expected, t);
+      return;
+    }
+    const definevar* const entry = visiblevar(t);
+    if (entry && sameType(expected, "int") && textIs(vartypeOf(entry), "int")) {
+      pushop(varoperatOf(entry), 2);
+      --w.i;
+      return;
+    }
+    operandName(w, expected, t, entry);
+  }
+  // operandToken's forms of a token t that may be a literal, and of a name whose visible
+  // entry is `entry` (none for a name of another scope or no variable).
+  void operandLiteral(Walk& w, std::string_view expected, const std::string& t);
+  void operandName(Walk& w, std::string_view expected, const std::string& t,
+                   const definevar* entry);
   // Operand forms; each moves the index past what it consumed.
   void operandString(Walk& w, std::string_view expected);
   void operandAddress(Walk& w, std::string_view expected);

@@ -1155,10 +1155,9 @@ void Translator::operandForm(Walk& w, std::string_view expected) {
   }
 }
 
-void Translator::operandToken(Walk& w, std::string_view expected) {
-  const std::string& t = Codeat(w.i);
-  const bool literal = maybeLiteral(t);  // may be a number or a floating literal
-  if (literal && isnum(t)) {
+// NUMBER and FLOATING NUMBER; a token that only starts as one goes on as a name.
+void Translator::operandLiteral(Walk& w, std::string_view expected, const std::string& t) {
+  if (isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
     if (typeIs(expected, "int")) {
       pushop("0", t, 2);
@@ -1169,7 +1168,7 @@ void Translator::operandToken(Walk& w, std::string_view expected) {
       return;
     }
     --w.i;
-  } else if (literal && isfloat(t)) {
+  } else if (isfloat(t)) {
     // FLOATING NUMBER: from the constant pool.
     const std::string* const directive = floatdirective(expected);
     if (!directive) {
@@ -1189,14 +1188,16 @@ void Translator::operandToken(Walk& w, std::string_view expected) {
       emitslot("fstp tbyte ptr ", sp);
     }
     --w.i;
-  } else if (const definevar* const entry = visiblevar(t); isvar(t, entry)) {
-    // An int variable where an int is expected, the commonest operand, is pushed right here;
-    // operandVariable takes the other types and the mismatches.
-    if (entry && typeIs(expected, "int") && textIs(vartypeOf(entry), "int")) {
-      pushop(varoperatOf(entry), 2);
-      --w.i;
-      return;
-    }
+  } else {
+    operandName(w, expected, t, visiblevar(t));
+  }
+}
+
+// VARIABLE (other than an int one where an int is expected), SEGMENT:OFFSET, POINTER.TYPE;
+// `entry` is the token's visible entry.
+void Translator::operandName(Walk& w, std::string_view expected, const std::string& t,
+                             const definevar* entry) {
+  if (isvar(t, entry)) {
     operandVariable(w, expected, entry);
   } else if (contains(t, ':')) {
     // SEGMENT:OFFSET

@@ -1162,7 +1162,8 @@ class Translator {
       return;
     }
     const definevar* const entry = visiblevar(t);
-    if (entry && sameType(expected, "int") && textIs(vartypeOf(entry), "int")) {
+    if (entry && expected.size() == 3 && sameBytes<3>(expected.data(), "int") &&
+        textIs(vartypeOf(entry), "int")) {
       pushop(varoperatOf(entry), 2);
       --w.i;
       return;

@@ -944,6 +944,8 @@ class Translator {
     int starts[kArguments] = {};     // the first token of each argument
   };
   std::vector<TreeNode> treeNodes;
+  // Makes a node for every token of the statement (rarely needed: out of line).
+  [[gnu::noinline]] void growTreeNodes();
   bool treeComparison = false;  // the tree operationTreeEnd parsed last is a comparison's
   bool fastOperations = true;  // caller takes that short way (tests compare both ways)
   // The type the operand or nested result at index k must have. The text lives in the

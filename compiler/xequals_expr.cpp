@@ -906,13 +906,15 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
   if (!checkcount(node.count, f)) SetError(msg::kArgumantMismatch, kErrArgMismatch);
 }
 
+void Translator::growTreeNodes() { treeNodes.resize(static_cast<size_t>(CodeIndex)); }
+
 bool Translator::simpleOperation(int first, int last) {
   // A tree of operations over single operands: no string text, no call, no vector, no
   // conversion.
   if (first < 0 || CodeIndex != static_cast<int>(Code.size()) || last >= CodeIndex) {
     return false;
   }
-  if (static_cast<int>(treeNodes.size()) < CodeIndex) treeNodes.resize(CodeIndex);
+  if (static_cast<int>(treeNodes.size()) < CodeIndex) growTreeNodes();
   treeComparison = false;
   if (operationTreeEnd(first, last, 0) != last) return false;
   // A conversion enclosing the result converts it: left to the walk.

@@ -74,7 +74,11 @@ constexpr std::array<std::string_view, 6> kRelations{"==", "!=", "<<", ">>", "<=
 // The indent every instruction line starts with, as the writers below put it.
 static_assert(kIndent == "        ");
 
-// The lines of an integer operation after its two pops, by operator character, each block
+// The two pops of the operands of an integer operation or comparison.
+constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
+constexpr std::string_view kPopDwords = "        pop eax\r\n        pop ebx\r\n";
+
+// The lines of an integer operation, its two pops first, by operator character, each block
 // complete with indents and line ends: written at once.
 struct IntegerOp {
   char op;
@@ -83,13 +87,33 @@ struct IntegerOp {
 };
 
 constexpr std::array<IntegerOp, 5> kIntegerOps{{
-    {'+', "        add ax,bx\r\n", "        add eax,ebx\r\n"},
-    {'-', "        sub ax,bx\r\n", "        sub eax,ebx\r\n"},
-    {'*', "        mul bx\r\n", "        mul ebx\r\n"},
-    {'/', "        cwd\r\n        idiv bx\r\n", "        cdq\r\n        idiv ebx\r\n"},
-    {'%', "        cwd\r\n        idiv bx\r\n        mov ax,dx\r\n",
-     "        cdq\r\n        idiv ebx\r\n        mov eax,edx\r\n"},
+    {'+',
+     "        pop ax\r\n        pop bx\r\n        add ax,bx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        add eax,ebx\r\n"},
+    {'-',
+     "        pop ax\r\n        pop bx\r\n        sub ax,bx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        sub eax,ebx\r\n"},
+    {'*',
+     "        pop ax\r\n        pop bx\r\n        mul bx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        mul ebx\r\n"},
+    {'/',
+     "        pop ax\r\n        pop bx\r\n        cwd\r\n        idiv bx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        cdq\r\n        idiv ebx\r\n"},
+    {'%',
+     "        pop ax\r\n        pop bx\r\n        cwd\r\n        idiv bx\r\n"
+     "        mov ax,dx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        cdq\r\n        idiv ebx\r\n"
+     "        mov eax,edx\r\n"},
 }};
+
+// Each block starts with the pops.
+constexpr bool startsWithPops() {
+  for (const IntegerOp& row : kIntegerOps) {
+    if (!row.word.starts_with(kPopWords) || !row.dword.starts_with(kPopDwords)) return false;
+  }
+  return true;
+}
+static_assert(startsWithPops());
 
 // Writes row K of kIntegerOps: a constant of known size, copied without a library call.
 template <size_t K>
@@ -100,10 +124,6 @@ void writeIntegerRow(AsmWriter& out, bool wide) {
     out.asmwrite(kIntegerOps[K].word);
   }
 }
-
-// The two pops of the operands of an integer operation or comparison.
-constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
-constexpr std::string_view kPopDwords = "        pop eax\r\n        pop ebx\r\n";
 
 // The floating codes and the size of one operand.
 struct FloatCode {
@@ -672,13 +692,7 @@ void Translator::writenumriccount(const std::string& name) {
   const std::string_view code = std::string_view(name).substr(1);
   if (code == "i" || code == "xi") {
     const bool wide = code.size() == 2;
-    if (wide) {
-      asmwrite(kPopDwords);
-      sp -= 8;
-    } else {
-      asmwrite(kPopWords);
-      sp -= 4;
-    }
+    sp -= wide ? 8 : 4;
     // The rows in the order of kIntegerOps.
     static_assert(kIntegerOps[0].op == '+' && kIntegerOps[1].op == '-' &&
                   kIntegerOps[2].op == '*' && kIntegerOps[3].op == '/' &&
@@ -689,7 +703,7 @@ void Translator::writenumriccount(const std::string& name) {
       case '*': writeIntegerRow<2>(out, wide); break;
       case '/': writeIntegerRow<3>(out, wide); break;
       case '%': writeIntegerRow<4>(out, wide); break;
-      default: break;
+      default: asmwrite(wide ? kPopDwords : kPopWords); break;
     }
     return;
   }

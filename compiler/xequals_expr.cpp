@@ -1301,7 +1301,9 @@ void Translator::operandVariable(Walk& w, std::string_view expected, const defin
       }
     }
   } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
-    fits = sameType(type, expected);
+    // Each compared as the fixed text it is.
+    fits = type.size() == 4 ? typeIs(expected, "lint")
+                            : type[0] == 'f' ? typeIs(expected, "float") : typeIs(expected, "point");
     if (fits) pushop(o, 4);
   } else if (textIs(type, "dfloat")) {
     fits = typeIs(expected, "dfloat");

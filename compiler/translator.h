@@ -361,6 +361,21 @@ class Translator {
     void clear();
     // Position of the first entry under the label; size() if none.
     size_t find(std::string_view label) const;
+    // An entry of the floating literal `text` under `directive` found or entered lately, from
+    // a small table by the text; size() if the table holds none. Every entry of the text and
+    // directive has the label of both.
+    size_t recentLiteral(const std::string& directive, const std::string& text) const {
+      const std::uint32_t at = literals_[literalKey(directive, text)];
+      if (at < items_.size()) {
+        const FloatItem_& item = items_[at];
+        if (sameType(item._operator, text) && sameType(item._type, directive)) return at;
+      }
+      return items_.size();
+    }
+    // Keeps the entry at `at` as the one of its text and directive in that table.
+    void keepLiteral(const std::string& directive, const std::string& text, size_t at) {
+      literals_[literalKey(directive, text)] = static_cast<std::uint32_t>(at);
+    }
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     const FloatItem_& operator[](size_t i) const { return items_[i]; }
@@ -390,6 +405,24 @@ class Translator {
     // entry there answers most lookups without hashing the label.
     static constexpr size_t kRecent = 16;
     mutable std::array<std::uint32_t, kRecent> recent_{};
+    // The place of a literal in literals_, from its length, three of its characters and the
+    // directive's last, mixed by one multiplication.
+    static size_t literalKey(const std::string& directive, const std::string& text) {
+      const size_t n = text.size();
+      const char* const t = text.c_str();  // "" reads its terminating NUL
+      const std::uint32_t key =
+          static_cast<unsigned char>(t[0]) | static_cast<unsigned char>(t[n / 2]) << 8 |
+          static_cast<unsigned char>(t[n == 0 ? 0 : n - 1]) << 16 |
+          static_cast<std::uint32_t>((n << 2) + static_cast<unsigned char>(
+                                                    directive.empty() ? 0 : directive.back()))
+              << 24;
+      return (key * 0x9E3779B1u) >> (32 - kLiteralBits);
+    }
+    // An entry position per literalKey, checked against the entry's text and directive (a
+    // position from before a clear is then no answer, or a right one).
+    static constexpr unsigned kLiteralBits = 5;
+    static constexpr size_t kLiterals = size_t{1} << kLiteralBits;
+    std::array<std::uint32_t, kLiterals> literals_{};
   };
   // Writes the pool as one data-segment block (also when it is empty).
   void Data_Float();

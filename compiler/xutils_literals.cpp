@@ -135,6 +135,7 @@ void Translator::FloatPool::clear() {
   items_.clear();
   index_.clear();
   recent_.fill(0);
+  literals_.fill(0);
 }
 
 size_t Translator::FloatPool::find(std::string_view label) const {
@@ -172,19 +173,26 @@ void Translator::Definefloat(const std::string& directive, const std::string& te
 }
 
 std::string_view Translator::pooledFloat(const std::string& directive, const std::string& text) {
+  // A program uses few literals again and again: one met lately is found by its text,
+  // without making its label.
+  if (const size_t at = FloatList.recentLiteral(directive, text); at != FloatList.size()) {
+    return FloatList[at]._name;
+  }
   // As Definefloat: the label is made in a buffer, and the answer is the entry's own copy.
+  size_t at;
   if (labelRoom(text, directive) > kLabelBuffer) {
     const std::string label = ConvFloat(text, directive);
     Definefloat(directive, text, label);
-    return FloatList[FloatList.find(label)]._name;
+    at = FloatList.find(label);
+  } else {
+    char buffer[kLabelBuffer];
+    const char* const end = writeLabel(buffer, text, directive);
+    const std::string_view label(buffer, static_cast<size_t>(end - buffer));
+    at = FloatList.find(label);
+    if (at == FloatList.size()) FloatList.push_back(FloatItem_{std::string(label), directive, text});
   }
-  char buffer[kLabelBuffer];
-  const char* const end = writeLabel(buffer, text, directive);
-  const std::string_view label(buffer, static_cast<size_t>(end - buffer));
-  const size_t at = FloatList.find(label);
-  if (at != FloatList.size()) return FloatList[at]._name;
-  FloatList.push_back(FloatItem_{std::string(label), directive, text});
-  return FloatList[FloatList.size() - 1]._name;
+  FloatList.keepLiteral(directive, text, at);
+  return FloatList[at]._name;
 }
 
 void Translator::Definefloat(const std::string& directive, const std::string& text,

@@ -212,6 +212,32 @@ TEST_F(ConstantPool, PooledFloatGivesTheLabelOfTheLiteralsOneEntry) {
   EXPECT_EQ(t.FloatList[3]._type, "dt");
 }
 
+TEST_F(ConstantPool, PooledFloatAfterThePoolWasEmptied) {
+  // Literals met before the clear are entered again, each once, in the new order.
+  EXPECT_EQ(t.pooledFloat("dd", "1.5"), "_@dd1_$5");
+  EXPECT_EQ(t.pooledFloat("dq", "-2.5"), "_@dq2_$5M");
+  t.FloatList.clear();
+  EXPECT_EQ(t.pooledFloat("dq", "-2.5"), "_@dq2_$5M");
+  EXPECT_EQ(t.pooledFloat("dd", "1.5"), "_@dd1_$5");
+  EXPECT_EQ(t.pooledFloat("dq", "-2.5"), "_@dq2_$5M");
+  EXPECT_EQ(names(), (std::vector<std::string>{"_@dq2_$5M", "_@dd1_$5"}));
+}
+
+TEST_F(ConstantPool, PooledFloatOfManyLiteralsEntersEachOnce) {
+  // More literals than the table of recent ones holds, twice over and mixed with their
+  // other directive: one entry per text and directive, labels as the rules make them.
+  for (int round = 0; round < 2; ++round) {
+    for (int k = 0; k < 100; ++k) {
+      const std::string text = std::to_string(k) + ".5";
+      EXPECT_EQ(t.pooledFloat("dd", text), "_@dd" + std::to_string(k) + "_$5");
+      EXPECT_EQ(t.pooledFloat("dt", text), "_@dt" + std::to_string(k) + "_$5");
+    }
+  }
+  ASSERT_EQ(t.FloatList.size(), 200u);
+  EXPECT_EQ(t.FloatList[0]._name, "_@dd0_$5");
+  EXPECT_EQ(t.FloatList[199]._name, "_@dt99_$5");
+}
+
 // The position a scan from the front finds: what the pool's index must answer.
 size_t firstByScan(const std::vector<Translator::FloatItem_>& pool, const std::string& label) {
   for (size_t i = 0; i < pool.size(); ++i) {

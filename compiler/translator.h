@@ -1199,7 +1199,9 @@ class Translator {
     const definevar* const entry = visiblevar(t);
     if (entry && expected.size() == 3 && sameBytes<3>(expected.data(), "int") &&
         textIs(vartypeOf(entry), "int")) {
-      pushop(varoperatOf(entry), 2);
+      // pushop's line, written in place: no call for the commonest push.
+      sp += 2;
+      asmwriteline("        push ", varoperatOf(entry));
       --w.i;
       return;
     }

@@ -1187,12 +1187,20 @@ class Translator {
   // The operand forms after the conversion check, for an operand of the expected type.
   void operandForm(Walk& w, std::string_view expected);
   // The forms of one token among them (all but a string literal and an address): number,
-  // floating number, variable, SEGMENT:OFFSET, POINTER.TYPE. Inline: an int variable where an
-  // int is expected, the commonest operand, is pushed right here; the other forms are
-  // written out of line.
-  void operandToken(Walk& w, std::string_view expected) {
+  // floating number, variable, SEGMENT:OFFSET, POINTER.TYPE. Inline: an int variable or a
+  // decimal number where an int is expected, the commonest operands, are pushed right here;
+  // the other forms are written out of line.
+  [[gnu::always_inline]] void operandToken(Walk& w, std::string_view expected) {
     const std::string& t = Codeat(w.i);
     if (maybeLiteral(t)) {  // may be a number or a floating literal
+      // A decimal number where an int is expected, the commonest literal, is pushed right
+      // here: written unchanged behind a zero, as operandLiteral writes every number.
+      if (expected.size() == 3 && sameBytes<3>(expected.data(), "int") && isdec(t)) {
+        sp += 2;
+        asmwriteline("        push 0", t);
+        --w.i;
+        return;
+      }
       operandLiteral(w, expected, t);
       return;
     }

@@ -113,6 +113,9 @@ TEST(Operands, EachFormPushedByTheParameterType) {
   runRows({
       {"pi ( 5 ) ;", {"push 05", "call near ptr _pi", "add sp,2"}},
       {"pi ( 0FFh ) ;", {"push 00FFh", "call near ptr _pi", "add sp,2"}},
+      {"pi ( -3 ) ;", {"push 0-3", "call near ptr _pi", "add sp,2"}},
+      {"p3 ( 7 , -12 , 101b ) ;",
+       {"push 0101b", "push 0-12", "push 07", "call near ptr _p3", "add sp,6"}},
       {"pl ( -1 ) ;", {"push large 0-1", "call near ptr _pl", "add sp,4"}},
       {"pi ( li ) ;", {"push word ptr [bp-2]", "call near ptr _pi", "add sp,2"}},
       {"pi ( gi ) ;", {"push _gi", "call near ptr _pi", "add sp,2"}},

@@ -189,7 +189,9 @@ std::string_view Translator::pooledFloat(const std::string& directive, const std
     const char* const end = writeLabel(buffer, text, directive);
     const std::string_view label(buffer, static_cast<size_t>(end - buffer));
     at = FloatList.find(label);
-    if (at == FloatList.size()) FloatList.push_back(FloatItem_{std::string(label), directive, text});
+    if (at == FloatList.size()) {
+      FloatList.push_back(FloatItem_{std::string(label), directive, text});
+    }
   }
   FloatList.keepLiteral(directive, text, at);
   return FloatList[at]._name;

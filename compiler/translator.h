@@ -726,8 +726,11 @@ class Translator {
   // The operand class of a token for arithmetic ("int_num", "float_num", "?", a type name)
   // as its index in the typing's class list: -2 for "_" (after an error), -1 for a class
   // no combination names. `first`, `second`, `third` are tokens 0, 2 and 3.
-  int arithmeticClass(const std::string& token, const std::string& first,
-                      const std::string& second, const std::string& third);
+  // Inline into arithmeticCode, its one caller, for both operands.
+  [[gnu::always_inline]] inline int arithmeticClass(const std::string& token,
+                                                    const std::string& first,
+                                                    const std::string& second,
+                                                    const std::string& third);
   // The type code of two class indices (comparisons also pair characters and pointers), or
   // "_" after recording the mismatch.
   std::string_view combinedCode(int l, int r, bool comparison);

@@ -374,6 +374,9 @@ class Translator {
   // The same with the label already made by ConvFloat(text, directive).
   void Definefloat(const std::string& directive, const std::string& text,
                    const std::string& label);
+  // Definefloat(directive, text), giving the label of the literal's entry: valid until the
+  // pool next changes.
+  std::string_view pooledFloat(const std::string& directive, const std::string& text);
   // Position in FloatList of the first entry under the label, FloatList.size() if none:
   // the answer of a scan from the front, taken from the pool's index.
   size_t floatEntry(std::string_view label) const { return FloatList.find(label); }
@@ -391,6 +394,21 @@ class Translator {
     void clear();
     // Position of the first entry under the label; size() if none.
     size_t find(std::string_view label) const;
+    // An entry of the floating literal `text` under `directive` found or entered lately, from
+    // a small table by the text; size() if the table holds none. Every entry of the text and
+    // directive has the label of both.
+    size_t recentLiteral(const std::string& directive, const std::string& text) const {
+      const std::uint32_t at = literals_[literalKey(directive, text)];
+      if (at < items_.size()) {
+        const FloatItem_& item = items_[at];
+        if (sameType(item._operator, text) && sameType(item._type, directive)) return at;
+      }
+      return items_.size();
+    }
+    // Keeps the entry at `at` as the one of its text and directive in that table.
+    void keepLiteral(const std::string& directive, const std::string& text, size_t at) {
+      literals_[literalKey(directive, text)] = static_cast<std::uint32_t>(at);
+    }
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     const FloatItem_& operator[](size_t i) const { return items_[i]; }
@@ -420,6 +438,24 @@ class Translator {
     // entry there answers most lookups without hashing the label.
     static constexpr size_t kRecent = 16;
     mutable std::array<std::uint32_t, kRecent> recent_{};
+    // The place of a literal in literals_, from its length, three of its characters and the
+    // directive's last, mixed by one multiplication.
+    static size_t literalKey(const std::string& directive, const std::string& text) {
+      const size_t n = text.size();
+      const char* const t = text.c_str();  // "" reads its terminating NUL
+      const std::uint32_t key =
+          static_cast<unsigned char>(t[0]) | static_cast<unsigned char>(t[n / 2]) << 8 |
+          static_cast<unsigned char>(t[n == 0 ? 0 : n - 1]) << 16 |
+          static_cast<std::uint32_t>((n << 2) + static_cast<unsigned char>(
+                                                    directive.empty() ? 0 : directive.back()))
+              << 24;
+      return (key * 0x9E3779B1u) >> (32 - kLiteralBits);
+    }
+    // An entry position per literalKey, checked against the entry's text and directive (a
+    // position from before a clear is then no answer, or a right one).
+    static constexpr unsigned kLiteralBits = 5;
+    static constexpr size_t kLiterals = size_t{1} << kLiteralBits;
+    std::array<std::uint32_t, kLiterals> literals_{};
   };
   // Writes the pool as one data-segment block (also when it is empty).
   void Data_Float();
@@ -723,8 +759,11 @@ class Translator {
   // The operand class of a token for arithmetic ("int_num", "float_num", "?", a type name)
   // as its index in the typing's class list: -2 for "_" (after an error), -1 for a class
   // no combination names. `first`, `second`, `third` are tokens 0, 2 and 3.
-  int arithmeticClass(const std::string& token, const std::string& first,
-                      const std::string& second, const std::string& third);
+  // Inline into arithmeticCode, its one caller, for both operands.
+  [[gnu::always_inline]] inline int arithmeticClass(const std::string& token,
+                                                    const std::string& first,
+                                                    const std::string& second,
+                                                    const std::string& third);
   // The type code of two class indices (comparisons also pair characters and pointers), or
   // "_" after recording the mismatch.
   std::string_view combinedCode(int l, int r, bool comparison);
@@ -944,8 +983,17 @@ class Translator {
  public:
 
   // ===== xequals: expression evaluation and calls ===================================
-  // Translates the tokens first..last (one expression) into stack-machine code.
-  void caller(int first, int last);
+  // Translates the tokens first..last (one expression) into stack-machine code. Inline: the
+  // most frequent expressions, operations over single operands, are written the short way,
+  // without the bracket table and the walk (the same operand forms, result pushes and
+  // operation code), and without the walk's saving of registers.
+  void caller(int first, int last) {
+    if (Error()) return;
+    if (fastOperations && simpleOperation(first, last)) return;
+    walkExpression(first, last);
+  }
+  // caller's walk of the tokens first..last from the last to the first.
+  void walkExpression(int first, int last);
   // caller's short way for OP ( X , Y ) where X and Y are single operands or such operations;
   // false (nothing written) for any other range.
   bool simpleOperation(int first, int last);
@@ -977,6 +1025,8 @@ class Translator {
     int starts[kArguments] = {};     // the first token of each argument
   };
   std::vector<TreeNode> treeNodes;
+  // Makes a node for every token of the statement (rarely needed: out of line).
+  [[gnu::noinline]] void growTreeNodes();
   bool treeComparison = false;  // the tree operationTreeEnd parsed last is a comparison's
   bool fastOperations = true;  // caller takes that short way (tests compare both ways)
   // The type the operand or nested result at index k must have. The text lives in the
@@ -1185,8 +1235,39 @@ class Translator {
   // The operand forms after the conversion check, for an operand of the expected type.
   void operandForm(Walk& w, std::string_view expected);
   // The forms of one token among them (all but a string literal and an address): number,
-  // floating number, variable, SEGMENT:OFFSET, POINTER.TYPE.
-  void operandToken(Walk& w, std::string_view expected);
+  // floating number, variable, SEGMENT:OFFSET, POINTER.TYPE. Inline: an int variable or a
+  // decimal number where an int is expected, the commonest operands, are pushed right here;
+  // the other forms are written out of line.
+  [[gnu::always_inline]] void operandToken(Walk& w, std::string_view expected) {
+    const std::string& t = Codeat(w.i);
+    if (maybeLiteral(t)) {  // may be a number or a floating literal
+      // A decimal number where an int is expected, the commonest literal, is pushed right
+      // here: written unchanged behind a zero, as operandLiteral writes every number.
+      if (expected.size() == 3 && sameBytes<3>(expected.data(), "int") && isdec(t)) {
+        sp += 2;
+        asmwriteline("        push 0", t);
+        --w.i;
+        return;
+      }
+      operandLiteral(w, expected, t);
+      return;
+    }
+    const definevar* const entry = visiblevar(t);
+    if (entry && expected.size() == 3 && sameBytes<3>(expected.data(), "int") &&
+        textIs(vartypeOf(entry), "int")) {
+      // pushop's line, written in place: no call for the commonest push.
+      sp += 2;
+      asmwriteline("        push ", varoperatOf(entry));
+      --w.i;
+      return;
+    }
+    operandName(w, expected, t, entry);
+  }
+  // operandToken's forms of a token t that may be a literal, and of a name whose visible
+  // entry is `entry` (none for a name of another scope or no variable).
+  void operandLiteral(Walk& w, std::string_view expected, const std::string& t);
+  void operandName(Walk& w, std::string_view expected, const std::string& t,
+                   const definevar* entry);
   // Operand forms; each moves the index past what it consumed.
   void operandString(Walk& w, std::string_view expected);
   void operandAddress(Walk& w, std::string_view expected);

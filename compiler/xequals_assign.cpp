@@ -291,8 +291,8 @@ void Translator::equal() {
         return;
       }
       const std::string& dir = *directive;
-      const std::string label = ConvFloat(v, dir);
-      Definefloat(dir, v, label);
+      // The entry's label, read in place: the pool does not change before the load.
+      const std::string_view label = pooledFloat(dir, v);
       const std::string_view kw = textIs(dir, "dd")   ? "dword"
                                      : textIs(dir, "dq") ? "qword"
                                                          : "tbyte";

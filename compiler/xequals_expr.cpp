@@ -74,7 +74,11 @@ constexpr std::array<std::string_view, 6> kRelations{"==", "!=", "<<", ">>", "<=
 // The indent every instruction line starts with, as the writers below put it.
 static_assert(kIndent == "        ");
 
-// The lines of an integer operation after its two pops, by operator character, each block
+// The two pops of the operands of an integer operation or comparison.
+constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
+constexpr std::string_view kPopDwords = "        pop eax\r\n        pop ebx\r\n";
+
+// The lines of an integer operation, its two pops first, by operator character, each block
 // complete with indents and line ends: written at once.
 struct IntegerOp {
   char op;
@@ -83,13 +87,33 @@ struct IntegerOp {
 };
 
 constexpr std::array<IntegerOp, 5> kIntegerOps{{
-    {'+', "        add ax,bx\r\n", "        add eax,ebx\r\n"},
-    {'-', "        sub ax,bx\r\n", "        sub eax,ebx\r\n"},
-    {'*', "        mul bx\r\n", "        mul ebx\r\n"},
-    {'/', "        cwd\r\n        idiv bx\r\n", "        cdq\r\n        idiv ebx\r\n"},
-    {'%', "        cwd\r\n        idiv bx\r\n        mov ax,dx\r\n",
-     "        cdq\r\n        idiv ebx\r\n        mov eax,edx\r\n"},
+    {'+',
+     "        pop ax\r\n        pop bx\r\n        add ax,bx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        add eax,ebx\r\n"},
+    {'-',
+     "        pop ax\r\n        pop bx\r\n        sub ax,bx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        sub eax,ebx\r\n"},
+    {'*',
+     "        pop ax\r\n        pop bx\r\n        mul bx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        mul ebx\r\n"},
+    {'/',
+     "        pop ax\r\n        pop bx\r\n        cwd\r\n        idiv bx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        cdq\r\n        idiv ebx\r\n"},
+    {'%',
+     "        pop ax\r\n        pop bx\r\n        cwd\r\n        idiv bx\r\n"
+     "        mov ax,dx\r\n",
+     "        pop eax\r\n        pop ebx\r\n        cdq\r\n        idiv ebx\r\n"
+     "        mov eax,edx\r\n"},
 }};
+
+// Each block starts with the pops.
+constexpr bool startsWithPops() {
+  for (const IntegerOp& row : kIntegerOps) {
+    if (!row.word.starts_with(kPopWords) || !row.dword.starts_with(kPopDwords)) return false;
+  }
+  return true;
+}
+static_assert(startsWithPops());
 
 // Writes row K of kIntegerOps: a constant of known size, copied without a library call.
 template <size_t K>
@@ -100,10 +124,6 @@ void writeIntegerRow(AsmWriter& out, bool wide) {
     out.asmwrite(kIntegerOps[K].word);
   }
 }
-
-// The two pops of the operands of an integer operation or comparison.
-constexpr std::string_view kPopWords = "        pop ax\r\n        pop bx\r\n";
-constexpr std::string_view kPopDwords = "        pop eax\r\n        pop ebx\r\n";
 
 // The floating codes and the size of one operand.
 struct FloatCode {
@@ -672,13 +692,7 @@ void Translator::writenumriccount(const std::string& name) {
   const std::string_view code = std::string_view(name).substr(1);
   if (code == "i" || code == "xi") {
     const bool wide = code.size() == 2;
-    if (wide) {
-      asmwrite(kPopDwords);
-      sp -= 8;
-    } else {
-      asmwrite(kPopWords);
-      sp -= 4;
-    }
+    sp -= wide ? 8 : 4;
     // The rows in the order of kIntegerOps.
     static_assert(kIntegerOps[0].op == '+' && kIntegerOps[1].op == '-' &&
                   kIntegerOps[2].op == '*' && kIntegerOps[3].op == '/' &&
@@ -689,7 +703,7 @@ void Translator::writenumriccount(const std::string& name) {
       case '*': writeIntegerRow<2>(out, wide); break;
       case '/': writeIntegerRow<3>(out, wide); break;
       case '%': writeIntegerRow<4>(out, wide); break;
-      default: break;
+      default: asmwrite(wide ? kPopDwords : kPopWords); break;
     }
     return;
   }
@@ -727,13 +741,30 @@ void Translator::writecond(const std::string& name) {
 
 namespace {
 
+// The first characters singleOperand looks further at: those of the refused one-character
+// tokens, and the "c" of a conversion's name.
+constexpr std::array<bool, 256> kOperandFirst = [] {
+  std::array<bool, 256> first{};
+  for (const char c : {'(', ')', '[', ']', ',', '"', '&', 'c'}) {
+    first[static_cast<unsigned char>(c)] = true;
+  }
+  return first;
+}();
+
 // A token the short way takes as one operand: no bracket, comma, quote or "&" (those make
 // other forms or string text), and no conversion name (whose argument the next operand
 // would be).
 bool singleOperand(const std::string& t) {
-  if (t.size() == 1) return !(isseparator(t[0]) || t[0] == '"' || t[0] == '&');
-  return !(t.size() >= 5 && t[0] == 'c' && std::memcmp(t.data(), "conv@", 5) == 0);
+  // Names and numbers mostly start otherwise: one test of the first character takes them.
+  const char c = t.c_str()[0];
+  if (!kOperandFirst[static_cast<unsigned char>(c)]) return true;
+  if (c == 'c') return !(t.size() >= 5 && std::memcmp(t.data(), "conv@", 5) == 0);
+  return t.size() != 1;
 }
+
+// The character of a one-character token; '\0' for any other (brackets and commas are one
+// character).
+char oneCharacter(const std::string& t) { return t.size() == 1 ? t[0] : '\0'; }
 
 // Function calls of more arguments than this are left to the walk.
 constexpr int kTreeArguments = Translator::TreeNode::kArguments;
@@ -790,27 +821,32 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   node.count = 0;
   node.nested = 0;
   if (arguments < 0 && textIs(code[k]._Item, ")")) return node.end = k;  // NAME ( )
-  if (arguments < 0) arguments = -kTreeArguments;  // at most that many
+  // Exactly two arguments, or a function's at most kTreeArguments.
+  const bool exact = arguments > 0;
+  const int most = exact ? arguments : kTreeArguments;
   for (int argument = 1;; ++argument) {
     node.starts[argument - 1] = k;
-    if (k + 1 <= last && textIs(code[k + 1]._Item, "(")) {
+    if (k + 1 > last) return -1;
+    // The token after a single operand is its "," or ")", read once; after a nested tree's
+    // name it is that tree's "(".
+    char after = oneCharacter(code[k + 1]._Item);
+    if (after == '(') {
       node.nested |= 1u << (argument - 1);
       k = operationTreeEnd(k, last, depth + 1);
-      if (k < 0) return -1;
+      if (k < 0 || ++k > last) return -1;
+      after = oneCharacter(code[k]._Item);
     } else if (!singleOperand(code[k]._Item)) {
       return -1;
+    } else {
+      ++k;
     }
-    ++k;  // the "," after an argument, the ")" after the last
-    if (k > last) return -1;
-    if (textIs(code[k]._Item, ")")) {
-      if (arguments > 0 && argument != arguments) return -1;
+    // k stands at the "," after an argument or the ")" after the last.
+    if (after == ')') {
+      if (exact && argument != most) return -1;
       node.count = argument;
       return node.end = k;
     }
-    if (!textIs(code[k]._Item, ",") || argument == arguments || argument == -arguments ||
-        ++k > last) {
-      return -1;
-    }
+    if (after != ',' || argument == most || ++k > last) return -1;
   }
 }
 
@@ -884,13 +920,15 @@ void Translator::writeOperationTree(int at, int last, bool comparison) {
   if (!checkcount(node.count, f)) SetError(msg::kArgumantMismatch, kErrArgMismatch);
 }
 
+void Translator::growTreeNodes() { treeNodes.resize(static_cast<size_t>(CodeIndex)); }
+
 bool Translator::simpleOperation(int first, int last) {
   // A tree of operations over single operands: no string text, no call, no vector, no
   // conversion.
   if (first < 0 || CodeIndex != static_cast<int>(Code.size()) || last >= CodeIndex) {
     return false;
   }
-  if (static_cast<int>(treeNodes.size()) < CodeIndex) treeNodes.resize(CodeIndex);
+  if (static_cast<int>(treeNodes.size()) < CodeIndex) growTreeNodes();
   treeComparison = false;
   if (operationTreeEnd(first, last, 0) != last) return false;
   // A conversion enclosing the result converts it: left to the walk.
@@ -902,11 +940,7 @@ bool Translator::simpleOperation(int first, int last) {
   return true;
 }
 
-void Translator::caller(int first, int last) {
-  if (Error()) return;
-  // The most frequent expressions, operations over single operands, are written without the
-  // bracket table and the walk: the same operand forms, result pushes and operation code.
-  if (fastOperations && simpleOperation(first, last)) return;
+void Translator::walkExpression(int first, int last) {
   // The walk reads the statement without changing it: the bracket table built at its start
   // answers every argument place and count it asks for (one pass over the statement instead
   // of a scan per question), and the owner getfuncargtype last resolved holds until its end.
@@ -1137,10 +1171,9 @@ void Translator::operandForm(Walk& w, std::string_view expected) {
   }
 }
 
-void Translator::operandToken(Walk& w, std::string_view expected) {
-  const std::string& t = Codeat(w.i);
-  const bool literal = maybeLiteral(t);  // may be a number or a floating literal
-  if (literal && isnum(t)) {
+// NUMBER and FLOATING NUMBER; a token that only starts as one goes on as a name.
+void Translator::operandLiteral(Walk& w, std::string_view expected, const std::string& t) {
+  if (isnum(t)) {
     // NUMBER: written unchanged behind a zero, so that "-3" and "0FFh" stay numbers.
     if (typeIs(expected, "int")) {
       pushop("0", t, 2);
@@ -1151,7 +1184,7 @@ void Translator::operandToken(Walk& w, std::string_view expected) {
       return;
     }
     --w.i;
-  } else if (literal && isfloat(t)) {
+  } else if (isfloat(t)) {
     // FLOATING NUMBER: from the constant pool.
     const std::string* const directive = floatdirective(expected);
     if (!directive) {
@@ -1159,8 +1192,8 @@ void Translator::operandToken(Walk& w, std::string_view expected) {
       return;
     }
     const std::string& dir = *directive;
-    const std::string label = ConvFloat(t, dir);
-    Definefloat(dir, t, label);
+    // The entry's label, read in place: the pool does not change before the push.
+    const std::string_view label = pooledFloat(dir, t);
     if (textIs(dir, "dd")) {
       pushop("dword ptr ", label, 4);
     } else if (textIs(dir, "dq")) {
@@ -1171,7 +1204,16 @@ void Translator::operandToken(Walk& w, std::string_view expected) {
       emitslot("fstp tbyte ptr ", sp);
     }
     --w.i;
-  } else if (const definevar* const entry = visiblevar(t); isvar(t, entry)) {
+  } else {
+    operandName(w, expected, t, visiblevar(t));
+  }
+}
+
+// VARIABLE (other than an int one where an int is expected), SEGMENT:OFFSET, POINTER.TYPE;
+// `entry` is the token's visible entry.
+void Translator::operandName(Walk& w, std::string_view expected, const std::string& t,
+                             const definevar* entry) {
+  if (isvar(t, entry)) {
     operandVariable(w, expected, entry);
   } else if (contains(t, ':')) {
     // SEGMENT:OFFSET
@@ -1259,7 +1301,9 @@ void Translator::operandVariable(Walk& w, std::string_view expected, const defin
       }
     }
   } else if (textIs(type, "lint") || textIs(type, "float") || textIs(type, "point")) {
-    fits = sameType(type, expected);
+    // Each compared as the fixed text it is.
+    fits = type.size() == 4 ? typeIs(expected, "lint")
+                            : type[0] == 'f' ? typeIs(expected, "float") : typeIs(expected, "point");
     if (fits) pushop(o, 4);
   } else if (textIs(type, "dfloat")) {
     fits = typeIs(expected, "dfloat");

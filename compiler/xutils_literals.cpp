@@ -135,6 +135,7 @@ void Translator::FloatPool::clear() {
   items_.clear();
   index_.clear();
   recent_.fill(0);
+  literals_.fill(0);
 }
 
 size_t Translator::FloatPool::find(std::string_view label) const {
@@ -169,6 +170,31 @@ void Translator::Definefloat(const std::string& directive, const std::string& te
   const std::string_view label(buffer, static_cast<size_t>(end - buffer));
   if (FloatList.find(label) != FloatList.size()) return;
   FloatList.push_back(FloatItem_{std::string(label), directive, text});
+}
+
+std::string_view Translator::pooledFloat(const std::string& directive, const std::string& text) {
+  // A program uses few literals again and again: one met lately is found by its text,
+  // without making its label.
+  if (const size_t at = FloatList.recentLiteral(directive, text); at != FloatList.size()) {
+    return FloatList[at]._name;
+  }
+  // As Definefloat: the label is made in a buffer, and the answer is the entry's own copy.
+  size_t at;
+  if (labelRoom(text, directive) > kLabelBuffer) {
+    const std::string label = ConvFloat(text, directive);
+    Definefloat(directive, text, label);
+    at = FloatList.find(label);
+  } else {
+    char buffer[kLabelBuffer];
+    const char* const end = writeLabel(buffer, text, directive);
+    const std::string_view label(buffer, static_cast<size_t>(end - buffer));
+    at = FloatList.find(label);
+    if (at == FloatList.size()) {
+      FloatList.push_back(FloatItem_{std::string(label), directive, text});
+    }
+  }
+  FloatList.keepLiteral(directive, text, at);
+  return FloatList[at]._name;
 }
 
 void Translator::Definefloat(const std::string& directive, const std::string& text,

@@ -135,7 +135,10 @@ std::string_view codeOf(int l, int r, bool comparison) {
 
 // The class of a variable's visible entry: that of its type, "int" for a constant.
 int variableClass(const Translator::definevar& v) {
-  return textIs(v._decltype, "const") ? kIntClass : classOf(v._type);
+  if (textIs(v._decltype, "const")) return kIntClass;
+  // An int, the commonest type, is told by one fixed comparison.
+  const std::string& type = v._type;
+  return textIs(type, "int") ? kIntClass : classOf(type);
 }
 
 // The position of the first c of the token, or npos (tokens are short: no library call).

@@ -113,6 +113,9 @@ TEST(Operands, EachFormPushedByTheParameterType) {
   runRows({
       {"pi ( 5 ) ;", {"push 05", "call near ptr _pi", "add sp,2"}},
       {"pi ( 0FFh ) ;", {"push 00FFh", "call near ptr _pi", "add sp,2"}},
+      {"pi ( -3 ) ;", {"push 0-3", "call near ptr _pi", "add sp,2"}},
+      {"p3 ( 7 , -12 , 101b ) ;",
+       {"push 0101b", "push 0-12", "push 07", "call near ptr _p3", "add sp,6"}},
       {"pl ( -1 ) ;", {"push large 0-1", "call near ptr _pl", "add sp,4"}},
       {"pi ( li ) ;", {"push word ptr [bp-2]", "call near ptr _pi", "add sp,2"}},
       {"pi ( gi ) ;", {"push _gi", "call near ptr _pi", "add sp,2"}},
@@ -1096,6 +1099,20 @@ TEST_F(ShortOperation, EveryPairOfOperandsAsTheWalk) {
   }
   // Many rows were written without an error: the short way did write code.
   EXPECT_GT(clean, 300);
+}
+
+// Ranges that are no complete tree: separators missing, doubled or out of place, a tree cut
+// short, a bracket of the other kind. The short way leaves each to the walk.
+TEST_F(ShortOperation, MalformedTreesAsTheWalk) {
+  static const char* const kRanges[] = {
+      "+i ( li gi )",        "+i ( li , gi",           "+i ( li , )",
+      "+i ( , gi )",         "+i ( li , gi , )",       "+i ( li , , gi )",
+      "+i ( +i ( li , gi ) gi )", "+i ( li , +i ( li , gi )", "+i ( li , +i ( li gi ) )",
+      "+i li , gi )",        "+i ( li , gi ]",         "+i ( li ) )",
+      "+i ( li , gi ) )",    "pi ( li gi )",           "p3 ( li , gi , )",
+      "ri ( ,",              "+i ( li , gi ) , li",    "+i ( ( li ) , gi )",
+      "+i ( li , gi ( ) )",  "+i ( li gc gi )",        "p3 ( li gi , gi , 5 )"};
+  for (const char* range : kRanges) sameBothWays(range);
 }
 
 // Random trees of operations, mostly of operands of the operations' types, some not.

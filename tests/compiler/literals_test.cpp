@@ -185,6 +185,59 @@ TEST_F(ConstantPool, OneEntryPerLabelInInsertionOrder) {
   EXPECT_EQ(t.FloatList[3]._operator, "-0.5");
 }
 
+TEST_F(ConstantPool, PooledFloatGivesTheLabelOfTheLiteralsOneEntry) {
+  const std::string longText(70, '7');  // a label longer than most: made as a string
+  const struct {
+    const char *directive, *text, *label;
+    size_t entries;  // the pool's size after the row
+  } rows[] = {
+      {"dd", "1.5", "_@dd1_$5", 1},
+      {"dq", "-0.25", "_@dq0_$25M", 2},
+      {"dd", "1.5", "_@dd1_$5", 2},  // found again: no new entry
+      {"dt", "2.5E3", "_@dt2_$5E3", 3},
+      {"dq", "-0.25", "_@dq0_$25M", 3},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(t.pooledFloat(r.directive, r.text), r.label);
+    EXPECT_EQ(t.FloatList.size(), r.entries);
+  }
+  const std::string longLabel = "_@dt" + longText.substr(0, 69) + "_$7";
+  const std::string text = longText.substr(0, 69) + ".7";
+  EXPECT_EQ(t.pooledFloat("dt", text), longLabel);
+  EXPECT_EQ(t.pooledFloat("dt", text), longLabel);
+  ASSERT_EQ(t.FloatList.size(), 4u);
+  EXPECT_EQ(t.FloatList[3]._name, longLabel);
+  EXPECT_EQ(t.FloatList[3]._operator, text);
+  EXPECT_EQ(t.FloatList[3]._type, "dt");
+}
+
+TEST_F(ConstantPool, PooledFloatAfterThePoolWasEmptied) {
+  // Literals met before the clear are entered again, each once, in the new order.
+  EXPECT_EQ(t.pooledFloat("dd", "1.5"), "_@dd1_$5");
+  EXPECT_EQ(t.pooledFloat("dq", "-2.5"), "_@dq2_$5M");
+  t.FloatList.clear();
+  EXPECT_EQ(t.pooledFloat("dq", "-2.5"), "_@dq2_$5M");
+  EXPECT_EQ(t.pooledFloat("dd", "1.5"), "_@dd1_$5");
+  EXPECT_EQ(t.pooledFloat("dq", "-2.5"), "_@dq2_$5M");
+  EXPECT_EQ(names(), (std::vector<std::string>{"_@dq2_$5M", "_@dd1_$5"}));
+}
+
+TEST_F(ConstantPool, PooledFloatOfManyLiteralsEntersEachOnce) {
+  // More literals than the table of recent ones holds, twice over and mixed with their
+  // other directive: one entry per text and directive, labels as the rules make them.
+  for (int round = 0; round < 2; ++round) {
+    for (int k = 0; k < 100; ++k) {
+      const std::string text = std::to_string(k) + ".5";
+      EXPECT_EQ(t.pooledFloat("dd", text), "_@dd" + std::to_string(k) + "_$5");
+      EXPECT_EQ(t.pooledFloat("dt", text), "_@dt" + std::to_string(k) + "_$5");
+    }
+  }
+  ASSERT_EQ(t.FloatList.size(), 200u);
+  EXPECT_EQ(t.FloatList[0]._name, "_@dd0_$5");
+  EXPECT_EQ(t.FloatList[199]._name, "_@dt99_$5");
+}
+
 // The position a scan from the front finds: what the pool's index must answer.
 size_t firstByScan(const std::vector<Translator::FloatItem_>& pool, const std::string& label) {
   for (size_t i = 0; i < pool.size(); ++i) {

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "compiler/translator.h"
 
 namespace zuv {
@@ -479,9 +483,115 @@ constexpr std::array<PickClass, 256> kPick = [] {
   return pick;
 }();
 
+namespace {
+
+void addWord(StatementWords& out, const char* s, const char* e) {
+  if (out.count < StatementWords::kMax) out.words[out.count++] = {s, static_cast<size_t>(e - s)};
+}
+
+// Just past the quote or apostrophe `close` that ends the text starting at p; end when it
+// does not end before end, none at a Ctrl-Z (the end of the text).
+const char* pastText(const char* p, const char* end, char close) {
+  while (p < end && *p != close) {
+    if (byteAt(p) == kCtrlZ) return nullptr;
+    ++p;
+  }
+  return p < end ? p + 1 : p;
+}
+
+#if defined(__SSE2__)
+// The 16 bytes at p as two sets of bits, bit k for p[k]: the word bytes, and the bytes that
+// do more than end a word (kPickOther's: the terminators, the quote, the apostrophe, Ctrl-Z).
+// The bytes that are no word bytes lie in a few ranges, each told by a subtraction and an
+// unsigned comparison: one classification costs some forty vector operations, against a
+// load, a table read and two branches per byte.
+struct BlockBits {
+  unsigned word;
+  unsigned other;
+};
+inline BlockBits classifyBlock(const char* p) {
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  auto is = [&b](int c) { return _mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(c))); };
+  // lo <= v <= lo + width, unsigned.
+  auto within = [](__m128i v, int lo, int width) {
+    const __m128i t = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(lo)));
+    return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(static_cast<char>(width))), t);
+  };
+  // " " to "/" but "$" and "."; ";" to "?"; "[", "]", "^" and "{" to "~": the first three
+  // are three of the last four less 0x20, and the backslash, which "|" less 0x20 is, is a
+  // word byte.
+  const __m128i blankToSlash = _mm_andnot_si128(_mm_or_si128(is('$'), is('.')), within(b, ' ', 15));
+  const __m128i semicolonToQuery = within(b, ';', 4);
+  const __m128i brackets = _mm_andnot_si128(
+      is('\\'), within(_mm_or_si128(b, _mm_set1_epi8(0x20)), '{', 3));
+  const __m128i controls =
+      _mm_or_si128(_mm_or_si128(is('\t'), is('\n')), _mm_or_si128(is('\r'), is(kCtrlZ)));
+  const __m128i noWord = _mm_or_si128(_mm_or_si128(blankToSlash, semicolonToQuery),
+                                      _mm_or_si128(brackets, controls));
+  // ";" and "{" are the bytes that give "{" with 0x40 set.
+  const __m128i semicolonOrBrace =
+      _mm_cmpeq_epi8(_mm_or_si128(b, _mm_set1_epi8(0x40)), _mm_set1_epi8('{'));
+  const __m128i other = _mm_or_si128(_mm_or_si128(semicolonOrBrace, is('}')),
+                                     _mm_or_si128(_mm_or_si128(is('"'), is('\'')), is(kCtrlZ)));
+  return {~static_cast<unsigned>(_mm_movemask_epi8(noWord)) & 0xFFFFu,
+          static_cast<unsigned>(_mm_movemask_epi8(other))};
+}
+#endif
+
+}  // namespace
+
 void pickStatementWords(const char* p, const char* end, StatementWords& out) {
   out.count = 0;
   out.end = nullptr;
+  const char* word = nullptr;  // the start of a word that runs up to p, when one does
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they lie before end: the words are the runs of the word
+  // bits before the first byte that does more, a word at the block's end is carried on.
+  while (end - p >= 16) {
+    const BlockBits bits = classifyBlock(p);
+    const unsigned first = bits.other ? static_cast<unsigned>(std::countr_zero(bits.other)) : 16;
+    unsigned w = bits.word & ((1u << first) - 1);
+    if (word) {
+      const auto e = static_cast<unsigned>(std::countr_zero(~w));
+      if (e == 16) {
+        p += 16;
+        continue;
+      }
+      addWord(out, word, p + e);
+      word = nullptr;
+      w &= ~0u << e;
+    }
+    while (w) {
+      // Adding the lowest bit of a run clears the run and sets the bit just above it.
+      const auto s = static_cast<unsigned>(std::countr_zero(w));
+      const unsigned past = w + (w & (0u - w));
+      const auto e = static_cast<unsigned>(std::countr_zero(past));
+      if (e == 16) {  // only without a byte that does more in the block
+        word = p + s;
+        break;
+      }
+      addWord(out, p + s, p + e);
+      w &= past;
+    }
+    if (first == 16) {
+      p += 16;
+      continue;
+    }
+    p += first;
+    const unsigned char c = byteAt(p++);
+    if (kBytes.plain[c] == kTerminatorByte) {
+      out.end = p;
+      return;
+    }
+    if (c == kCtrlZ) return;
+    p = pastText(p, end, static_cast<char>(c));
+    if (!p) return;
+  }
+#endif
+  if (word) {
+    while (p < end && kPick[byteAt(p)] == kPickWord) ++p;
+    addWord(out, word, p);
+  }
   for (;;) {
     while (p < end && kPick[byteAt(p)] == kPickPast) ++p;
     if (p >= end) return;
@@ -490,9 +600,7 @@ void pickStatementWords(const char* p, const char* end, StatementWords& out) {
       const char* s = p;
       while (++p < end && kPick[byteAt(p)] == kPickWord) {
       }
-      if (out.count < StatementWords::kMax) {
-        out.words[out.count++] = {s, static_cast<size_t>(p - s)};
-      }
+      addWord(out, s, p);
       continue;
     }
     ++p;
@@ -501,17 +609,12 @@ void pickStatementWords(const char* p, const char* end, StatementWords& out) {
         out.end = p;
         return;
       case kQuoteByte:
-      case kApostropheByte: {
+      case kApostropheByte:
         // The text up to the closing quote or apostrophe is no word; a doubled quote is
         // taken as two strings, which ends them at the same place.
-        const char close = static_cast<char>(c);
-        while (p < end && *p != close) {
-          if (byteAt(p) == kCtrlZ) return;
-          ++p;
-        }
-        if (p < end) ++p;
+        p = pastText(p, end, static_cast<char>(c));
+        if (!p) return;
         break;
-      }
       default:
         return;  // Ctrl-Z (kPick sends no other byte here): the end of the text
     }

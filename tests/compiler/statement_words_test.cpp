@@ -102,6 +102,19 @@ const std::vector<WordsCase>& wordsCases() {
       {"string_not_closed", "s = \"abc ;", {"s"}, -1},
       {"comment_not_closed", "a 'abc ;", {"a"}, -1},
       {"long_word", std::string(300, 'w') + " ;", {std::string(300, 'w')}, 302},
+      {"long_assignment",
+       "  variable_number_one = < variable_two + third_one > ;\n  next = 1 ;",
+       {"variable_number_one", "variable_two", "third_one"},
+       54},
+      {"string_over_a_block",
+       "call ( \"a string ; with { terminators } in it\" , arg ) ;",
+       {"call", "arg"},
+       56},
+      {"comment_over_a_block",
+       "first 'a comment that runs ; over { the block } ends' second ;",
+       {"first", "second"},
+       62},
+      {"ctrl_z_after_a_block", "a_word_of_twenty_bytes b \x1A c ;", {"a_word_of_twenty_bytes", "b"}, -1},
       {"empty", "", {}, -1},
   };
   return cases;
@@ -136,6 +149,45 @@ TEST(StatementWords, EveryByteBetweenTwoWordsSplitsJoinsOrEnds) {
       expected = {{text}, -1};
     }
     EXPECT_EQ(pickExact(text), expected);
+  }
+}
+
+// The same at every place in a longer text, so that the bytes lie anywhere in the blocks the
+// picker may take at once: blanks before the two words, blanks after them.
+TEST(StatementWords, EveryByteBetweenTwoWordsAnywhereInALongText) {
+  const std::string splitting = std::string("(),[]!<>&|=+*/%?~^#- \t\n\r");
+  for (size_t before = 0; before < 40; ++before) {
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      SCOPED_TRACE(testing::Message() << "byte " << b << " after " << before << " blanks");
+      const std::string pair = std::string("ab") + c + "cd";
+      const std::string text = std::string(before, ' ') + pair + std::string(40, ' ');
+      Picked expected;
+      if (splitting.find(c) != std::string::npos) {
+        expected = {{"ab", "cd"}, -1};
+      } else if (c == ';' || c == '{' || c == '}') {
+        expected = {{"ab"}, static_cast<std::ptrdiff_t>(before) + 3};
+      } else if (c == '"' || c == '\'' || b == 0x1A) {
+        expected = {{"ab"}, -1};
+      } else {
+        expected = {{pair}, -1};
+      }
+      ASSERT_EQ(pickExact(text), expected);
+    }
+  }
+}
+
+// Words of every length from every place: a word that runs over one block or several ends
+// where its first non-word byte is.
+TEST(StatementWords, WordsOfEveryLengthFromEveryPlace) {
+  for (size_t before = 0; before < 20; ++before) {
+    for (size_t length = 1; length < 50; ++length) {
+      SCOPED_TRACE(testing::Message() << length << " bytes after " << before << " blanks");
+      const std::string word(length, 'w');
+      const std::string text = std::string(before, ' ') + word + " ( x ) ;" + std::string(20, ' ');
+      const Picked expected{{word, "x"}, static_cast<std::ptrdiff_t>(before + length + 8)};
+      ASSERT_EQ(pickExact(text), expected);
+    }
   }
 }
 

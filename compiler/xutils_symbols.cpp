@@ -102,6 +102,16 @@ constexpr std::array<bool, 256> kSymbolChar = [] {
   return symbol;
 }();
 
+// What isnameallowed looks for in every character of a name: "." or "|" (never in a name),
+// and the operator characters (only in a function's name).
+constexpr unsigned char kDotOrBar = 1, kOperatorChar = 2;
+constexpr std::array<unsigned char, 256> kNameCharMarks = [] {
+  std::array<unsigned char, 256> marks{};
+  for (const char c : {'.', '|'}) marks[static_cast<unsigned char>(c)] = kDotOrBar;
+  for (const char c : {'+', '-', '*', '/', '%'}) marks[static_cast<unsigned char>(c)] = kOperatorChar;
+  return marks;
+}();
+
 // The texts are the same (an inline comparison for the short names and keywords).
 bool sameView(std::string_view a, std::string_view b) {
   return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());
@@ -630,20 +640,11 @@ bool Translator::isnameallowed(const std::string& name, const std::string& kind)
   if (name.empty()) return false;
   const char first = name[0];
   if (first >= '0' && first <= '9') return false;
-  bool dotOrBar = false, operatorChar = false;
-  for (const char c : name) {
-    switch (c) {
-      case '.': case '|':
-        dotOrBar = true;
-        break;
-      case '+': case '-': case '*': case '/': case '%':
-        operatorChar = true;
-        break;
-      default:
-        break;
-    }
-  }
-  if (dotOrBar) return false;
+  // The marks of every character gathered without a branch per character.
+  unsigned char marks = 0;
+  for (const char c : name) marks |= kNameCharMarks[static_cast<unsigned char>(c)];
+  if (marks & kDotOrBar) return false;
+  const bool operatorChar = marks & kOperatorChar;
   if (first == '-' && isdec(name)) return false;
   if (kReservedFirst[static_cast<unsigned char>(first)] &&
       std::any_of(kReserved.begin(), kReserved.end(),

@@ -227,16 +227,25 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
       if (args.empty()) args.push_back(Item_{"_none"});
       break;
     }
-    if (!istype(Codeat(j + 1)) || !isnameallowed(Codeat(j + 2), kVarKind)) {
+    const std::string& type = Codeat(j + 1);
+    const std::string& param = Codeat(j + 2);
+    if (!istype(type) || !isnameallowed(param, kVarKind)) {
       SetError(std::string(msg::kGeneral), kErrGeneral);
       return;
     }
-    const std::string& type = Codeat(j + 1);
-    const std::string& param = Codeat(j + 2);
-    // The item is made in its place in the list.
+    // The item is made in its place in the list, in one copy when it is short.
     std::string& item = args.emplace_back()._Item;
-    item.reserve(type.size() + 1 + param.size());
-    item.append(type).append(1, ' ').append(param);
+    const size_t size = type.size() + 1 + param.size();
+    if (size <= 15) {
+      char text[16];
+      std::memcpy(text, type.data(), type.size());
+      std::memcpy(text + type.size() + 1, param.data(), param.size());
+      text[type.size()] = ' ';
+      item.assign(text, size);
+    } else {
+      item.reserve(size);
+      item.append(type).append(1, ' ').append(param);
+    }
     if (!stepOverParameter(j)) return;
   }
   if (mode != 'h') return;
@@ -247,15 +256,16 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
   // are read as those tokens. An empty list's one item "_none" is asked about as a name.
   const bool none = args.size() == 1 && textIs(args[0]._Item, "_none");
   const int count = none ? 1 : static_cast<int>(args.size());
+  const Item_* const code = Code.data();
   for (int k = 0; k < count; ++k) {
-    const std::string& name = none ? args[0]._Item : Code[first + 1 + 3 * k]._Item;
-    int same = 0;
-    for (int m = 0; m < count; ++m) {
-      if ((none ? args[0]._Item : Code[first + 1 + 3 * m]._Item) == name) ++same;
+    const std::string& name = none ? args[0]._Item : code[first + 1 + 3 * k]._Item;
+    bool twice = false;
+    for (int m = 0; m < count && !twice; ++m) {
+      twice = m != k && code[first + 1 + 3 * m]._Item == name;
     }
     // Asked without the kept answers, which stay those of the current scope.
     const bool taken = VarList.firstVisibleOnce(name, kOutsideScope) != nullptr;
-    if (same > 1 || taken) {
+    if (twice || taken) {
       SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
       return;
     }

@@ -308,9 +308,10 @@ bool Translator::parametersAre(int first, const std::vector<Item_>& prototype) {
     if (same) {
       const std::string_view item =
           k < prototype.size() ? std::string_view(prototype[k]._Item) : std::string_view();
-      same = item.size() == type.size() + 1 + param.size() &&
-             item.substr(0, type.size()) == type && item[type.size()] == ' ' &&
-             item.substr(type.size() + 1) == param;
+      // Compared inline: both texts are short.
+      same = item.size() == type.size() + 1 + param.size() && item[type.size()] == ' ' &&
+             symtab_detail::sameText(item.data(), type.data(), type.size()) &&
+             symtab_detail::sameText(item.data() + type.size() + 1, param.data(), param.size());
     }
     ++k;
     if (!stepOverParameter(j)) return false;

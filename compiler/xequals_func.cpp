@@ -237,9 +237,9 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
     std::string& item = args.emplace_back()._Item;
     const size_t size = type.size() + 1 + param.size();
     if (size <= 15) {
-      char text[16];
-      std::memcpy(text, type.data(), type.size());
-      std::memcpy(text + type.size() + 1, param.data(), param.size());
+      char text[32];  // 15 are used; the warnings cannot tell that the pieces fit in 16
+      copyShort(text, type.data(), type.size());
+      copyShort(text + type.size() + 1, param.data(), param.size());
       text[type.size()] = ' ';
       item.assign(text, size);
     } else {
@@ -335,7 +335,7 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     // is sizekeyword's.
     char text[32];
     const std::string_view head = row->head;
-    std::memcpy(text, head.data(), head.size());
+    copyShort(text, head.data(), head.size());
     char* end = std::to_chars(text + head.size(), text + sizeof text - 1, offset).ptr;
     *end++ = ']';
     const std::string_view operand(text, static_cast<size_t>(end - text));

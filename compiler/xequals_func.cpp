@@ -93,6 +93,16 @@ const std::array<SharedText, 8>& sharedQualifiers() {
   return shared;
 }
 
+// "_" and the name, made in one copy when it is short.
+std::string underscored(const std::string& name) {
+  const size_t n = name.size();
+  if (n >= 15) return "_" + name;
+  char text[32];  // 16 are used; the warnings cannot tell that the name fits in 15
+  text[0] = '_';
+  copyShort(text + 1, name.data(), n);
+  return std::string(text, n + 1);
+}
+
 // A scope no function has: an entry visible there belongs to no function.
 const std::string kOutsideScope = "___";
 
@@ -206,7 +216,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
   // An error in the list does not stop the steps; the first error recorded is reported.
   parseargs(i + 3, args, 'h');
   declareargs(args, name, dist);
-  std::string label = clean ? name : "_" + name;
+  std::string label = clean ? name : underscored(name);
   if (isfunc(name, label) || isvar(name) || isvar(label)) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return;

@@ -236,6 +236,17 @@ TEST_F(Definitions, PrototypeKeepsEachParameterAsTypeAndName) {
   EXPECT_TRUE(Translator::comparecollection(t.FuncList.back()._Args, want));
 }
 
+// A function's label is its name after "_", for names of every length.
+TEST_F(Definitions, LabelIsTheNameAfterAnUnderscore) {
+  for (const std::string name : {"f", "abcdefghijklmn", "abcdefghijklmno", "a_function_with_a_long_name"}) {
+    SCOPED_TRACE(name);
+    run({("none " + name + " ( ) ;").c_str()});
+    ASSERT_FALSE(t.Error());
+    EXPECT_EQ(t.FuncList.back()._name, name);
+    EXPECT_EQ(t.FuncList.back()._operator, "_" + name);
+  }
+}
+
 TEST_F(Definitions, DifferentFunctionsMayShareAParameterName) {
   run({"none f ( int a ) ;", "none g ( lint a ) ;", "none f ( int a ) {"});
   EXPECT_EQ(t.getvartype("a"), "int");

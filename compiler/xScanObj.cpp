@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <tmmintrin.h>
 #endif
 
 #include "compiler/translator.h"
@@ -499,58 +499,66 @@ const char* pastText(const char* p, const char* end, char close) {
   return p < end ? p + 1 : p;
 }
 
-#if defined(__SSE2__)
-// The 16 bytes at p as two sets of bits, bit k for p[k]: the word bytes, and the bytes that
-// do more than end a word (kPickOther's: the terminators, the quote, the apostrophe, Ctrl-Z).
-// The bytes that are no word bytes lie in a few ranges, each told by a subtraction and an
-// unsigned comparison: one classification costs some forty vector operations, against a
-// load, a table read and two branches per byte.
-struct BlockBits {
-  unsigned word;
-  unsigned other;
+#if defined(__x86_64__)
+// A set of bytes told by their two halves: c is in the set when lows[c & 15] & highs[c >> 4]
+// is not zero. Each bit stands for one value of the high half that bytes of the set have,
+// so a set whose bytes have at most eight such values is told exactly.
+struct NibbleSet {
+  alignas(16) std::array<unsigned char, 16> lows{};
+  alignas(16) std::array<unsigned char, 16> highs{};
+  bool exact = true;
 };
-inline BlockBits classifyBlock(const char* p) {
-  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  auto is = [&b](int c) { return _mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(c))); };
-  // lo <= v <= lo + width, unsigned.
-  auto within = [](__m128i v, int lo, int width) {
-    const __m128i t = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(lo)));
-    return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(static_cast<char>(width))), t);
-  };
-  // " " to "/" but "$" and "."; ";" to "?"; "[", "]", "^" and "{" to "~": the first three
-  // are three of the last four less 0x20, and the backslash, which "|" less 0x20 is, is a
-  // word byte.
-  const __m128i blankToSlash = _mm_andnot_si128(_mm_or_si128(is('$'), is('.')), within(b, ' ', 15));
-  const __m128i semicolonToQuery = within(b, ';', 4);
-  const __m128i brackets = _mm_andnot_si128(
-      is('\\'), within(_mm_or_si128(b, _mm_set1_epi8(0x20)), '{', 3));
-  const __m128i controls =
-      _mm_or_si128(_mm_or_si128(is('\t'), is('\n')), _mm_or_si128(is('\r'), is(kCtrlZ)));
-  const __m128i noWord = _mm_or_si128(_mm_or_si128(blankToSlash, semicolonToQuery),
-                                      _mm_or_si128(brackets, controls));
-  // ";" and "{" are the bytes that give "{" with 0x40 set.
-  const __m128i semicolonOrBrace =
-      _mm_cmpeq_epi8(_mm_or_si128(b, _mm_set1_epi8(0x40)), _mm_set1_epi8('{'));
-  const __m128i other = _mm_or_si128(_mm_or_si128(semicolonOrBrace, is('}')),
-                                     _mm_or_si128(_mm_or_si128(is('"'), is('\'')), is(kCtrlZ)));
-  return {~static_cast<unsigned>(_mm_movemask_epi8(noWord)) & 0xFFFFu,
-          static_cast<unsigned>(_mm_movemask_epi8(other))};
+template <class InSet>
+constexpr NibbleSet nibbleSet(InSet inSet) {
+  NibbleSet s;
+  int bit = 0;
+  for (int high = 0; high < 16; ++high) {
+    bool any = false;
+    for (int low = 0; low < 16; ++low) any = any || inSet(high * 16 + low);
+    if (!any) continue;
+    if (bit == 8) {
+      s.exact = false;
+      break;
+    }
+    s.highs[high] = static_cast<unsigned char>(1 << bit);
+    for (int low = 0; low < 16; ++low) {
+      if (inSet(high * 16 + low)) s.lows[low] |= static_cast<unsigned char>(1 << bit);
+    }
+    ++bit;
+  }
+  return s;
 }
-#endif
+constexpr NibbleSet kNoWordBytes = nibbleSet([](int c) { return kPick[c] != kPickWord; });
+constexpr NibbleSet kOtherBytes = nibbleSet([](int c) { return kPick[c] == kPickOther; });
+static_assert(kNoWordBytes.exact && kOtherBytes.exact);
 
-}  // namespace
+// The bits of the bytes among the 16 halves given that are not in the set, bit k for byte k.
+[[gnu::target("ssse3"), gnu::always_inline]] inline unsigned notIn(const NibbleSet& set,
+                                                                  __m128i lows, __m128i highs) {
+  const auto* lowBits = reinterpret_cast<const __m128i*>(set.lows.data());
+  const auto* highBits = reinterpret_cast<const __m128i*>(set.highs.data());
+  const __m128i l = _mm_shuffle_epi8(_mm_load_si128(lowBits), lows);
+  const __m128i h = _mm_shuffle_epi8(_mm_load_si128(highBits), highs);
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(l, h), _mm_setzero_si128())));
+}
 
-void pickStatementWords(const char* p, const char* end, StatementWords& out) {
-  out.count = 0;
-  out.end = nullptr;
-  const char* word = nullptr;  // the start of a word that runs up to p, when one does
-#if defined(__SSE2__)
-  // Sixteen bytes at a time while they lie before end: the words are the runs of the word
-  // bits before the first byte that does more, a word at the block's end is carried on.
+// pickStatementWords sixteen bytes at a time while they lie before end: each block's bytes are
+// told by two table look-ups per set (a byte instruction each for sixteen bytes), and the
+// words are the runs of word bits before the first byte that does more (kPickOther's); a
+// word at a block's end is carried on in `word`. Gives where the bytes left start, or none
+// when the statement or the text has ended.
+[[gnu::target("ssse3")]] const char* pickBlocks(const char* p, const char* end,
+                                                StatementWords& out, const char*& word) {
+  const __m128i halfMask = _mm_set1_epi8(0x0F);
   while (end - p >= 16) {
-    const BlockBits bits = classifyBlock(p);
-    const unsigned first = bits.other ? static_cast<unsigned>(std::countr_zero(bits.other)) : 16;
-    unsigned w = bits.word & ((1u << first) - 1);
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i lows = _mm_and_si128(b, halfMask);
+    const __m128i highs = _mm_and_si128(_mm_srli_epi16(b, 4), halfMask);
+    const unsigned words = notIn(kNoWordBytes, lows, highs);
+    const unsigned others = ~notIn(kOtherBytes, lows, highs) & 0xFFFFu;
+    const unsigned first = others ? static_cast<unsigned>(std::countr_zero(others)) : 16;
+    unsigned w = words & ((1u << first) - 1);
     if (word) {
       const auto e = static_cast<unsigned>(std::countr_zero(~w));
       if (e == 16) {
@@ -581,10 +589,31 @@ void pickStatementWords(const char* p, const char* end, StatementWords& out) {
     const unsigned char c = byteAt(p++);
     if (kBytes.plain[c] == kTerminatorByte) {
       out.end = p;
-      return;
+      return nullptr;
     }
-    if (c == kCtrlZ) return;
+    if (c == kCtrlZ) return nullptr;
     p = pastText(p, end, static_cast<char>(c));
+    if (!p) return nullptr;
+  }
+  return p;
+}
+
+// The processor has the byte shuffle pickBlocks needs: asked once, when the program starts.
+const bool kCanPickBlocks = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("ssse3") != 0;
+}();
+#endif
+
+}  // namespace
+
+void pickStatementWords(const char* p, const char* end, StatementWords& out) {
+  out.count = 0;
+  out.end = nullptr;
+  const char* word = nullptr;  // the start of a word that runs up to p, when one does
+#if defined(__x86_64__)
+  if (kCanPickBlocks) {
+    p = pickBlocks(p, end, out, word);
     if (!p) return;
   }
 #endif

@@ -163,10 +163,16 @@ const std::string kNoText;
 const std::string kWordBytes = "2";  // the size of a stack word
 const std::string kNoType = "# #";  // what getfuncreturn gives for a name that yields none
 
-// A text shorter than the part cannot hold it: most qualifier texts are "" or " nopax", told
-// by their length alone.
+// The part (not empty) is in the text. A text shorter than the part cannot hold it: most
+// qualifier texts are "" or " nopax". The others are a few characters longer than the part
+// at most, so the places are tried in a loop of their own rather than by a library search.
 bool contains(const std::string& text, std::string_view part) {
-  return text.size() >= part.size() && text.find(part) != std::string::npos;
+  if (text.size() < part.size()) return false;
+  const char* const t = text.data();
+  for (size_t at = 0, last = text.size() - part.size(); at <= last; ++at) {
+    if (t[at] == part[0] && std::memcmp(t + at, part.data(), part.size()) == 0) return true;
+  }
+  return false;
 }
 
 

@@ -53,7 +53,10 @@ const ParamRow* paramRow(std::string_view type) {
     case 6: at = type[0] == 'd' ? 4 : 5; break;        // dfloat, lfloat
     default: return nullptr;
   }
-  return kParams[at].type == type ? &kParams[at] : nullptr;
+  const std::string_view row = kParams[at].type;
+  return row.size() == type.size() && symtab_detail::sameText(row.data(), type.data(), row.size())
+             ? &kParams[at]
+             : nullptr;
 }
 
 // The empty text, for the kind and the size of entries that have none.
@@ -439,7 +442,7 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
       SetError(functionMessage(name, msg::kMustHavePrototype), kErrFuncNeedsPrototype);
       return;
     }
-    if (getfuncreturn(name) != Codeat(0)) {
+    if (!symtab_detail::sameString(getfuncreturn(name), Codeat(0))) {
       SetError(functionMessage(name, msg::kDoesNotMach), kErrFuncMismatch);
       return;
     }

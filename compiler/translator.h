@@ -559,10 +559,15 @@ class Translator {
   std::string getfuncargbytes(const std::string& name) const;
   // getfuncargbytes as a number.
   long funcargbytes(const std::string& name) const;
-  // Marks every function of the name defined.
-  void setfuncdefined(const std::string& name);
+  // Marks every function of the name defined. Inline, as setfuncused: the name was mostly
+  // just looked up, and its kept answer gives its first entry at once.
+  void setfuncdefined(const std::string& name) {
+    FuncList.forEachNamed(name, [](definefunc& f) { f._defined = true; });
+  }
   // Marks every function of the name used (called).
-  void setfuncused(const std::string& name);
+  void setfuncused(const std::string& name) {
+    FuncList.forEachNamed(name, [](definefunc& f) { f._used = true; });
+  }
   // The name may be declared as a "var" or a "func" (kind).
   bool isnameallowed(const std::string& name, const std::string& kind) const;
   // The token is one of the twenty punctuation tokens.

@@ -625,14 +625,6 @@ long Translator::funcargbytes(const std::string& name) const {
   return total;
 }
 
-void Translator::setfuncdefined(const std::string& name) {
-  FuncList.forEachNamed(name, [](definefunc& f) { f._defined = true; });
-}
-
-void Translator::setfuncused(const std::string& name) {
-  FuncList.forEachNamed(name, [](definefunc& f) { f._used = true; });
-}
-
 bool Translator::issymbol(const std::string& token) {
   // Every symbol is one character long: its character is looked up in the set of theirs.
   return token.size() == 1 && kSymbolChar[static_cast<unsigned char>(token[0])];

@@ -543,13 +543,20 @@ class Translator {
   const std::vector<Item_>* getfuncargs(const std::string& name) const;
   // The queries above on the function's entry (FuncList.firstNamed; nullptr for an unknown
   // name) found once, for a caller asking several of them about one function.
-  static bool isfuncdefined(const definefunc* f);
+  // Those that only read a field are inline.
+  static bool isfuncdefined(const definefunc* f) { return f && f->_defined; }
   static bool isfuncimport(const definefunc* f);
   static bool isfuncinterrupt(const definefunc* f);
   static int getisr_push_ax(const definefunc* f);
-  static std::string_view isfunc_near_or_far(const definefunc* f);
-  static std::string_view getfuncoperat(const definefunc* f);
-  static const std::vector<Item_>* getfuncargs(const definefunc* f);
+  static std::string_view isfunc_near_or_far(const definefunc* f) {
+    return f && f->_dist == 1 ? "near" : "far";
+  }
+  static std::string_view getfuncoperat(const definefunc* f) {
+    return f ? std::string_view(f->_operator) : std::string_view();
+  }
+  static const std::vector<Item_>* getfuncargs(const definefunc* f) {
+    return f ? &f->_Args : nullptr;
+  }
   // The type a name yields: variable type, return type, built-in type, or "# #". The text
   // lives as long as the translator.
   const std::string& getfuncreturn(const std::string& name) const;

@@ -568,8 +568,6 @@ const std::vector<Item_>* Translator::getfuncargs(const std::string& name) const
   return getfuncargs(FuncList.firstNamed(name));
 }
 
-bool Translator::isfuncdefined(const definefunc* f) { return f && f->_defined; }
-
 bool Translator::isfuncimport(const definefunc* f) { return f && contains(f->_decltype, "import"); }
 
 bool Translator::isfuncinterrupt(const definefunc* f) {
@@ -578,18 +576,6 @@ bool Translator::isfuncinterrupt(const definefunc* f) {
 
 int Translator::getisr_push_ax(const definefunc* f) {
   return f && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
-}
-
-std::string_view Translator::isfunc_near_or_far(const definefunc* f) {
-  return f && f->_dist == 1 ? "near" : "far";
-}
-
-std::string_view Translator::getfuncoperat(const definefunc* f) {
-  return f ? std::string_view(f->_operator) : std::string_view();
-}
-
-const std::vector<Item_>* Translator::getfuncargs(const definefunc* f) {
-  return f ? &f->_Args : nullptr;
 }
 
 const std::string& Translator::getfuncreturn(const std::string& name) const {

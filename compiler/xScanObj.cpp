@@ -607,16 +607,11 @@ const bool kCanPickBlocks = [] {
 
 }  // namespace
 
-void pickStatementWords(const char* p, const char* end, StatementWords& out) {
-  out.count = 0;
-  out.end = nullptr;
-  const char* word = nullptr;  // the start of a word that runs up to p, when one does
-#if defined(__x86_64__)
-  if (kCanPickBlocks) {
-    p = pickBlocks(p, end, out, word);
-    if (!p) return;
-  }
-#endif
+namespace {
+
+// The byte loop: the words from p on, of which the first one began at `word` when that is
+// given.
+void pickBytes(const char* p, const char* end, StatementWords& out, const char* word) {
   if (word) {
     while (p < end && kPick[byteAt(p)] == kPickWord) ++p;
     addWord(out, word, p);
@@ -648,6 +643,27 @@ void pickStatementWords(const char* p, const char* end, StatementWords& out) {
         return;  // Ctrl-Z (kPick sends no other byte here): the end of the text
     }
   }
+}
+
+}  // namespace
+
+void pickStatementWords(const char* p, const char* end, StatementWords& out) {
+  out.count = 0;
+  out.end = nullptr;
+  const char* word = nullptr;  // the start of a word that runs up to p, when one does
+#if defined(__x86_64__)
+  if (kCanPickBlocks) {
+    p = pickBlocks(p, end, out, word);
+    if (!p) return;
+  }
+#endif
+  pickBytes(p, end, out, word);
+}
+
+void pickStatementWordsBytewise(const char* p, const char* end, StatementWords& out) {
+  out.count = 0;
+  out.end = nullptr;
+  pickBytes(p, end, out, nullptr);
 }
 
 void Translator::xTranslate() {

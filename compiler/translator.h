@@ -543,11 +543,27 @@ class Translator {
   const std::vector<Item_>* getfuncargs(const std::string& name) const;
   // The queries above on the function's entry (FuncList.firstNamed; nullptr for an unknown
   // name) found once, for a caller asking several of them about one function.
-  // Those that only read a field are inline.
   static bool isfuncdefined(const definefunc* f) { return f && f->_defined; }
-  static bool isfuncimport(const definefunc* f);
-  static bool isfuncinterrupt(const definefunc* f);
-  static int getisr_push_ax(const definefunc* f);
+  static bool isfuncimport(const definefunc* f) {
+    return f && qualifiersHold(f->_decltype, "import");
+  }
+  static bool isfuncinterrupt(const definefunc* f) {
+    return f && qualifiersHold(f->_decltype, "interrupt");
+  }
+  static int getisr_push_ax(const definefunc* f) {
+    return f && qualifiersHold(f->_decltype, "interrupt nopax") ? 1 : 0;
+  }
+  // The qualifier text holds the part (not empty). A text shorter than the part cannot: most
+  // qualifier texts are "" or " nopax". The others are a few characters longer than the part
+  // at most, so its places are tried in a loop of their own rather than by a library search.
+  static bool qualifiersHold(const std::string& text, std::string_view part) {
+    if (text.size() < part.size()) return false;
+    const char* const t = text.data();
+    for (size_t at = 0, last = text.size() - part.size(); at <= last; ++at) {
+      if (t[at] == part[0] && std::memcmp(t + at, part.data(), part.size()) == 0) return true;
+    }
+    return false;
+  }
   static std::string_view isfunc_near_or_far(const definefunc* f) {
     return f && f->_dist == 1 ? "near" : "far";
   }

@@ -163,17 +163,6 @@ const std::string kNoText;
 const std::string kWordBytes = "2";  // the size of a stack word
 const std::string kNoType = "# #";  // what getfuncreturn gives for a name that yields none
 
-// The part (not empty) is in the text. A text shorter than the part cannot hold it: most
-// qualifier texts are "" or " nopax". The others are a few characters longer than the part
-// at most, so the places are tried in a loop of their own rather than by a library search.
-bool contains(const std::string& text, std::string_view part) {
-  if (text.size() < part.size()) return false;
-  const char* const t = text.data();
-  for (size_t at = 0, last = text.size() - part.size(); at <= last; ++at) {
-    if (t[at] == part[0] && std::memcmp(t + at, part.data(), part.size()) == 0) return true;
-  }
-  return false;
-}
 
 
 // A name's hash as prefetchNames keeps it: the tables that may hold the name are marked in
@@ -252,7 +241,7 @@ Translator::definefunc::definefunc(std::string name, std::string operat, int dis
       _return(ret),
       _decltype(decltype_),
       _dist(dist),
-      _defined(contains(decltype_, "import")) {}
+      _defined(qualifiersHold(decltype_, "import")) {}
 
 Translator::definefunc::definefunc(std::string_view name, std::string operat, int dist,
                                    SharedText decltype_, SharedText ret,
@@ -263,7 +252,7 @@ Translator::definefunc::definefunc(std::string_view name, std::string operat, in
       _return(ret),
       _decltype(decltype_),
       _dist(dist),
-      _defined(contains(decltype_, "import")) {}
+      _defined(qualifiersHold(decltype_, "import")) {}
 
 void Translator::Initlists() {
   for (const TypeRow& t : kTypes) TypeList.emplace_back(t.name, t.bytes);
@@ -566,16 +555,6 @@ std::string Translator::getfuncoperat(const std::string& name) const {
 
 const std::vector<Item_>* Translator::getfuncargs(const std::string& name) const {
   return getfuncargs(FuncList.firstNamed(name));
-}
-
-bool Translator::isfuncimport(const definefunc* f) { return f && contains(f->_decltype, "import"); }
-
-bool Translator::isfuncinterrupt(const definefunc* f) {
-  return f && contains(f->_decltype, "interrupt");
-}
-
-int Translator::getisr_push_ax(const definefunc* f) {
-  return f && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
 }
 
 const std::string& Translator::getfuncreturn(const std::string& name) const {

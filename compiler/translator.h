@@ -484,8 +484,24 @@ class Translator {
   // The type's size text; "" for no type; "1" reads "2" inside a function (stack words).
   // The text lives as long as the type table is not changed.
   const std::string& gettypebyte(const std::string& type) const;
-  // The type entry of the name, or none; and the size text gettypebyte gives for an entry.
-  const definetype* typeEntry(const std::string& name) const;
+  // The type entry of the name, or none (inline, told as istype tells it); and the size text
+  // gettypebyte gives for an entry.
+  const definetype* typeEntry(const std::string& name) const {
+    if (TypeList.size() != kFixedTypeCount) return typeEntryWalk(name);
+    switch (name.size()) {
+      case 3:
+        return fixedTypeEntry(1, name, "int");
+      case 4:
+        return name[0] == 'c' ? fixedTypeEntry(0, name, "char") : fixedTypeEntry(2, name, "lint");
+      case 5:
+        return name[0] == 'f' ? fixedTypeEntry(3, name, "float") : fixedTypeEntry(6, name, "point");
+      case 6:
+        return name[0] == 'd' ? fixedTypeEntry(4, name, "dfloat")
+                              : fixedTypeEntry(5, name, "lfloat");
+      default:
+        return nullptr;
+    }
+  }
   const std::string& typebyteOf(const definetype& t) const;
   // The name is a variable: visible, or any entry at program level.
   bool isvar(const std::string& name) const;
@@ -636,6 +652,14 @@ class Translator {
   }
   // istype by a walk of the table, for a table that is not the seven types.
   bool istypeWalk(const std::string& name) const;
+  // The same for typeEntry.
+  template <size_t N>
+  const definetype* fixedTypeEntry(size_t at, const std::string& name,
+                                   const char (&text)[N]) const {
+    if (!textIs(name, text)) return nullptr;
+    return textIs(TypeList[at]._name, text) ? &TypeList[at] : typeEntryWalk(name);
+  }
+  const definetype* typeEntryWalk(const std::string& name) const;
 
  public:
 

@@ -291,8 +291,8 @@ bool Translator::istypeWalk(const std::string& name) const {
   return findType(TypeList.entries(), name) != nullptr;
 }
 
-const Translator::definetype* Translator::typeEntry(const std::string& name) const {
-  return findType(TypeList.entries(), name);
+const Translator::definetype* Translator::typeEntryWalk(const std::string& name) const {
+  return walkTypes(TypeList.entries(), name);
 }
 
 const std::string& Translator::typebyteOf(const definetype& t) const {

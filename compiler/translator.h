@@ -553,8 +553,24 @@ class Translator {
   // The type's size text; "" for no type; "1" reads "2" inside a function (stack words).
   // The text lives as long as the type table is not changed.
   const std::string& gettypebyte(const std::string& type) const;
-  // The type entry of the name, or none; and the size text gettypebyte gives for an entry.
-  const definetype* typeEntry(const std::string& name) const;
+  // The type entry of the name, or none (inline, told as istype tells it); and the size text
+  // gettypebyte gives for an entry.
+  const definetype* typeEntry(const std::string& name) const {
+    if (TypeList.size() != kFixedTypeCount) return typeEntryWalk(name);
+    switch (name.size()) {
+      case 3:
+        return fixedTypeEntry(1, name, "int");
+      case 4:
+        return name[0] == 'c' ? fixedTypeEntry(0, name, "char") : fixedTypeEntry(2, name, "lint");
+      case 5:
+        return name[0] == 'f' ? fixedTypeEntry(3, name, "float") : fixedTypeEntry(6, name, "point");
+      case 6:
+        return name[0] == 'd' ? fixedTypeEntry(4, name, "dfloat")
+                              : fixedTypeEntry(5, name, "lfloat");
+      default:
+        return nullptr;
+    }
+  }
   const std::string& typebyteOf(const definetype& t) const;
   // The name is a variable: visible, or any entry at program level.
   bool isvar(const std::string& name) const;
@@ -612,13 +628,36 @@ class Translator {
   const std::vector<Item_>* getfuncargs(const std::string& name) const;
   // The queries above on the function's entry (FuncList.firstNamed; nullptr for an unknown
   // name) found once, for a caller asking several of them about one function.
-  static bool isfuncdefined(const definefunc* f);
-  static bool isfuncimport(const definefunc* f);
-  static bool isfuncinterrupt(const definefunc* f);
-  static int getisr_push_ax(const definefunc* f);
-  static std::string_view isfunc_near_or_far(const definefunc* f);
-  static std::string_view getfuncoperat(const definefunc* f);
-  static const std::vector<Item_>* getfuncargs(const definefunc* f);
+  static bool isfuncdefined(const definefunc* f) { return f && f->_defined; }
+  static bool isfuncimport(const definefunc* f) {
+    return f && qualifiersHold(f->_decltype, "import");
+  }
+  static bool isfuncinterrupt(const definefunc* f) {
+    return f && qualifiersHold(f->_decltype, "interrupt");
+  }
+  static int getisr_push_ax(const definefunc* f) {
+    return f && qualifiersHold(f->_decltype, "interrupt nopax") ? 1 : 0;
+  }
+  // The qualifier text holds the part (not empty). A text shorter than the part cannot: most
+  // qualifier texts are "" or " nopax". The others are a few characters longer than the part
+  // at most, so its places are tried in a loop of their own rather than by a library search.
+  static bool qualifiersHold(const std::string& text, std::string_view part) {
+    if (text.size() < part.size()) return false;
+    const char* const t = text.data();
+    for (size_t at = 0, last = text.size() - part.size(); at <= last; ++at) {
+      if (t[at] == part[0] && std::memcmp(t + at, part.data(), part.size()) == 0) return true;
+    }
+    return false;
+  }
+  static std::string_view isfunc_near_or_far(const definefunc* f) {
+    return f && f->_dist == 1 ? "near" : "far";
+  }
+  static std::string_view getfuncoperat(const definefunc* f) {
+    return f ? std::string_view(f->_operator) : std::string_view();
+  }
+  static const std::vector<Item_>* getfuncargs(const definefunc* f) {
+    return f ? &f->_Args : nullptr;
+  }
   // The type a name yields: variable type, return type, built-in type, or "# #". The text
   // lives as long as the translator.
   const std::string& getfuncreturn(const std::string& name) const;
@@ -628,10 +667,15 @@ class Translator {
   std::string getfuncargbytes(const std::string& name) const;
   // getfuncargbytes as a number.
   long funcargbytes(const std::string& name) const;
-  // Marks every function of the name defined.
-  void setfuncdefined(const std::string& name);
+  // Marks every function of the name defined. Inline, as setfuncused: the name was mostly
+  // just looked up, and its kept answer gives its first entry at once.
+  void setfuncdefined(const std::string& name) {
+    FuncList.forEachNamed(name, [](definefunc& f) { f._defined = true; });
+  }
   // Marks every function of the name used (called).
-  void setfuncused(const std::string& name);
+  void setfuncused(const std::string& name) {
+    FuncList.forEachNamed(name, [](definefunc& f) { f._used = true; });
+  }
   // The name may be declared as a "var" or a "func" (kind).
   bool isnameallowed(const std::string& name, const std::string& kind) const;
   // The token is one of the twenty punctuation tokens.
@@ -677,6 +721,14 @@ class Translator {
   }
   // istype by a walk of the table, for a table that is not the seven types.
   bool istypeWalk(const std::string& name) const;
+  // The same for typeEntry.
+  template <size_t N>
+  const definetype* fixedTypeEntry(size_t at, const std::string& name,
+                                   const char (&text)[N]) const {
+    if (!textIs(name, text)) return nullptr;
+    return textIs(TypeList[at]._name, text) ? &TypeList[at] : typeEntryWalk(name);
+  }
+  const definetype* typeEntryWalk(const std::string& name) const;
 
  public:
 

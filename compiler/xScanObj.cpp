@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
+
 #include "compiler/translator.h"
 
 namespace zuv {
@@ -479,9 +483,139 @@ constexpr std::array<PickClass, 256> kPick = [] {
   return pick;
 }();
 
-void pickStatementWords(const char* p, const char* end, StatementWords& out) {
-  out.count = 0;
-  out.end = nullptr;
+namespace {
+
+void addWord(StatementWords& out, const char* s, const char* e) {
+  if (out.count < StatementWords::kMax) out.words[out.count++] = {s, static_cast<size_t>(e - s)};
+}
+
+// Just past the quote or apostrophe `close` that ends the text starting at p; end when it
+// does not end before end, none at a Ctrl-Z (the end of the text).
+const char* pastText(const char* p, const char* end, char close) {
+  while (p < end && *p != close) {
+    if (byteAt(p) == kCtrlZ) return nullptr;
+    ++p;
+  }
+  return p < end ? p + 1 : p;
+}
+
+#if defined(__x86_64__)
+// A set of bytes told by their two halves: c is in the set when lows[c & 15] & highs[c >> 4]
+// is not zero. Each bit stands for one value of the high half that bytes of the set have,
+// so a set whose bytes have at most eight such values is told exactly.
+struct NibbleSet {
+  alignas(16) std::array<unsigned char, 16> lows{};
+  alignas(16) std::array<unsigned char, 16> highs{};
+  bool exact = true;
+};
+template <class InSet>
+constexpr NibbleSet nibbleSet(InSet inSet) {
+  NibbleSet s;
+  int bit = 0;
+  for (int high = 0; high < 16; ++high) {
+    bool any = false;
+    for (int low = 0; low < 16; ++low) any = any || inSet(high * 16 + low);
+    if (!any) continue;
+    if (bit == 8) {
+      s.exact = false;
+      break;
+    }
+    s.highs[high] = static_cast<unsigned char>(1 << bit);
+    for (int low = 0; low < 16; ++low) {
+      if (inSet(high * 16 + low)) s.lows[low] |= static_cast<unsigned char>(1 << bit);
+    }
+    ++bit;
+  }
+  return s;
+}
+constexpr NibbleSet kNoWordBytes = nibbleSet([](int c) { return kPick[c] != kPickWord; });
+constexpr NibbleSet kOtherBytes = nibbleSet([](int c) { return kPick[c] == kPickOther; });
+static_assert(kNoWordBytes.exact && kOtherBytes.exact);
+
+// The bits of the bytes among the 16 halves given that are not in the set, bit k for byte k.
+[[gnu::target("ssse3"), gnu::always_inline]] inline unsigned notIn(const NibbleSet& set,
+                                                                  __m128i lows, __m128i highs) {
+  const auto* lowBits = reinterpret_cast<const __m128i*>(set.lows.data());
+  const auto* highBits = reinterpret_cast<const __m128i*>(set.highs.data());
+  const __m128i l = _mm_shuffle_epi8(_mm_load_si128(lowBits), lows);
+  const __m128i h = _mm_shuffle_epi8(_mm_load_si128(highBits), highs);
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(l, h), _mm_setzero_si128())));
+}
+
+// pickStatementWords sixteen bytes at a time while they lie before end: each block's bytes are
+// told by two table look-ups per set (a byte instruction each for sixteen bytes), and the
+// words are the runs of word bits before the first byte that does more (kPickOther's); a
+// word at a block's end is carried on in `word`. Gives where the bytes left start, or none
+// when the statement or the text has ended.
+[[gnu::target("ssse3")]] const char* pickBlocks(const char* p, const char* end,
+                                                StatementWords& out, const char*& word) {
+  const __m128i halfMask = _mm_set1_epi8(0x0F);
+  while (end - p >= 16) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i lows = _mm_and_si128(b, halfMask);
+    const __m128i highs = _mm_and_si128(_mm_srli_epi16(b, 4), halfMask);
+    const unsigned words = notIn(kNoWordBytes, lows, highs);
+    const unsigned others = ~notIn(kOtherBytes, lows, highs) & 0xFFFFu;
+    const unsigned first = others ? static_cast<unsigned>(std::countr_zero(others)) : 16;
+    unsigned w = words & ((1u << first) - 1);
+    if (word) {
+      const auto e = static_cast<unsigned>(std::countr_zero(~w));
+      if (e == 16) {
+        p += 16;
+        continue;
+      }
+      addWord(out, word, p + e);
+      word = nullptr;
+      w &= ~0u << e;
+    }
+    while (w) {
+      // Adding the lowest bit of a run clears the run and sets the bit just above it.
+      const auto s = static_cast<unsigned>(std::countr_zero(w));
+      const unsigned past = w + (w & (0u - w));
+      const auto e = static_cast<unsigned>(std::countr_zero(past));
+      if (e == 16) {  // only without a byte that does more in the block
+        word = p + s;
+        break;
+      }
+      addWord(out, p + s, p + e);
+      w &= past;
+    }
+    if (first == 16) {
+      p += 16;
+      continue;
+    }
+    p += first;
+    const unsigned char c = byteAt(p++);
+    if (kBytes.plain[c] == kTerminatorByte) {
+      out.end = p;
+      return nullptr;
+    }
+    if (c == kCtrlZ) return nullptr;
+    p = pastText(p, end, static_cast<char>(c));
+    if (!p) return nullptr;
+  }
+  return p;
+}
+
+// The processor has the byte shuffle pickBlocks needs: asked once, when the program starts.
+const bool kCanPickBlocks = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("ssse3") != 0;
+}();
+#endif
+
+}  // namespace
+
+namespace {
+
+// The byte loop: the words from p on, of which the first one began at `word` when that is
+// given.
+void pickBytes(const char* p, const char* end, StatementWords& out, const char* word) {
+  if (word) {
+    while (p < end && kPick[byteAt(p)] == kPickWord) ++p;
+    addWord(out, word, p);
+  }
   for (;;) {
     while (p < end && kPick[byteAt(p)] == kPickPast) ++p;
     if (p >= end) return;
@@ -490,9 +624,7 @@ void pickStatementWords(const char* p, const char* end, StatementWords& out) {
       const char* s = p;
       while (++p < end && kPick[byteAt(p)] == kPickWord) {
       }
-      if (out.count < StatementWords::kMax) {
-        out.words[out.count++] = {s, static_cast<size_t>(p - s)};
-      }
+      addWord(out, s, p);
       continue;
     }
     ++p;
@@ -501,21 +633,37 @@ void pickStatementWords(const char* p, const char* end, StatementWords& out) {
         out.end = p;
         return;
       case kQuoteByte:
-      case kApostropheByte: {
+      case kApostropheByte:
         // The text up to the closing quote or apostrophe is no word; a doubled quote is
         // taken as two strings, which ends them at the same place.
-        const char close = static_cast<char>(c);
-        while (p < end && *p != close) {
-          if (byteAt(p) == kCtrlZ) return;
-          ++p;
-        }
-        if (p < end) ++p;
+        p = pastText(p, end, static_cast<char>(c));
+        if (!p) return;
         break;
-      }
       default:
         return;  // Ctrl-Z (kPick sends no other byte here): the end of the text
     }
   }
+}
+
+}  // namespace
+
+void pickStatementWords(const char* p, const char* end, StatementWords& out) {
+  out.count = 0;
+  out.end = nullptr;
+  const char* word = nullptr;  // the start of a word that runs up to p, when one does
+#if defined(__x86_64__)
+  if (kCanPickBlocks) {
+    p = pickBlocks(p, end, out, word);
+    if (!p) return;
+  }
+#endif
+  pickBytes(p, end, out, word);
+}
+
+void pickStatementWordsBytewise(const char* p, const char* end, StatementWords& out) {
+  out.count = 0;
+  out.end = nullptr;
+  pickBytes(p, end, out, nullptr);
 }
 
 void Translator::xTranslate() {

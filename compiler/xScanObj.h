@@ -49,6 +49,9 @@ struct StatementWords {
 
 // Picks the words of the statement that starts at p, reading no byte at or after end.
 void pickStatementWords(const char* p, const char* end, StatementWords& out);
+// The same one byte at a time, as pickStatementWords does where it cannot take sixteen bytes
+// at once (near the end, or without the processor's byte shuffle): for comparison.
+void pickStatementWordsBytewise(const char* p, const char* end, StatementWords& out);
 
 // Records the first error of a compile with the position of the file being read.
 [[gnu::cold]] void SetError(ErrorState& err, const fileobj* current, const std::string& message,

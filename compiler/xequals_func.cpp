@@ -53,7 +53,10 @@ const ParamRow* paramRow(std::string_view type) {
     case 6: at = type[0] == 'd' ? 4 : 5; break;        // dfloat, lfloat
     default: return nullptr;
   }
-  return kParams[at].type == type ? &kParams[at] : nullptr;
+  const std::string_view row = kParams[at].type;
+  return row.size() == type.size() && symtab_detail::sameText(row.data(), type.data(), row.size())
+             ? &kParams[at]
+             : nullptr;
 }
 
 // The empty text, for the kind and the size of entries that have none.
@@ -91,6 +94,16 @@ const std::array<SharedText, 8>& sharedQualifiers() {
     return made;
   }();
   return shared;
+}
+
+// "_" and the name, made in one copy when it is short.
+std::string underscored(const std::string& name) {
+  const size_t n = name.size();
+  if (n >= 15) return "_" + name;
+  char text[32];  // 16 are used; the warnings cannot tell that the name fits in 15
+  text[0] = '_';
+  copyShort(text + 1, name.data(), n);
+  return std::string(text, n + 1);
 }
 
 // A scope no function has: an entry visible there belongs to no function.
@@ -206,7 +219,7 @@ void Translator::prototypeSteps(std::vector<Item_>& args) {
   // An error in the list does not stop the steps; the first error recorded is reported.
   parseargs(i + 3, args, 'h');
   declareargs(args, name, dist);
-  std::string label = clean ? name : "_" + name;
+  std::string label = clean ? name : underscored(name);
   if (isfunc(name, label) || isvar(name) || isvar(label)) {
     SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
     return;
@@ -227,16 +240,25 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
       if (args.empty()) args.push_back(Item_{"_none"});
       break;
     }
-    if (!istype(Codeat(j + 1)) || !isnameallowed(Codeat(j + 2), kVarKind)) {
+    const std::string& type = Codeat(j + 1);
+    const std::string& param = Codeat(j + 2);
+    if (!istype(type) || !isnameallowed(param, kVarKind)) {
       SetError(std::string(msg::kGeneral), kErrGeneral);
       return;
     }
-    const std::string& type = Codeat(j + 1);
-    const std::string& param = Codeat(j + 2);
-    // The item is made in its place in the list.
+    // The item is made in its place in the list, in one copy when it is short.
     std::string& item = args.emplace_back()._Item;
-    item.reserve(type.size() + 1 + param.size());
-    item.append(type).append(1, ' ').append(param);
+    const size_t size = type.size() + 1 + param.size();
+    if (size <= 15) {
+      char text[32];  // 15 are used; the warnings cannot tell that the pieces fit in 16
+      copyShort(text, type.data(), type.size());
+      copyShort(text + type.size() + 1, param.data(), param.size());
+      text[type.size()] = ' ';
+      item.assign(text, size);
+    } else {
+      item.reserve(size);
+      item.append(type).append(1, ' ').append(param);
+    }
     if (!stepOverParameter(j)) return;
   }
   if (mode != 'h') return;
@@ -247,15 +269,16 @@ void Translator::parseargs(int first, std::vector<Item_>& args, char mode) {
   // are read as those tokens. An empty list's one item "_none" is asked about as a name.
   const bool none = args.size() == 1 && textIs(args[0]._Item, "_none");
   const int count = none ? 1 : static_cast<int>(args.size());
+  const Item_* const code = Code.data();
   for (int k = 0; k < count; ++k) {
-    const std::string& name = none ? args[0]._Item : Code[first + 1 + 3 * k]._Item;
-    int same = 0;
-    for (int m = 0; m < count; ++m) {
-      if ((none ? args[0]._Item : Code[first + 1 + 3 * m]._Item) == name) ++same;
+    const std::string& name = none ? args[0]._Item : code[first + 1 + 3 * k]._Item;
+    bool twice = false;
+    for (int m = 0; m < count && !twice; ++m) {
+      twice = m != k && code[first + 1 + 3 * m]._Item == name;
     }
     // Asked without the kept answers, which stay those of the current scope.
     const bool taken = VarList.firstVisibleOnce(name, kOutsideScope) != nullptr;
-    if (same > 1 || taken) {
+    if (twice || taken) {
       SetError(msg::kDuplicate + quoted(name), kErrDuplicate);
       return;
     }
@@ -298,9 +321,10 @@ bool Translator::parametersAre(int first, const std::vector<Item_>& prototype) {
     if (same) {
       const std::string_view item =
           k < prototype.size() ? std::string_view(prototype[k]._Item) : std::string_view();
-      same = item.size() == type.size() + 1 + param.size() &&
-             item.substr(0, type.size()) == type && item[type.size()] == ' ' &&
-             item.substr(type.size() + 1) == param;
+      // Compared inline: both texts are short.
+      same = item.size() == type.size() + 1 + param.size() && item[type.size()] == ' ' &&
+             symtab_detail::sameText(item.data(), type.data(), type.size()) &&
+             symtab_detail::sameText(item.data() + type.size() + 1, param.data(), param.size());
     }
     ++k;
     if (!stepOverParameter(j)) return false;
@@ -324,7 +348,7 @@ void Translator::declareargs(const std::vector<Item_>& args, const std::string& 
     // is sizekeyword's.
     char text[32];
     const std::string_view head = row->head;
-    std::memcpy(text, head.data(), head.size());
+    copyShort(text, head.data(), head.size());
     char* end = std::to_chars(text + head.size(), text + sizeof text - 1, offset).ptr;
     *end++ = ']';
     const std::string_view operand(text, static_cast<size_t>(end - text));
@@ -418,7 +442,7 @@ void Translator::definitionSteps(std::vector<Item_>& args) {
       SetError(functionMessage(name, msg::kMustHavePrototype), kErrFuncNeedsPrototype);
       return;
     }
-    if (getfuncreturn(name) != Codeat(0)) {
+    if (!symtab_detail::sameString(getfuncreturn(name), Codeat(0))) {
       SetError(functionMessage(name, msg::kDoesNotMach), kErrFuncMismatch);
       return;
     }

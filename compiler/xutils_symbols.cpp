@@ -103,6 +103,16 @@ constexpr std::array<bool, 256> kSymbolChar = [] {
   return symbol;
 }();
 
+// What isnameallowed looks for in every character of a name: "." or "|" (never in a name),
+// and the operator characters (only in a function's name).
+constexpr unsigned char kDotOrBar = 1, kOperatorChar = 2;
+constexpr std::array<unsigned char, 256> kNameCharMarks = [] {
+  std::array<unsigned char, 256> marks{};
+  for (const char c : {'.', '|'}) marks[static_cast<unsigned char>(c)] = kDotOrBar;
+  for (const char c : {'+', '-', '*', '/', '%'}) marks[static_cast<unsigned char>(c)] = kOperatorChar;
+  return marks;
+}();
+
 // The texts are the same (an inline comparison for the short names and keywords).
 bool sameView(std::string_view a, std::string_view b) {
   return a.size() == b.size() && symtab_detail::sameText(a.data(), b.data(), a.size());
@@ -154,11 +164,6 @@ const std::string kNoText;
 const std::string kWordBytes = "2";  // the size of a stack word
 const std::string kNoType = "# #";  // what getfuncreturn gives for a name that yields none
 
-// A text shorter than the part cannot hold it: most qualifier texts are "" or " nopax", told
-// by their length alone.
-bool contains(const std::string& text, std::string_view part) {
-  return text.size() >= part.size() && text.find(part) != std::string::npos;
-}
 
 
 // A name's hash as prefetchNames keeps it: the tables that may hold the name are marked in
@@ -306,7 +311,7 @@ Translator::definefunc::definefunc(std::string name, std::string operat, int dis
       _return(ret),
       _decltype(decltype_),
       _dist(dist),
-      _defined(contains(decltype_, "import")) {}
+      _defined(qualifiersHold(decltype_, "import")) {}
 
 Translator::definefunc::definefunc(std::string_view name, std::string operat, int dist,
                                    SharedText decltype_, SharedText ret,
@@ -317,7 +322,7 @@ Translator::definefunc::definefunc(std::string_view name, std::string operat, in
       _return(ret),
       _decltype(decltype_),
       _dist(dist),
-      _defined(contains(decltype_, "import")) {}
+      _defined(qualifiersHold(decltype_, "import")) {}
 
 void Translator::Initlists() {
   for (const TypeRow& t : kTypes) TypeList.emplace_back(t.name, t.bytes);
@@ -356,8 +361,8 @@ bool Translator::istypeWalk(const std::string& name) const {
   return findType(TypeList.entries(), name) != nullptr;
 }
 
-const Translator::definetype* Translator::typeEntry(const std::string& name) const {
-  return findType(TypeList.entries(), name);
+const Translator::definetype* Translator::typeEntryWalk(const std::string& name) const {
+  return walkTypes(TypeList.entries(), name);
 }
 
 const std::string& Translator::typebyteOf(const definetype& t) const {
@@ -622,30 +627,6 @@ const std::vector<Item_>* Translator::getfuncargs(const std::string& name) const
   return getfuncargs(FuncList.firstNamed(name));
 }
 
-bool Translator::isfuncdefined(const definefunc* f) { return f && f->_defined; }
-
-bool Translator::isfuncimport(const definefunc* f) { return f && contains(f->_decltype, "import"); }
-
-bool Translator::isfuncinterrupt(const definefunc* f) {
-  return f && contains(f->_decltype, "interrupt");
-}
-
-int Translator::getisr_push_ax(const definefunc* f) {
-  return f && contains(f->_decltype, "interrupt nopax") ? 1 : 0;
-}
-
-std::string_view Translator::isfunc_near_or_far(const definefunc* f) {
-  return f && f->_dist == 1 ? "near" : "far";
-}
-
-std::string_view Translator::getfuncoperat(const definefunc* f) {
-  return f ? std::string_view(f->_operator) : std::string_view();
-}
-
-const std::vector<Item_>* Translator::getfuncargs(const definefunc* f) {
-  return f ? &f->_Args : nullptr;
-}
-
 const std::string& Translator::getfuncreturn(const std::string& name) const {
   if (const definevar* const v = visiblevar(name); isvar(name, v)) return vartypeOf(v);
   if (const definefunc* f = FuncList.firstNamed(name)) return f->_return;
@@ -679,14 +660,6 @@ long Translator::funcargbytes(const std::string& name) const {
   return total;
 }
 
-void Translator::setfuncdefined(const std::string& name) {
-  FuncList.forEachNamed(name, [](definefunc& f) { f._defined = true; });
-}
-
-void Translator::setfuncused(const std::string& name) {
-  FuncList.forEachNamed(name, [](definefunc& f) { f._used = true; });
-}
-
 bool Translator::issymbol(const std::string& token) {
   // Every symbol is one character long: its character is looked up in the set of theirs.
   return token.size() == 1 && kSymbolChar[static_cast<unsigned char>(token[0])];
@@ -700,20 +673,11 @@ bool Translator::isnameallowed(const std::string& name, const std::string& kind)
   if (name.empty()) return false;
   const char first = name[0];
   if (first >= '0' && first <= '9') return false;
-  bool dotOrBar = false, operatorChar = false;
-  for (const char c : name) {
-    switch (c) {
-      case '.': case '|':
-        dotOrBar = true;
-        break;
-      case '+': case '-': case '*': case '/': case '%':
-        operatorChar = true;
-        break;
-      default:
-        break;
-    }
-  }
-  if (dotOrBar) return false;
+  // The marks of every character gathered without a branch per character.
+  unsigned char marks = 0;
+  for (const char c : name) marks |= kNameCharMarks[static_cast<unsigned char>(c)];
+  if (marks & kDotOrBar) return false;
+  const bool operatorChar = marks & kOperatorChar;
   if (first == '-' && isdec(name)) return false;
   if (kReservedFirst[static_cast<unsigned char>(first)] &&
       std::any_of(kReserved.begin(), kReserved.end(),

@@ -227,6 +227,26 @@ TEST_F(Definitions, QualifierTextOfEveryCombination) {
   }
 }
 
+// A prototype keeps "TYPE NAME" for each parameter, for short and long items alike.
+TEST_F(Definitions, PrototypeKeepsEachParameterAsTypeAndName) {
+  run({"none f ( char c , dfloat abcdefgh , dfloat abcdefghi , lfloat a_long_parameter_name ) ;"});
+  ASSERT_FALSE(t.Error());
+  const std::vector<Item_> want{Item_{"char c"}, Item_{"dfloat abcdefgh"},
+                                Item_{"dfloat abcdefghi"}, Item_{"lfloat a_long_parameter_name"}};
+  EXPECT_TRUE(Translator::comparecollection(t.FuncList.back()._Args, want));
+}
+
+// A function's label is its name after "_", for names of every length.
+TEST_F(Definitions, LabelIsTheNameAfterAnUnderscore) {
+  for (const std::string name : {"f", "abcdefghijklmn", "abcdefghijklmno", "a_function_with_a_long_name"}) {
+    SCOPED_TRACE(name);
+    run({("none " + name + " ( ) ;").c_str()});
+    ASSERT_FALSE(t.Error());
+    EXPECT_EQ(t.FuncList.back()._name, name);
+    EXPECT_EQ(t.FuncList.back()._operator, "_" + name);
+  }
+}
+
 TEST_F(Definitions, DifferentFunctionsMayShareAParameterName) {
   run({"none f ( int a ) ;", "none g ( lint a ) ;", "none f ( int a ) {"});
   EXPECT_EQ(t.getvartype("a"), "int");

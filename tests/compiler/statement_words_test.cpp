@@ -21,9 +21,13 @@ struct Picked {
   bool operator==(const Picked&) const = default;
 };
 
-Picked pick(const char* p, const char* end) {
+// The picker and its byte loop alone: both give the same words by the same rules.
+using Picker = void (*)(const char*, const char*, StatementWords&);
+constexpr Picker kPickers[] = {pickStatementWords, pickStatementWordsBytewise};
+
+Picked pick(const char* p, const char* end, Picker picker = pickStatementWords) {
   StatementWords w;
-  pickStatementWords(p, end, w);
+  picker(p, end, w);
   Picked r;
   for (size_t k = 0; k < w.count; ++k) {
     // Every word lies inside the range it was picked from.
@@ -67,9 +71,9 @@ class GuardedText {
   char* begin_ = nullptr;
 };
 
-Picked pickExact(const std::string& text) {
+Picked pickExact(const std::string& text, Picker picker = pickStatementWords) {
   const GuardedText guarded(text);
-  return pick(guarded.begin(), guarded.end());
+  return pick(guarded.begin(), guarded.end(), picker);
 }
 
 struct WordsCase {
@@ -102,16 +106,31 @@ const std::vector<WordsCase>& wordsCases() {
       {"string_not_closed", "s = \"abc ;", {"s"}, -1},
       {"comment_not_closed", "a 'abc ;", {"a"}, -1},
       {"long_word", std::string(300, 'w') + " ;", {std::string(300, 'w')}, 302},
+      {"long_assignment",
+       "  variable_number_one = < variable_two + third_one > ;\n  next = 1 ;",
+       {"variable_number_one", "variable_two", "third_one"},
+       54},
+      {"string_over_a_block",
+       "call ( \"a string ; with { terminators } in it\" , arg ) ;",
+       {"call", "arg"},
+       56},
+      {"comment_over_a_block",
+       "first 'a comment that runs ; over { the block } ends' second ;",
+       {"first", "second"},
+       62},
+      {"ctrl_z_after_a_block", "a_word_of_twenty_bytes b \x1A c ;", {"a_word_of_twenty_bytes", "b"}, -1},
       {"empty", "", {}, -1},
   };
   return cases;
 }
 
 TEST(StatementWords, FindsTheWordsAndTheEndOfTheStatement) {
-  for (const WordsCase& c : wordsCases()) {
-    SCOPED_TRACE(c.name);
-    const Picked expected{c.words, c.end};
-    EXPECT_EQ(pickExact(c.text), expected);
+  for (const Picker picker : kPickers) {
+    for (const WordsCase& c : wordsCases()) {
+      SCOPED_TRACE(c.name);
+      const Picked expected{c.words, c.end};
+      EXPECT_EQ(pickExact(c.text, picker), expected);
+    }
   }
 }
 
@@ -139,6 +158,50 @@ TEST(StatementWords, EveryByteBetweenTwoWordsSplitsJoinsOrEnds) {
   }
 }
 
+// The same at every place in a longer text, so that the bytes lie anywhere in the blocks the
+// picker may take at once: blanks before the two words, blanks after them.
+TEST(StatementWords, EveryByteBetweenTwoWordsAnywhereInALongText) {
+  const std::string splitting = std::string("(),[]!<>&|=+*/%?~^#- \t\n\r");
+  for (const Picker picker : kPickers) {
+    for (size_t before = 0; before < 40; ++before) {
+      for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        SCOPED_TRACE(testing::Message() << "byte " << b << " after " << before << " blanks");
+        const std::string pair = std::string("ab") + c + "cd";
+        const std::string text = std::string(before, ' ') + pair + std::string(40, ' ');
+        Picked expected;
+        if (splitting.find(c) != std::string::npos) {
+          expected = {{"ab", "cd"}, -1};
+        } else if (c == ';' || c == '{' || c == '}') {
+          expected = {{"ab"}, static_cast<std::ptrdiff_t>(before) + 3};
+        } else if (c == '"' || c == '\'' || b == 0x1A) {
+          expected = {{"ab"}, -1};
+        } else {
+          expected = {{pair}, -1};
+        }
+        ASSERT_EQ(pickExact(text, picker), expected);
+      }
+    }
+  }
+}
+
+// Words of every length from every place: a word that runs over one block or several ends
+// where its first non-word byte is.
+TEST(StatementWords, WordsOfEveryLengthFromEveryPlace) {
+  for (const Picker picker : kPickers) {
+    for (size_t before = 0; before < 20; ++before) {
+      for (size_t length = 1; length < 50; ++length) {
+        SCOPED_TRACE(testing::Message() << length << " bytes after " << before << " blanks");
+        const std::string word(length, 'w');
+        const std::string text =
+            std::string(before, ' ') + word + " ( x ) ;" + std::string(20, ' ');
+        const Picked expected{{word, "x"}, static_cast<std::ptrdiff_t>(before + length + 8)};
+        ASSERT_EQ(pickExact(text, picker), expected);
+      }
+    }
+  }
+}
+
 TEST(StatementWords, KeepsTheFirstWordsOfALongStatementAndStillFindsItsEnd) {
   std::string text;
   std::vector<std::string> first;
@@ -149,30 +212,32 @@ TEST(StatementWords, KeepsTheFirstWordsOfALongStatementAndStillFindsItsEnd) {
   }
   text += "; next ;";
   const Picked expected{first, static_cast<std::ptrdiff_t>(text.size()) - 7};
-  EXPECT_EQ(pickExact(text), expected);
+  for (const Picker picker : kPickers) EXPECT_EQ(pickExact(text, picker), expected);
 }
 
 // Cut anywhere, a text gives what its first bytes alone give: the bytes at and after the end
 // are never read (the copy of the cut text ends before a page that faults, and in the longer
 // buffer the bytes after the cut would end the statement or add a word).
 TEST(StatementWords, NeverReadsAtOrPastTheEndItIsGiven) {
-  for (const WordsCase& c : wordsCases()) {
-    SCOPED_TRACE(c.name);
-    const std::string longer = c.text + "; after ;";
-    for (size_t cut = 0; cut <= c.text.size(); ++cut) {
-      SCOPED_TRACE(cut);
-      const std::string head = c.text.substr(0, cut);
-      const Picked alone = pickExact(head);
-      EXPECT_EQ(pick(longer.data(), longer.data() + cut), alone);
-      // The words of the cut text are the whole text's first ones, the last maybe cut short.
-      const Picked whole = pickExact(c.text);
-      if (alone.end >= 0) {
-        EXPECT_EQ(alone, whole);
-        continue;
-      }
-      ASSERT_LE(alone.words.size(), whole.words.size());
-      for (size_t k = 0; k < alone.words.size(); ++k) {
-        EXPECT_EQ(whole.words[k].compare(0, alone.words[k].size(), alone.words[k]), 0);
+  for (const Picker picker : kPickers) {
+    for (const WordsCase& c : wordsCases()) {
+      SCOPED_TRACE(c.name);
+      const std::string longer = c.text + "; after ;";
+      for (size_t cut = 0; cut <= c.text.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        const std::string head = c.text.substr(0, cut);
+        const Picked alone = pickExact(head, picker);
+        EXPECT_EQ(pick(longer.data(), longer.data() + cut, picker), alone);
+        // The words of the cut text are the whole text's first ones, the last maybe cut short.
+        const Picked whole = pickExact(c.text, picker);
+        if (alone.end >= 0) {
+          EXPECT_EQ(alone, whole);
+          continue;
+        }
+        ASSERT_LE(alone.words.size(), whole.words.size());
+        for (size_t k = 0; k < alone.words.size(); ++k) {
+          EXPECT_EQ(whole.words[k].compare(0, alone.words[k].size(), alone.words[k]), 0);
+        }
       }
     }
   }

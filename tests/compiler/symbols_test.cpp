@@ -314,6 +314,25 @@ TEST_F(Symbols, TypeEntriesByNameWithTheirSharedNames) {
   EXPECT_EQ(t.typebyteOf(*t.typeEntry("lfloat")), "10");
 }
 
+// In a table other than the seven types in their order, a type entry is still the first
+// entry of its name.
+TEST_F(Symbols, TypeEntriesOfOtherTables) {
+  t.TypeList.emplace_back("word8", "8");
+  t.TypeList.emplace_back("int", "4");
+  EXPECT_EQ(t.typeEntry("word8"), &t.TypeList[7]);
+  EXPECT_EQ(t.typeEntry("int"), &t.TypeList[1]);
+  EXPECT_EQ(t.typeEntry("none"), nullptr);
+  t.TypeList.clear();
+  for (const char* name : {"point", "lfloat", "dfloat", "float", "lint", "int", "char"}) {
+    t.TypeList.emplace_back(name, "2");
+  }
+  for (size_t i = 0; i < t.TypeList.size(); ++i) {
+    SCOPED_TRACE(t.TypeList[i]._name);
+    EXPECT_EQ(t.typeEntry(t.TypeList[i]._name), &t.TypeList[i]);
+  }
+  EXPECT_EQ(t.typeEntry("word8"), nullptr);
+}
+
 // Globals, imported globals and parameters take the type table's texts: the type and the
 // size read as declared (a char parameter's size is its program-level "1") and are the
 // table's own stored copies.

@@ -824,20 +824,23 @@ class Translator {
                                   const std::string& first, const std::string& second,
                                   const std::string& third);
   // The class index of token n for a comparison, which also knows one-character strings
-  // ("char") and pointer constants ("point").
-  int comparisonClass(int n);
-  // Variable, `name.type`, function or operation, "<": true and the class index when one
-  // applies.
-  bool classifyName(const std::string& token, int& cls);
-  // classifyName for a token without a visible entry (the caller found none): the steps
-  // after the variable's.
+  // ("char") and pointer constants ("point"). Inline into comparisonCode, its one caller,
+  // for both operands: a variable is classified there, the other tokens out of line.
+  [[gnu::always_inline]] inline int comparisonClass(int n);
+  // comparisonClass for any token but a name with a visible entry; `name` tells that the
+  // token is a name the caller found no entry for.
+  [[gnu::noinline]] int otherComparisonClass(int n, bool name);
+  // The class of a name without a visible entry for a comparison; error 120 when it has none.
+  int otherNameClass(const std::string& token);
+  // `name.type`, function or operation, "<" for a token without a visible entry (the caller
+  // found none): true and the class index when one applies.
   [[gnu::noinline]] bool classifyOther(const std::string& token, int& cls);
   // arithmeticClass for a token that is no literal and has no visible entry.
   [[gnu::noinline]] int otherArithmeticClass(const std::string& token, const std::string& first,
                                              const std::string& second,
                                              const std::string& third);
-  // Classifies both operands and combines their classes (comparisons add "c" and "p").
-  std::string typeOperands(int left, int right, bool comparison);
+  // xget_the_type giving the code as a view of a fixed text.
+  std::string_view comparisonCode(int left, int right);
 
  public:
 

@@ -11,7 +11,6 @@ namespace zuv {
 
 namespace {
 
-constexpr const char* kMismatch = "_";
 constexpr std::string_view kMismatchCode = "_";
 
 bool isMismatch(const std::string& c) { return c.size() == 1 && c[0] == '_'; }
@@ -121,6 +120,10 @@ constexpr int kNested = classIndexOf("?");
 constexpr int kIntNum = classIndexOf("int_num");
 constexpr int kFloatNum = classIndexOf("float_num");
 constexpr int kIntClass = classIndexOf("int");
+constexpr int kLintClass = classIndexOf("lint");
+constexpr int kFloatClass = classIndexOf("float");
+constexpr int kDfloatClass = classIndexOf("dfloat");
+constexpr int kLfloatClass = classIndexOf("lfloat");
 constexpr int kChar = classIndexOf("char");
 constexpr int kPoint = classIndexOf("point");
 
@@ -133,12 +136,32 @@ std::string_view codeOf(int l, int r, bool comparison) {
   return comparison ? kCompareExtraCodes[l][r] : std::string_view{};
 }
 
-// The class of a variable's visible entry: that of its type, "int" for a constant.
-int variableClass(const Translator::definevar& v) {
+// classOf for a type other than int, out of line.
+[[gnu::noinline]] int typeClass(const std::string& type) { return classOf(type); }
+
+// The class of a variable's visible entry: that of its type, "int" for a constant. Inline
+// where an entry is at hand: an int, the commonest type, is told by one fixed comparison.
+[[gnu::always_inline]] inline int variableClass(const Translator::definevar& v) {
   if (textIs(v._decltype, "const")) return kIntClass;
-  // An int, the commonest type, is told by one fixed comparison.
   const std::string& type = v._type;
-  return textIs(type, "int") ? kIntClass : classOf(type);
+  return textIs(type, "int") ? kIntClass : typeClass(type);
+}
+
+// The class of an operation's name, what its type code gives (as operationtype reads it),
+// read in place: -1 for a token that is no such name.
+int operationClass(const std::string& name) {
+  const size_t n = name.size();
+  if (n < 2 || n > 4) return -1;
+  const char op = name[0];
+  if (op != '+' && op != '-' && op != '*' && op != '/' && op != '%') return -1;
+  const char last = name[n - 1];
+  // The code is "i" or "f" behind as many "x" as the length allows: none, one, two.
+  for (size_t k = 1; k + 1 < n; ++k) {
+    if (name[k] != 'x') return -1;
+  }
+  if (last == 'i') return n == 2 ? kIntClass : n == 3 ? kLintClass : -1;
+  if (last != 'f' || op == '%') return -1;
+  return n == 2 ? kFloatClass : n == 3 ? kDfloatClass : kLfloatClass;
 }
 
 // The position of the first c of the token, or npos (tokens are short: no library call).
@@ -151,18 +174,9 @@ size_t charIn(const std::string& token, char c) {
 
 }  // namespace
 
-// Steps shared by both classifications once the literal tests are done: variable, pointer
-// read `name.type`, function or operation, nested "<". False when none applies; the class
-// index -2 ("_") after recording error 104.
-bool Translator::classifyName(const std::string& token, int& cls) {
-  // The entry is read once from the table (no copy of its type).
-  if (const definevar* v = VarList.firstVisible(token, in_func)) {
-    cls = variableClass(*v);
-    return true;
-  }
-  return classifyOther(token, cls);
-}
-
+// The steps after the variable's, shared by both classifications once the literal tests
+// are done: pointer read `name.type`, function or operation, nested "<". False when none
+// applies; the class index -2 ("_") after recording error 104.
 bool Translator::classifyOther(const std::string& token, int& cls) {
   // Without a visible entry (the callers have looked for it), isvar may still find the name
   // at program level, the class then that of the empty type.
@@ -217,6 +231,12 @@ int Translator::arithmeticClass(const std::string& token, const std::string& fir
 
 int Translator::otherArithmeticClass(const std::string& token, const std::string& first,
                                      const std::string& second, const std::string& third) {
+  // A nested operation's name, the common token here, is typed by its code at once when no
+  // variable and no function has a name that starts with its operator character: then none
+  // of the steps before the operation's own can take it.
+  if (!VarList.mayName(token) && !FuncList.mayName(token)) {
+    if (const int nested = operationClass(token); nested >= 0) return nested;
+  }
   int cls = 0;
   if (classifyOther(token, cls)) return cls;
   // The loop variable given in a `for` header reads as its declared type.
@@ -226,7 +246,21 @@ int Translator::otherArithmeticClass(const std::string& token, const std::string
 }
 
 int Translator::comparisonClass(int n) {
+  // A name, the common operand, is one that starts as no literal, string or pointer constant
+  // can: its entry, when visible, gives its class here.
   const std::string& token = Codeat(n);
+  const char c0 = token.c_str()[0];
+  const bool name = c0 != '\0' && c0 != '"' && c0 != '.' && !numberStart(c0) &&
+                    charIn(token, ':') == std::string::npos;
+  if (name) {
+    if (const definevar* v = VarList.firstVisible(token, in_func)) return variableClass(*v);
+  }
+  return otherComparisonClass(n, name);
+}
+
+int Translator::otherComparisonClass(int n, bool name) {
+  const std::string& token = Codeat(n);
+  if (name) return otherNameClass(token);
   if (textIs(token, "\"")) {
     // A one-character string literal compares as a char.
     if (Codeat(n + 1).size() == 1 && textIs(Codeat(n + 2), "\"")) return kChar;
@@ -244,30 +278,33 @@ int Translator::comparisonClass(int n) {
     SetError(msg::kUnknownSymbol + quoted(joined), kErrUnknownSymbol);
     return kMismatchClass;
   }
+  // A name that starts as a literal can (an empty token too).
+  if (const definevar* v = VarList.firstVisible(token, in_func)) return variableClass(*v);
+  return otherNameClass(token);
+}
+
+int Translator::otherNameClass(const std::string& token) {
   int cls = 0;
-  if (classifyName(token, cls)) return cls;
+  if (classifyOther(token, cls)) return cls;
   SetError(msg::kUnknownSymbol + quoted(token), kErrUnknownSymbol);
   return kMismatchClass;
 }
 
 std::string Translator::get_the_type(int left, int right) {
-  return typeOperands(left, right, false);
+  return std::string(
+      arithmeticCode(Codeat(left), Codeat(right), Codeat(0), Codeat(2), Codeat(3)));
 }
 
 std::string Translator::xget_the_type(int left, int right) {
-  return typeOperands(left, right, true);
+  return std::string(comparisonCode(left, right));
 }
 
-std::string Translator::typeOperands(int left, int right, bool comparison) {
-  if (!comparison) {
-    return std::string(
-        arithmeticCode(Codeat(left), Codeat(right), Codeat(0), Codeat(2), Codeat(3)));
-  }
+std::string_view Translator::comparisonCode(int left, int right) {
   const int l = comparisonClass(left);
-  if (l == kMismatchClass) return kMismatch;
+  if (l == kMismatchClass) return kMismatchCode;
   const int r = comparisonClass(right);
-  if (r == kMismatchClass || Error()) return kMismatch;
-  return std::string(combinedCode(l, r, true));
+  if (r == kMismatchClass || Error()) return kMismatchCode;
+  return combinedCode(l, r, true);
 }
 
 std::string Translator::typeArithmeticTokens(const std::string& left, const std::string& right,

@@ -133,6 +133,72 @@ TEST_F(Typing, OperationNamesAreTypedAfterFunctions) {
   EXPECT_EQ(arithmetic("1.5 +f"), "error 123: Type mismatch");
 }
 
+// Every token of up to five characters that starts with an operator character, over the
+// characters of the codes and one other: an operation's name ("+", "-", "*", "/" with i, xi,
+// f, xf, xxf; "%" with i, xi) takes its own code beside a nested operation, any other is
+// unknown.
+TEST_F(Typing, EveryOperatorNameIsAnOperationOnlyWithACode) {
+  const std::string codes[] = {"i", "xi", "f", "xf", "xxf"};
+  const std::string letters = "xifq";
+  std::vector<std::string> rests{""};
+  for (size_t from = 0; rests.back().size() < 4;) {
+    const size_t to = rests.size();
+    for (size_t k = from; k < to; ++k) {
+      for (const char c : letters) rests.push_back(rests[k] + c);
+    }
+    from = to;
+  }
+  int operations = 0;
+  for (const char op : std::string("+-*/%")) {
+    for (const std::string& rest : rests) {
+      const std::string name = op + rest;
+      bool known = false;
+      for (const std::string& code : codes) {
+        known = known || (rest == code && (op != '%' || code.back() == 'i'));
+      }
+      operations += known;
+      const std::string want =
+          known ? rest : "error 120: Unknown symbol \"" + name + "\"";
+      EXPECT_EQ(arithmetic(name + " <"), want) << name;
+      EXPECT_EQ(comparison(name + " <", 1), want) << name;
+    }
+  }
+  EXPECT_EQ(operations, 4 * 5 + 2);
+}
+
+// A variable of a name that starts with an operator character, or as a literal does, is
+// still the variable where it is visible; where it is not, the name is read as what it
+// spells, and at program level, where any entry counts, it is a variable without a type.
+TEST_F(Typing, VariablesOfOperatorAndLiteralLikeNames) {
+  t.VarList.emplace_back("", "float", "+i", "_pi", "g", "4");
+  t.VarList.emplace_back("", "lint", "-n", "_mn", "", "4");
+  t.VarList.emplace_back("", "char", ".c", "_dc", "", "1");
+  const struct {
+    const char *func, *operands, *want;
+  } rows[] = {
+      {"g", "+i 1.5", "f"},
+      {"h", "+i 1", "i"},
+      {"", "+i 1", "error 123: Type mismatch"},
+      {"h", "-n 1", "xi"},
+      {"h", "1 -n", "xi"},
+      {"h", ".c 1", "error 123: Type mismatch"},
+  };
+  for (const auto& r : rows) {
+    t.in_func = r.func;
+    EXPECT_EQ(arithmetic(r.operands), r.want) << r.func << ": " << r.operands;
+  }
+  t.in_func = "g";
+  EXPECT_EQ(comparison("+i 1.5", 1), "f");
+  t.in_func = "h";
+  EXPECT_EQ(comparison("+i x", 1), "i");
+  EXPECT_EQ(comparison("-n 1", 1), "xi");
+  EXPECT_EQ(comparison("1 -n", 1), "xi");
+  EXPECT_EQ(comparison(".c ch", 1), "c");
+  EXPECT_EQ(comparison("ch .c", 1), "c");
+  t.in_func = "";
+  EXPECT_EQ(comparison("+i 1", 1), "error 123: Type mismatch");
+}
+
 TEST_F(Typing, LeftErrorStopsBeforeTheRightOperand) {
   EXPECT_EQ(arithmetic("zz yy"), "error 120: Unknown symbol \"zz\"");
 }

@@ -522,6 +522,40 @@ TEST(SymbolIndex, EntriesKeepTheirPlaceAndOrderOverManyBlocks) {
   EXPECT_EQ(other.firstVisible("n6", "f"), &other[6]);
 }
 
+// A slot table stays at most half full as it grows, by two while small and by four once
+// large, so that its slots stay within eight times its keys; every key entered is found with
+// what it was entered with, across every growth.
+TEST(SymbolIndex, SlotTablesFindEveryKeyAcrossGrowthWithinLinearRoom) {
+  symtab_detail::Slots t;
+  auto hashOf = [](std::uint32_t k) { return symtab_detail::textHash("k" + std::to_string(k)); };
+  auto found = [&](std::uint32_t k) {
+    const symtab_detail::NumberSlot* s =
+        t.find(hashOf(k), [&](const symtab_detail::NumberSlot& n) { return n.at == 3 * k; });
+    return s != nullptr && s->at == 3 * k;
+  };
+  const std::uint32_t n = 200000;
+  size_t grown = 0, quadrupled = 0, was = 0;
+  for (std::uint32_t k = 0; k < n; ++k) {
+    symtab_detail::NumberSlot s;
+    s.at = 3 * k;
+    t.add(hashOf(k), s);
+    const size_t slots = t.slotCount(), keys = k + 1;
+    ASSERT_EQ(slots & (slots - 1), 0u) << keys;
+    ASSERT_LE(keys * 2, slots) << keys;
+    ASSERT_LE(slots, std::max<size_t>(64, keys * 8)) << keys;
+    if (slots != was) {
+      if (was != 0) ++grown;
+      if (was != 0 && slots == was * 4) ++quadrupled;
+      was = slots;
+      // Just after a growth every key so far is found in its new place.
+      for (std::uint32_t j = 0; j <= k; j += 1 + j / 64) ASSERT_TRUE(found(j)) << j << " " << keys;
+    }
+  }
+  EXPECT_GE(grown, 10u);
+  EXPECT_GE(quadrupled, 2u);
+  for (std::uint32_t k = 0; k < n; ++k) ASSERT_TRUE(found(k)) << k;
+}
+
 // The inline comparison of the indexes agrees with memcmp for every length the loads treat
 // differently, with the texts differing at every position; equal texts hash equally.
 TEST(SymbolIndex, InlineTextComparisonAgreesWithMemcmp) {

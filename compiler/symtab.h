@@ -168,6 +168,7 @@ class SlotTable {
     mask_ = 0;
     count_ = 0;
   }
+  size_t slotCount() const { return slots_.size(); }
   // Asks for the line of the slot a key with the hash is probed at first.
   void prefetch(std::uint64_t h) const {
     if (!slots_.empty()) __builtin_prefetch(&slots_[tagOf(h) & mask_]);
@@ -191,10 +192,15 @@ class SlotTable {
     slots_[i] = slot;
     return slots_[i];
   }
+  // A table past this many slots grows four times over: each growth places every slot
+  // again, and a large table (a program of many names) then does so half as often. Its
+  // slots are at most eight times its keys.
+  static constexpr size_t kQuadrupleFrom = size_t{1} << 13;
   void grow() {
     std::vector<R, LargeTableAllocator<R>> old;
     old.swap(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, R{});
+    const size_t was = old.size();
+    slots_.assign(was == 0 ? 64 : was * (was >= kQuadrupleFrom ? 4 : 2), R{});
     mask_ = slots_.size() - 1;
     for (const R& s : old) {
       if (s.taken()) place(s);

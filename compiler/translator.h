@@ -504,16 +504,38 @@ class Translator {
     void makeFrameOperand();
   };
   static_assert(sizeof(definevar) <= 128, "a variable entry fits in two cache lines");
+  // A parameter list held as the address of one stored copy, shared by every function with
+  // the same items: most functions of a program have one of a few lists, so an entry makes
+  // no list of its own and the list a call reads stays in the caches. The stored copies live
+  // as long as the program. Reads as the list itself.
+  class SharedItems {
+   public:
+    SharedItems() : items_(&emptyItems()) {}
+    explicit SharedItems(const std::vector<Item_>& items) : items_(&store(items)) {}
+    const std::vector<Item_>& items() const { return *items_; }
+    operator const std::vector<Item_>&() const { return *items_; }
+    size_t size() const { return items_->size(); }
+    bool empty() const { return items_->empty(); }
+    const Item_& operator[](size_t i) const { return (*items_)[i]; }
+    const Item_* data() const { return items_->data(); }
+    std::vector<Item_>::const_iterator begin() const { return items_->begin(); }
+    std::vector<Item_>::const_iterator end() const { return items_->end(); }
+
+   private:
+    static const std::vector<Item_>& store(const std::vector<Item_>& items);
+    static const std::vector<Item_>& emptyItems();
+    const std::vector<Item_>* items_;
+  };
   // One function, declared by a prototype or by the definition of START.
   struct definefunc {
-    // name, assembler label, distance, qualifier text, return type, parameter list (taken
-    // over: a caller that keeps its list passes a copy).
+    // name, assembler label, distance, qualifier text, return type, parameter list (read:
+    // the entry shares a stored copy of it).
     definefunc(std::string name, std::string operat, int dist, const std::string& decltype_,
-               const std::string& ret, std::vector<Item_> args);
+               const std::string& ret, const std::vector<Item_>& args);
     // The same with the name copied once into its place and the texts already shared.
     definefunc(std::string_view name, std::string operat, int dist, SharedText decltype_,
-               SharedText ret, std::vector<Item_> args);
-    std::vector<Item_> _Args;  // "type name" per parameter; "_none" for an empty list
+               SharedText ret, const std::vector<Item_>& args);
+    SharedItems _Args;  // "type name" per parameter; "_none" for an empty list
     std::string _name;         // the function's name as written in source
     std::string _operator;     // its label: "_" + name, or the bare name when _clean
     SharedText _return;        // return type name, or "none"
@@ -656,7 +678,7 @@ class Translator {
     return f ? std::string_view(f->_operator) : std::string_view();
   }
   static const std::vector<Item_>* getfuncargs(const definefunc* f) {
-    return f ? &f->_Args : nullptr;
+    return f ? &f->_Args.items() : nullptr;
   }
   // The type a name yields: variable type, return type, built-in type, or "# #". The text
   // lives as long as the translator.

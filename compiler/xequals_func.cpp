@@ -138,8 +138,8 @@ void Translator::Define_Func() {
     SetError(std::string(msg::kBraceExpected), kErrBraceExpected);
     return;
   }
-  // The list is read into a buffer kept from statement to statement; a prototype's entry
-  // takes the buffer's storage over (no copy), a definition only reads it.
+  // The list is read into a buffer kept from statement to statement (its room stays); a
+  // prototype's entry shares a stored copy of the list, a definition only reads it.
   std::vector<Item_>& args = funcArgs_;
   args.clear();
   // The last two tokens, as CodeLast(0) and CodeLast(1) give them.

@@ -7,7 +7,9 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "compiler/translator.h"
@@ -195,6 +197,52 @@ const std::string& SharedText::storeOther(const std::string& text) {
   return *others.insert(text).first;
 }
 
+namespace {
+
+bool sameItems(const std::vector<Item_>& a, const std::vector<Item_>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (!symtab_detail::sameString(a[k]._Item, b[k]._Item)) return false;
+  }
+  return true;
+}
+
+std::uint64_t itemsHash(const std::vector<Item_>& items) {
+  std::uint64_t h = items.size();
+  for (const Item_& item : items) {
+    h = symtab_detail::mix(h ^ symtab_detail::textHash(item._Item), 0x9E3779B97F4A7C15ull);
+  }
+  return h;
+}
+
+}  // namespace
+
+const std::vector<Item_>& Translator::SharedItems::store(const std::vector<Item_>& items) {
+  // The list met last on this thread: the functions of a program mostly repeat a list, and
+  // the last one is told without the lock.
+  thread_local const std::vector<Item_>* last = nullptr;
+  if (last && sameItems(*last, items)) return *last;
+  if (items.empty()) return emptyItems();
+  // Shared by every compile of the process, as the shared texts are. The stored lists never
+  // move (a deque grows at its end without moving its elements).
+  static std::mutex guard;
+  static std::deque<std::vector<Item_>> lists;
+  static std::unordered_multimap<std::uint64_t, const std::vector<Item_>*> byHash;
+  const std::uint64_t h = itemsHash(items);
+  const std::lock_guard<std::mutex> lock(guard);
+  for (auto [at, end] = byHash.equal_range(h); at != end; ++at) {
+    if (sameItems(*at->second, items)) return *(last = at->second);
+  }
+  lists.push_back(items);
+  byHash.emplace(h, &lists.back());
+  return *(last = &lists.back());
+}
+
+const std::vector<Item_>& Translator::SharedItems::emptyItems() {
+  static const std::vector<Item_> none;
+  return none;
+}
+
 Translator::definetype::definetype(std::string name, std::string bytes)
     : _name(std::move(name)), _bytes(bytes), _shared(_name) {}
 
@@ -304,8 +352,8 @@ void Translator::definevar::makeFrameOperand() {
 
 Translator::definefunc::definefunc(std::string name, std::string operat, int dist,
                                    const std::string& decltype_, const std::string& ret,
-                                   std::vector<Item_> args)
-    : _Args(std::move(args)),
+                                   const std::vector<Item_>& args)
+    : _Args(args),
       _name(std::move(name)),
       _operator(std::move(operat)),
       _return(ret),
@@ -315,8 +363,8 @@ Translator::definefunc::definefunc(std::string name, std::string operat, int dis
 
 Translator::definefunc::definefunc(std::string_view name, std::string operat, int dist,
                                    SharedText decltype_, SharedText ret,
-                                   std::vector<Item_> args)
-    : _Args(std::move(args)),
+                                   const std::vector<Item_>& args)
+    : _Args(args),
       _name(name),
       _operator(std::move(operat)),
       _return(ret),

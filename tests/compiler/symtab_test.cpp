@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <thread>
 
 #include "compiler/translator.h"
 
@@ -522,6 +523,40 @@ TEST(SymbolIndex, EntriesKeepTheirPlaceAndOrderOverManyBlocks) {
   EXPECT_EQ(other.firstVisible("n6", "f"), &other[6]);
 }
 
+// A slot table stays at most half full as it grows, by two while small and by four once
+// large, so that its slots stay within eight times its keys; every key entered is found with
+// what it was entered with, across every growth.
+TEST(SymbolIndex, SlotTablesFindEveryKeyAcrossGrowthWithinLinearRoom) {
+  symtab_detail::Slots t;
+  auto hashOf = [](std::uint32_t k) { return symtab_detail::textHash("k" + std::to_string(k)); };
+  auto found = [&](std::uint32_t k) {
+    const symtab_detail::NumberSlot* s =
+        t.find(hashOf(k), [&](const symtab_detail::NumberSlot& n) { return n.at == 3 * k; });
+    return s != nullptr && s->at == 3 * k;
+  };
+  const std::uint32_t n = 200000;
+  size_t grown = 0, quadrupled = 0, was = 0;
+  for (std::uint32_t k = 0; k < n; ++k) {
+    symtab_detail::NumberSlot s;
+    s.at = 3 * k;
+    t.add(hashOf(k), s);
+    const size_t slots = t.slotCount(), keys = k + 1;
+    ASSERT_EQ(slots & (slots - 1), 0u) << keys;
+    ASSERT_LE(keys * 2, slots) << keys;
+    ASSERT_LE(slots, std::max<size_t>(64, keys * 8)) << keys;
+    if (slots != was) {
+      if (was != 0) ++grown;
+      if (was != 0 && slots == was * 4) ++quadrupled;
+      was = slots;
+      // Just after a growth every key so far is found in its new place.
+      for (std::uint32_t j = 0; j <= k; j += 1 + j / 64) ASSERT_TRUE(found(j)) << j << " " << keys;
+    }
+  }
+  EXPECT_GE(grown, 10u);
+  EXPECT_GE(quadrupled, 2u);
+  for (std::uint32_t k = 0; k < n; ++k) ASSERT_TRUE(found(k)) << k;
+}
+
 // The inline comparison of the indexes agrees with memcmp for every length the loads treat
 // differently, with the texts differing at every position; equal texts hash equally.
 TEST(SymbolIndex, InlineTextComparisonAgreesWithMemcmp) {
@@ -758,6 +793,82 @@ TEST(SymbolIndex, SharedTextsReadBackAsGiven) {
   EXPECT_EQ(Translator::varoperatOf(&c), "qword ptr [bp-6]");
   EXPECT_EQ(a._operator, "6");
   EXPECT_EQ(Translator::varoperatOf(&v), "_n");
+}
+
+// Functions share their parameter lists: entries made from equal lists hold one stored copy,
+// lists that differ in an item, its text or their number stay apart, each reads back as it
+// was given, in order, and the list an entry is made from is left with its caller.
+TEST(SymbolIndex, ParameterListsAreSharedAndReadBackAsGiven) {
+  using Items = std::vector<Item_>;
+  const std::vector<Items> lists = {
+      {},
+      {Item_{"_none"}},
+      {Item_{"int x"}},
+      {Item_{"int y"}},
+      {Item_{"char x"}},
+      {Item_{"int x"}, Item_{"int y"}},
+      {Item_{"int y"}, Item_{"int x"}},
+      {Item_{"int x"}, Item_{"int y"}, Item_{"lfloat a_parameter_with_a_long_name"}},
+  };
+  std::vector<Func> made;
+  // Each list twice in a row and once more after all the others, so that every kept list
+  // is met again after others.
+  for (int round = 0; round < 2; ++round) {
+    for (const Items& l : lists) {
+      Items given = l;
+      made.emplace_back("f", "_f", 1, "", "int", given);
+      EXPECT_TRUE(Translator::comparecollection(given, l));  // left with the caller
+      made.emplace_back("g", "_g", 1, "", "int", given);
+    }
+  }
+  for (size_t k = 0; k < made.size(); ++k) {
+    const Items& want = lists[(k / 2) % lists.size()];
+    const Func& f = made[k];
+    ASSERT_EQ(f._Args.size(), want.size()) << k;
+    EXPECT_EQ(f._Args.empty(), want.empty()) << k;
+    size_t at = 0;
+    for (const Item_& item : f._Args) {
+      EXPECT_EQ(item._Item, want[at]._Item) << k << " " << at;
+      EXPECT_EQ(f._Args[at]._Item, want[at]._Item) << k << " " << at;
+      ++at;
+    }
+    EXPECT_EQ(at, want.size());
+    for (size_t j = 0; j < made.size(); ++j) {
+      const bool same = (j / 2) % lists.size() == (k / 2) % lists.size();
+      EXPECT_EQ(&made[j]._Args.items() == &f._Args.items(), same) << k << " " << j;
+    }
+  }
+  EXPECT_TRUE(Translator::SharedItems().empty());
+  EXPECT_EQ(&Translator::SharedItems(Items{}).items(), &Translator::SharedItems().items());
+}
+
+// Compiles on several threads at once make equal lists into one stored copy and never mix
+// lists up.
+TEST(SymbolIndex, ParameterListsSharedAcrossThreads) {
+  constexpr int kThreads = 8, kLists = 300;
+  auto listOf = [](int k) {
+    return std::vector<Item_>{Item_{"int p" + std::to_string(k)},
+                              Item_{"char q" + std::to_string(k % 7)}};
+  };
+  std::vector<std::vector<const std::vector<Item_>*>> seen(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int k = 0; k < kLists; ++k) {
+        const int which = (k * (t + 1)) % kLists;
+        seen[t].push_back(&Translator::SharedItems(listOf(which)).items());
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  for (int t = 0; t < kThreads; ++t) {
+    for (int k = 0; k < kLists; ++k) {
+      const int which = (k * (t + 1)) % kLists;
+      const std::vector<Item_>& got = *seen[t][k];
+      EXPECT_TRUE(Translator::comparecollection(got, listOf(which))) << t << " " << k;
+      EXPECT_EQ(&got, &Translator::SharedItems(listOf(which)).items()) << t << " " << k;
+    }
+  }
 }
 
 }  // namespace

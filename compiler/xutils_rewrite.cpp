@@ -182,6 +182,16 @@ void Translator::SetCodeFlags() { rewriteStatement(false); }
 
 void Translator::CheckAndSetCodeFlags() { rewriteStatement(true); }
 
+void Translator::setPlainFlags(bool equal) {
+  // What rewriteStatement does where its scan finds none of the tokens it looks for but "=".
+  if (!Code.empty() && textIs(Code[0]._Item, "asm")) return;
+  if (Error()) return;
+  flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
+  flag_equal = equal;
+  flag_vect = false;
+  flag_func = false;
+}
+
 void Translator::rewriteStatement(bool checkBrackets) {
   const int count = static_cast<int>(Code.size());
   if (count > 0 && textIs(Code[0]._Item, "asm")) return;

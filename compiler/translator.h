@@ -82,6 +82,10 @@ class Translator {
   void xTranslate();
   // Translates the statement now held in Code.
   void _Translate_();
+  // _Translate_, always inline in the translation loop: one call less per statement, which
+  // the compiler's own choice no longer saves once the rewriting's short ways are told
+  // apart there.
+  [[gnu::always_inline]] inline void translateStatement();
   // Empties Code and fills it with the tokens of the next statement of the top file.
   void xScanCode();
   // The kinds (CodeKind bits) of the one-character tokens xScanCode made for the statement
@@ -198,12 +202,15 @@ class Translator {
   void CheckAndSetCodeFlags();
   // CheckAndSetCodeFlags for a statement whose one-character tokens are of the given kinds
   // at most. Without a bracket, an operator, an angle bracket or a quote the pass has
-  // nothing to check or rewrite: only the flags are set, without the scan.
+  // nothing to check or rewrite: only the flags are set, without the scan. With brackets
+  // but none of the others, a scan for brackets alone checks them and sets the flags.
   void CheckAndSetCodeFlags(unsigned kinds) {
-    if ((kinds & ~unsigned{kEqualKind}) != 0) {
-      rewriteStatement(true);
-    } else {
+    if ((kinds & ~unsigned{kEqualKind}) == 0) {
       setPlainFlags(kinds != 0);
+    } else if ((kinds & (kSpotKind | kQuoteKind)) == 0) {
+      setBracketFlags();
+    } else {
+      rewriteStatement(true);
     }
   }
   // Rewrites `< left c right >` around the operator at p into `cT ( left , right )`.
@@ -274,6 +281,10 @@ class Translator {
   // CheckAndSetCodeFlags for a statement without a bracket, an operator, an angle bracket
   // or a quote: the flags as the scan would find them, `equal` telling whether it has "=".
   void setPlainFlags(bool equal);
+  // CheckAndSetCodeFlags for a statement without an operator, an angle bracket or a quote:
+  // the bracket check and the flags from a scan that looks for nothing else, or the whole
+  // pass where that scan finds a cast.
+  void setBracketFlags();
   // Every "+" or "-" followed by "=" made "+=" or "-=", in one pass, for a statement
   // without string text.
   void mergeAssignments();

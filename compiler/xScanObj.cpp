@@ -725,7 +725,7 @@ void Translator::xTranslate() {
     }
     xScanCode();
     CodeIndex = static_cast<int>(Code.size());
-    if (!err.Error) _Translate_();
+    if (!err.Error) translateStatement();
     if (shown && progress.escPressed()) SetError(msg::kEscPushed, kErrEscPressed);
   }
   if (!err.Error) {
@@ -738,7 +738,9 @@ void Translator::xTranslate() {
   FileList.CloseCurrentFile();
 }
 
-void Translator::_Translate_() {
+void Translator::_Translate_() { translateStatement(); }
+
+void Translator::translateStatement() {
   // While conditional translation skips, only "? else ;" and "? endif ;" matter and the
   // rewriting never changes them: skipped statements are not checked, so code that needs
   // declarations of its own region (debug-only code) does not fail the compile.

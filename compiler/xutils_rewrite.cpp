@@ -192,6 +192,51 @@ void Translator::setPlainFlags(bool equal) {
   flag_func = false;
 }
 
+void Translator::setBracketFlags() {
+  const int count = static_cast<int>(Code.size());
+  if (count > 0 && textIs(Code[0]._Item, "asm")) return;
+  // Without a "+" or "-" no "=" is merged, and without a quote there is no string text.
+  bool equal = false;
+  bool vect = false;  // a "[" after an "="
+  bool paren = false;
+  int parens = 0;
+  int brackets = 0;
+  const Item_* const base = Code.data();
+  for (int i = 0; i < count; ++i) {
+    const std::string& t = base[i]._Item;
+    if (t.size() != 1) continue;
+    switch (t[0]) {
+      case '=': equal = true; break;
+      case '[':
+        ++brackets;
+        vect = vect || equal;
+        break;
+      case ']': --brackets; break;
+      case ')': --parens; break;
+      case '(':
+        ++parens;
+        paren = true;
+        if (count - i > 2 && textIs(base[i + 2]._Item, ")") && isCastType(base[i + 1]._Item)) {
+          // Nothing is changed yet: the whole pass takes the statement from the start.
+          rewriteStatement(true);
+          return;
+        }
+        break;
+      default: break;
+    }
+  }
+  // The errors as checkexpression sets them (the first one is kept).
+  if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
+  if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
+  if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
+  if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+  if (Error()) return;
+  flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
+  flag_equal = equal;
+  flag_vect = vect;
+  flag_func = paren;
+}
+
 void Translator::rewriteStatement(bool checkBrackets) {
   const int count = static_cast<int>(Code.size());
   if (count > 0 && textIs(Code[0]._Item, "asm")) return;

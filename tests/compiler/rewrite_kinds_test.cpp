@@ -1,6 +1,6 @@
 // The kinds of one-character tokens the tokenizer tells the rewriting pass, and the pass's
-// short way for statements without a bracket, an operator, an angle bracket or a quote: for
-// every statement of the table the kinds are as written, and the pass given them leaves the
+// short ways for statements without an operator, an angle bracket or a quote: for every
+// statement of the table the kinds are as written, and the pass given them leaves the
 // statement, the flags and the error as the full scan does.
 #include <gtest/gtest.h>
 
@@ -47,6 +47,17 @@ const KindCase kCases[] = {
     {"x = a [ 1 ] ;", kE | kB},
     {"x = ( y ;", kE | kB},   // unbalanced: the check's error
     {"x = y ] ;", kE | kB},
+    {"x = y ) ;", kE | kB},
+    {"x = [ y ;", kE | kB},
+    {"x = ( ( y ) ;", kE | kB},
+    {"x = ( y ] ;", kE | kB},     // two errors: the first is kept
+    {"x = ( float ) y ;", kE | kB},
+    {"f ( int ) ;", kB},          // a cast as the scan finds one, before ";"
+    {"x = ( inta ) ;", kE | kB},   // no type name between the brackets
+    {"x = ( in ) ;", kE | kB},
+    {"x = f ( ) ;", kE | kB},
+    {"a [ b [ 1 ] ] = c [ 2 ] ;", kE | kB},
+    {"int f ( int p ) {", kB},
     {"s = \"a+b\" ;", kE | kQ},
     {"s = \"\" ;", kE | kQ},
     // Punctuation the pass does not look at, and operators inside a comment.
@@ -126,6 +137,26 @@ TEST(RewriteKinds, ShortWayFlags) {
   EXPECT_FALSE(t.flag_vect);
   EXPECT_FALSE(t.flag_func);
   EXPECT_EQ(t.Code.size(), 5u);
+  // With brackets: "[" after "=" is a vector's element, "(" a call's.
+  t.clearCode();
+  for (const char* token : {"v", "=", "w", "[", "1", "]", ";"}) t.addCode(token);
+  t.CheckAndSetCodeFlags(Translator::kEqualKind | Translator::kBracketKind);
+  EXPECT_FALSE(t.flag_define);
+  EXPECT_TRUE(t.flag_equal);
+  EXPECT_TRUE(t.flag_vect);
+  EXPECT_FALSE(t.flag_func);
+  t.clearCode();
+  for (const char* token : {"w", "[", "1", "]", "=", "f", "(", ")", ";"}) t.addCode(token);
+  t.CheckAndSetCodeFlags(Translator::kEqualKind | Translator::kBracketKind);
+  EXPECT_TRUE(t.flag_equal);
+  EXPECT_FALSE(t.flag_vect);
+  EXPECT_TRUE(t.flag_func);
+  EXPECT_FALSE(err.Error);
+  // An unclosed bracket is the check's error 132.
+  t.clearCode();
+  for (const char* token : {"f", "(", "v", ";"}) t.addCode(token);
+  t.CheckAndSetCodeFlags(Translator::kBracketKind);
+  EXPECT_EQ(err.ErrorCode, kErrParenExpected);
   // An error recorded before the pass ends it before the flags.
   t.clearCode();
   for (const char* token : {"v", ";"}) t.addCode(token);

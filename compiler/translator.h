@@ -285,6 +285,9 @@ class Translator {
   // the bracket check and the flags from a scan that looks for nothing else, or the whole
   // pass where that scan finds a cast.
   void setBracketFlags();
+  // The bracket check's errors (132 to 135, the first that applies) for a statement whose
+  // parentheses and square brackets end at the depths given. Out of line: rarely called.
+  [[gnu::cold, gnu::noinline]] void bracketFaults(int parens, int brackets);
   // Every "+" or "-" followed by "=" made "+=" or "-=", in one pass, for a statement
   // without string text.
   void mergeAssignments();

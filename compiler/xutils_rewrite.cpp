@@ -172,10 +172,7 @@ void Translator::checkexpression() {
     parens += kParenStep[c];
     brackets += kBracketStep[c];
   }
-  if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
-  if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
-  if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
-  if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+  if (parens != 0 || brackets != 0) bracketFaults(parens, brackets);
 }
 
 void Translator::SetCodeFlags() { rewriteStatement(false); }
@@ -190,6 +187,13 @@ void Translator::setPlainFlags(bool equal) {
   flag_equal = equal;
   flag_vect = false;
   flag_func = false;
+}
+
+void Translator::bracketFaults(int parens, int brackets) {
+  if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
+  if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
+  if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
+  if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
 }
 
 void Translator::setBracketFlags() {
@@ -225,11 +229,7 @@ void Translator::setBracketFlags() {
       default: break;
     }
   }
-  // The errors as checkexpression sets them (the first one is kept).
-  if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
-  if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
-  if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
-  if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+  if ((parens | brackets) != 0) bracketFaults(parens, brackets);
   if (Error()) return;
   flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
   flag_equal = equal;
@@ -333,12 +333,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
       // The text of a string literal is no bracket: the check finds the literals itself.
       checkexpression();
     } else if (parens != 0 || brackets != 0) {
-      // The errors as checkexpression sets them (the first one is kept), before any
-      // rewriting.
-      if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
-      if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
-      if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
-      if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+      bracketFaults(parens, brackets);  // before any rewriting
     }
     // An error recorded before the pass, or one of the check, ends it.
     if (Error()) return;

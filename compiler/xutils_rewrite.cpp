@@ -206,18 +206,22 @@ void Translator::setBracketFlags() {
   int parens = 0;
   int brackets = 0;
   const Item_* const base = Code.data();
+  // The first scan of rewriteStatement with the cases of brackets and "=" alone: most
+  // one-character tokens, "," and ";", are told apart by the table before the switch.
   for (int i = 0; i < count; ++i) {
     const std::string& t = base[i]._Item;
     if (t.size() != 1) continue;
-    switch (t[0]) {
-      case '=': equal = true; break;
-      case '[':
+    const TokenKind kind = kTokenKinds[static_cast<unsigned char>(t[0])];
+    if (kind == kOtherToken) continue;
+    switch (kind) {
+      case kEqualToken: equal = true; break;
+      case kSquareToken:
         ++brackets;
         vect = vect || equal;
         break;
-      case ']': --brackets; break;
-      case ')': --parens; break;
-      case '(':
+      case kCloseSquareToken: --brackets; break;
+      case kCloseParenToken: --parens; break;
+      case kParenToken:
         ++parens;
         paren = true;
         if (count - i > 2 && textIs(base[i + 2]._Item, ")") && isCastType(base[i + 1]._Item)) {
@@ -226,7 +230,7 @@ void Translator::setBracketFlags() {
           return;
         }
         break;
-      default: break;
+      default: break;  // a quote or an operator: none here, the kinds told so
     }
   }
   if ((parens | brackets) != 0) bracketFaults(parens, brackets);

@@ -82,8 +82,15 @@ class Translator {
   void xTranslate();
   // Translates the statement now held in Code.
   void _Translate_();
+  // _Translate_, always inline in the translation loop: one call less per statement, which
+  // the compiler's own choice no longer saves once the rewriting's short ways are told
+  // apart there.
+  [[gnu::always_inline]] inline void translateStatement();
   // Empties Code and fills it with the tokens of the next statement of the top file.
   void xScanCode();
+  // The kinds (CodeKind bits) of the one-character tokens xScanCode made for the statement
+  // in Code, until _Translate_ takes them; all kinds when Code was filled some other way.
+  unsigned scannedKinds = kAnyCodeKind;
 
   const Settings& settings;  // the caller's directories
   ErrorState& err;           // the caller's error state
@@ -177,12 +184,35 @@ class Translator {
  public:
 
   // ===== xutils: statement rewriting (bracket check, SetCodeFlags) ===================
+  // The one-character tokens of a statement that the rewriting looks at, by kind: what the
+  // tokenizer tells it as it makes them. The bits of "=" and of the quote are exact; the
+  // others may be set for a statement without such a token, never missing for one with it.
+  enum CodeKind : unsigned {
+    kEqualKind = 1,    // "="
+    kBracketKind = 2,  // "(" ")" "[" "]"
+    kSpotKind = 4,     // "<" ">" "+" "-" "*" "/" "%"
+    kQuoteKind = 8,    // a lone quote: string text may hold any token
+    kAnyCodeKind = 15,
+  };
   // Bracket balance of the whole statement: errors 132, 133, 134, 135, the first that applies.
   void checkexpression();
   // The rewriting pass: "+" "=" and "-" "=" merged, casts, arithmetic, then the four flags.
   void SetCodeFlags();
   // checkexpression, then SetCodeFlags when it found nothing, in one scan of the statement.
   void CheckAndSetCodeFlags();
+  // CheckAndSetCodeFlags for a statement whose one-character tokens are of the given kinds
+  // at most. Without a bracket, an operator, an angle bracket or a quote the pass has
+  // nothing to check or rewrite: only the flags are set, without the scan. With brackets
+  // but none of the others, a scan for brackets alone checks them and sets the flags.
+  void CheckAndSetCodeFlags(unsigned kinds) {
+    if ((kinds & ~unsigned{kEqualKind}) == 0) {
+      setPlainFlags(kinds != 0);
+    } else if ((kinds & (kSpotKind | kQuoteKind)) == 0) {
+      setBracketFlags();
+    } else {
+      rewriteStatement(true);
+    }
+  }
   // Rewrites `< left c right >` around the operator at p into `cT ( left , right )`.
   void rewriteoperation(int p, char c);
   // Rewrites every cast `( type ) operand` into `conv@type ( operand )`.
@@ -248,6 +278,16 @@ class Translator {
   bool rewriteNestedOperation(const int* spot);
   // SetCodeFlags; with checkBrackets, checkexpression first, from the same scan.
   void rewriteStatement(bool checkBrackets);
+  // CheckAndSetCodeFlags for a statement without a bracket, an operator, an angle bracket
+  // or a quote: the flags as the scan would find them, `equal` telling whether it has "=".
+  void setPlainFlags(bool equal);
+  // CheckAndSetCodeFlags for a statement without an operator, an angle bracket or a quote:
+  // the bracket check and the flags from a scan that looks for nothing else, or the whole
+  // pass where that scan finds a cast.
+  void setBracketFlags();
+  // The bracket check's errors (132 to 135, the first that applies) for a statement whose
+  // parentheses and square brackets end at the depths given. Out of line: rarely called.
+  [[gnu::cold, gnu::noinline]] void bracketFaults(int parens, int brackets);
   // Every "+" or "-" followed by "=" made "+=" or "-=", in one pass, for a statement
   // without string text.
   void mergeAssignments();

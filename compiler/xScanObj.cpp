@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #if defined(__x86_64__)
 #include <tmmintrin.h>
@@ -40,6 +41,10 @@ struct ByteTables {
   bool stopsString[256];   // a byte a run of string text ends before
   bool stopsComment[256];  // a byte a run of comment text ends before
   bool signContext[256];   // a "-" after this previous character is a leading sign
+  unsigned char kind[256];  // the CodeKind of a punctuation byte's token, or none
+  // plain in the low byte and kind in the high one: the scan's loop takes both in one
+  // look-up, so that it needs the byte no more for the kind.
+  std::uint16_t classAndKind[256];
 };
 
 constexpr ByteTables makeTables() {
@@ -47,7 +52,16 @@ constexpr ByteTables makeTables() {
   for (int c = 0; c < 256; ++c) {
     t.plain[c] = kWordByte;
     t.stopsString[c] = t.stopsComment[c] = t.signContext[c] = false;
+    t.kind[c] = 0;
   }
+  auto kind = [&](const char* chars, unsigned k) {
+    for (const char* p = chars; *p; ++p) {
+      t.kind[static_cast<unsigned char>(*p)] = static_cast<unsigned char>(k);
+    }
+  };
+  kind("=", Translator::kEqualKind);
+  kind("()[]", Translator::kBracketKind);
+  kind("<>+*/%", Translator::kSpotKind);  // "-" has a class of its own
   for (const char* p = "(),[]!<>&|=+*/%?~^#"; *p; ++p) {
     t.plain[static_cast<unsigned char>(*p)] = kPunctByte;
   }
@@ -60,6 +74,9 @@ constexpr ByteTables makeTables() {
   t.plain[static_cast<unsigned char>('\n')] = kLineFeedByte;
   t.plain[static_cast<unsigned char>('\r')] = kCrByte;
   t.plain[kCtrlZ] = kEndByte;
+  for (int c = 0; c < 256; ++c) {
+    t.classAndKind[c] = static_cast<std::uint16_t>(t.plain[c] | t.kind[c] << 8);
+  }
   for (const int c : {int('\n'), int('\r'), kCtrlZ}) t.stopsString[c] = t.stopsComment[c] = true;
   t.stopsString[static_cast<unsigned char>('"')] = true;
   t.stopsComment[static_cast<unsigned char>('\'')] = true;
@@ -149,15 +166,21 @@ class StatementReader {
         shown_(shown),
         code_(code) {}
 
+  struct Result {
+    Stop stop;
+    unsigned kinds;  // of the one-character tokens made (Translator::CodeKind bits)
+  };
+
   // Fills the buffer with the statement's tokens; the flags tell where the text ended. All
   // that it calls is inlined into it, so that the scan state stays in registers.
-  __attribute__((flatten)) Stop run(int& inStringFlag, int& inCommentFlag) {
+  __attribute__((flatten)) Result run(int& inStringFlag, int& inCommentFlag) {
     std::vector<Item_>& code = code_;
     const char* p = in_.bufferedBegin();  // the next unread byte
     const char* end = in_.bufferedEnd();  // the end of the bytes buffered
     bool& building = building_;
     unsigned char& previous = previous_;
     const char*& lineStart = lineStart_;
+    unsigned seen = 0;  // the kinds of the tokens made
 
     // Hands the bytes before p to the reader and brings the file's offsets up to date.
     auto sync = [&]() {
@@ -266,7 +289,7 @@ class StatementReader {
       if (why != Stop::kComplete && building) code.pop_back();  // the word is dropped
       inStringFlag = inString;
       inCommentFlag = inComment;
-      return why;
+      return Result{why, seen};
     };
 
     // A statement mostly starts with the line end after the one before: taken here, the
@@ -280,7 +303,8 @@ class StatementReader {
       // The byte at the end of the buffer is a line feed to the table: the end is tested
       // for only there.
       const unsigned char c = byteAt(p);
-      const ByteClass k = kBytes.plain[c];
+      const unsigned entry = kBytes.classAndKind[c];
+      const auto k = static_cast<ByteClass>(entry & 0xFF);
       if (k == kWordByte) {
         const char* s = p;
         ++p;
@@ -305,6 +329,7 @@ class StatementReader {
       }
       ++p;
       if (k == kPunctByte) {  // the commonest of the rest, taken before the switch
+        seen |= entry >> 8;
         building = false;
         pushChar(static_cast<char>(c));
         previous = c;
@@ -335,14 +360,19 @@ class StatementReader {
           break;
         case kMinusByte:
           if (kBytes.signContext[previous]) {
+            // A leading sign: the token is "-" alone when no word byte follows (a byte
+            // after the buffer's end may still be one; the kind is then set all the same).
+            if (!building && kBytes.plain[byteAt(p)] != kWordByte) seen |= Translator::kSpotKind;
             append("-", 1);
           } else {
             building = false;
             pushChar('-');
+            seen |= Translator::kSpotKind;
           }
           previous = c;
           break;
         case kQuoteByte: [[unlikely]]
+          seen |= Translator::kQuoteKind;
           // The word collected so far is not ended: the string's text is appended to it,
           // and the quote token goes before it.
           if (building) {
@@ -695,7 +725,7 @@ void Translator::xTranslate() {
     }
     xScanCode();
     CodeIndex = static_cast<int>(Code.size());
-    if (!err.Error) _Translate_();
+    if (!err.Error) translateStatement();
     if (shown && progress.escPressed()) SetError(msg::kEscPushed, kErrEscPressed);
   }
   if (!err.Error) {
@@ -708,13 +738,16 @@ void Translator::xTranslate() {
   FileList.CloseCurrentFile();
 }
 
-void Translator::_Translate_() {
+void Translator::_Translate_() { translateStatement(); }
+
+void Translator::translateStatement() {
   // While conditional translation skips, only "? else ;" and "? endif ;" matter and the
   // rewriting never changes them: skipped statements are not checked, so code that needs
   // declarations of its own region (debug-only code) does not fail the compile.
+  const unsigned kinds = std::exchange(scannedKinds, kAnyCodeKind);
   if (if_def != 1) {
     prefetchNames();
-    CheckAndSetCodeFlags();
+    CheckAndSetCodeFlags(kinds);
     if (Error()) return;
   }
   MainLeader();
@@ -726,11 +759,14 @@ void Translator::xScanCode() {
   flag_str = 0;
   flag_com = 0;
   clearCode();
+  scannedKinds = 0;
   fileobj* f = CurrentFile();
   if (!f || !f->_isopen) return;
 
   StatementReader reader(*f, FileList._TotalLines, progress, progress_shown, Code);
-  const StatementReader::Stop stop = reader.run(flag_str, flag_com);
+  const StatementReader::Result result = reader.run(flag_str, flag_com);
+  scannedKinds = result.kinds;
+  const StatementReader::Stop stop = result.stop;
   if (stop == StatementReader::Stop::kComplete) return;
   if (stop == StatementReader::Stop::kEndAfterString) {
     SetError(msg::kUnexpectedEof, kErrUnexpectedEof);

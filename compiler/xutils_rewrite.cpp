@@ -172,15 +172,74 @@ void Translator::checkexpression() {
     parens += kParenStep[c];
     brackets += kBracketStep[c];
   }
+  if (parens != 0 || brackets != 0) bracketFaults(parens, brackets);
+}
+
+void Translator::SetCodeFlags() { rewriteStatement(false); }
+
+void Translator::CheckAndSetCodeFlags() { rewriteStatement(true); }
+
+void Translator::setPlainFlags(bool equal) {
+  // What rewriteStatement does where its scan finds none of the tokens it looks for but "=".
+  if (!Code.empty() && textIs(Code[0]._Item, "asm")) return;
+  if (Error()) return;
+  flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
+  flag_equal = equal;
+  flag_vect = false;
+  flag_func = false;
+}
+
+void Translator::bracketFaults(int parens, int brackets) {
   if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
   if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
   if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
   if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
 }
 
-void Translator::SetCodeFlags() { rewriteStatement(false); }
-
-void Translator::CheckAndSetCodeFlags() { rewriteStatement(true); }
+void Translator::setBracketFlags() {
+  const int count = static_cast<int>(Code.size());
+  if (count > 0 && textIs(Code[0]._Item, "asm")) return;
+  // Without a "+" or "-" no "=" is merged, and without a quote there is no string text.
+  bool equal = false;
+  bool vect = false;  // a "[" after an "="
+  bool paren = false;
+  int parens = 0;
+  int brackets = 0;
+  const Item_* const base = Code.data();
+  // The first scan of rewriteStatement with the cases of brackets and "=" alone: most
+  // one-character tokens, "," and ";", are told apart by the table before the switch.
+  for (int i = 0; i < count; ++i) {
+    const std::string& t = base[i]._Item;
+    if (t.size() != 1) continue;
+    const TokenKind kind = kTokenKinds[static_cast<unsigned char>(t[0])];
+    if (kind == kOtherToken) continue;
+    switch (kind) {
+      case kEqualToken: equal = true; break;
+      case kSquareToken:
+        ++brackets;
+        vect = vect || equal;
+        break;
+      case kCloseSquareToken: --brackets; break;
+      case kCloseParenToken: --parens; break;
+      case kParenToken:
+        ++parens;
+        paren = true;
+        if (count - i > 2 && textIs(base[i + 2]._Item, ")") && isCastType(base[i + 1]._Item)) {
+          // Nothing is changed yet: the whole pass takes the statement from the start.
+          rewriteStatement(true);
+          return;
+        }
+        break;
+      default: break;  // a quote or an operator: none here, the kinds told so
+    }
+  }
+  if ((parens | brackets) != 0) bracketFaults(parens, brackets);
+  if (Error()) return;
+  flag_define = isDefineStart(Code.empty() ? Codeat(0) : Code[0]._Item);
+  flag_equal = equal;
+  flag_vect = vect;
+  flag_func = paren;
+}
 
 void Translator::rewriteStatement(bool checkBrackets) {
   const int count = static_cast<int>(Code.size());
@@ -278,12 +337,7 @@ void Translator::rewriteStatement(bool checkBrackets) {
       // The text of a string literal is no bracket: the check finds the literals itself.
       checkexpression();
     } else if (parens != 0 || brackets != 0) {
-      // The errors as checkexpression sets them (the first one is kept), before any
-      // rewriting.
-      if (parens > 0) SetError(std::string(msg::kParenExpected), kErrParenExpected);
-      if (parens < 0) SetError(std::string(msg::kOpenParenExpected), kErrOpenParenExpected);
-      if (brackets > 0) SetError(std::string(msg::kBracketExpected), kErrBracketExpected);
-      if (brackets < 0) SetError(std::string(msg::kOpenBracketExpected), kErrOpenBracketExpected);
+      bracketFaults(parens, brackets);  // before any rewriting
     }
     // An error recorded before the pass, or one of the check, ends it.
     if (Error()) return;

@@ -99,9 +99,7 @@ void AsmWriter::openString() {
 
 void AsmWriter::writeSpilling(std::string_view a, std::string_view b, std::string_view c,
                               std::string_view d, std::string_view e) {
-  for (const std::string_view s : {a, b, c, d, e}) {
-    if (!s.empty()) append(s);
-  }
+  partsSpilling(a, b, c, d, e);
   append("\r\n");
 }
 

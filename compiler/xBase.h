@@ -109,45 +109,47 @@ class AsmWriter {
   // A line of up to five pieces and its end, with one check for room: the pieces are
   // copied one after the other straight into the block. Always inline, so that a fixed
   // piece is copied as a constant of known size and an empty one costs nothing.
-  [[gnu::always_inline]] void asmwriteline(std::string_view a, std::string_view b = {}, std::string_view c = {},
-                    std::string_view d = {}, std::string_view e = {}) {
-    const size_t n = a.size() + b.size() + c.size() + d.size() + e.size() + 2;
-    if (n <= kBlock - used_) {
-      char* to = block_.get() + used_;
-      used_ += n;
-      to[n - 2] = '\r';
-      to[n - 1] = '\n';
-      to = put(to, a);
-      to = put(to, b);
-      to = put(to, c);
-      to = put(to, d);
-      put(to, e);
-    } else {
-      writeSpilling(a, b, c, d, e);
-    }
+  [[gnu::always_inline]] void asmwriteline(std::string_view a, std::string_view b = {},
+                                           std::string_view c = {}, std::string_view d = {},
+                                           std::string_view e = {}) {
+    writePieces<true>(a, b, c, d, e);
   }
   // Up to five pieces with no line end, with one check for room: the start of a line that a
   // later write ends. Always inline, as asmwriteline.
   [[gnu::always_inline]] void asmwriteparts(std::string_view a, std::string_view b = {},
                                             std::string_view c = {}, std::string_view d = {},
                                             std::string_view e = {}) {
-    const size_t n = a.size() + b.size() + c.size() + d.size() + e.size();
-    if (n <= kBlock - used_) {
-      char* to = block_.get() + used_;
-      used_ += n;
-      to = put(to, a);
-      to = put(to, b);
-      to = put(to, c);
-      to = put(to, d);
-      put(to, e);
-    } else {
-      partsSpilling(a, b, c, d, e);
-    }
+    writePieces<false>(a, b, c, d, e);
   }
   void asmwritehead();
   void asmwriteend() { asmwriteln("end"); }
 
  private:
+  // The pieces, and the line end when asked, copied straight into the block after one check
+  // for room; piece by piece out of line where the block has no room for them all.
+  template <bool kLineEnd>
+  [[gnu::always_inline]] void writePieces(std::string_view a, std::string_view b,
+                                          std::string_view c, std::string_view d,
+                                          std::string_view e) {
+    const size_t n = a.size() + b.size() + c.size() + d.size() + e.size() + (kLineEnd ? 2 : 0);
+    if (n <= kBlock - used_) {
+      char* to = block_.get() + used_;
+      used_ += n;
+      if constexpr (kLineEnd) {
+        to[n - 2] = '\r';
+        to[n - 1] = '\n';
+      }
+      to = put(to, a);
+      to = put(to, b);
+      to = put(to, c);
+      to = put(to, d);
+      put(to, e);
+    } else if constexpr (kLineEnd) {
+      writeSpilling(a, b, c, d, e);
+    } else {
+      partsSpilling(a, b, c, d, e);
+    }
+  }
   // Copies s to `to`, which has room for it; gives the end of the copy.
   static char* put(char* to, std::string_view s) {
     copyShort(to, s.data(), s.size());

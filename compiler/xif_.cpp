@@ -52,9 +52,8 @@ constexpr FloatJump kFloatTrue[] = {{"je", Parity::kSkip},  {"jne", Parity::kAls
                                     {"jbe", Parity::kSkip}, {"jae", Parity::kNone}};
 
 // The type codes a comparison can be typed with.
-bool isComparisonCode(const std::string& t) {
-  return textIs(t, "c") || textIs(t, "i") || textIs(t, "xi") || textIs(t, "f") ||
-         textIs(t, "xf") || textIs(t, "xxf") || textIs(t, "p");
+bool isComparisonCode(std::string_view t) {
+  return t == "c" || t == "i" || t == "xi" || t == "f" || t == "xf" || t == "xxf" || t == "p";
 }
 
 bool isFloatCode(const std::string& t) {
@@ -135,8 +134,10 @@ bool Translator::conditionOperator(int a, int errNo, const std::string& keyword,
     conditionFault(errNo, keyword);
     return false;
   }
-  type = xget_the_type(a + 1, q + 2);
-  if (Error() || !isComparisonCode(type)) {
+  // The code is a view of a fixed text: copied once, into `type`.
+  const std::string_view code = comparisonCode(a + 1, q + 2);
+  type.assign(code);
+  if (Error() || !isComparisonCode(code)) {
     conditionFault(errNo, keyword);  // a fault the typing recorded itself stands
     return false;
   }

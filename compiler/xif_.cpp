@@ -23,10 +23,6 @@ constexpr int kChainLimit = 1000;
 // The statement's keyword, made once rather than per statement.
 const std::string kIfKeyword = "if";
 
-// The operators in the order of their eq values 1 to 6, as the joined text of their two
-// tokens and the "(" after them.
-constexpr std::string_view kConditionOps[] = {"==(", "!=(", ">>(", "<<(", "<=(", ">=("};
-
 // Jumps after an integer, character or pointer comparison ("cmp" flags): by eq 1..6 the jump
 // taken when the condition is false, by eq 11..16 the one taken when it is true.
 constexpr std::string_view kSignedFalse[] = {"jne", "je", "jle", "jge", "jg", "jl"};
@@ -65,14 +61,31 @@ bool isOperatorStart(const std::string& t) {
   return t.size() == 1 && (t[0] == '=' || t[0] == '!' || t[0] == '>' || t[0] == '<');
 }
 
+// The two characters of an operator as one switch key.
+constexpr int operatorKey(char o1, char o2) {
+  return (static_cast<unsigned char>(o1) << 8) | static_cast<unsigned char>(o2);
+}
+
 // The eq value (1..6) of the operator whose first token is o1 (an operator start) and whose
-// second is o2: the joined text o1 o2 "(" read against kConditionOps; 0 for none.
+// second is o2: "==" 1, "!=" 2, ">>" 3, "<<" 4, "<=" 5, ">=" 6; 0 for none.
 int operatorNumber(const std::string& o1, const std::string& o2) {
   if (o1.size() != 1 || o2.size() != 1) return 0;
-  for (int k = 0; k < 6; ++k) {
-    if (kConditionOps[k][0] == o1[0] && kConditionOps[k][1] == o2[0]) return k + 1;
+  switch (operatorKey(o1[0], o2[0])) {
+    case operatorKey('=', '='):
+      return 1;
+    case operatorKey('!', '='):
+      return 2;
+    case operatorKey('>', '>'):
+      return 3;
+    case operatorKey('<', '<'):
+      return 4;
+    case operatorKey('<', '='):
+      return 5;
+    case operatorKey('>', '='):
+      return 6;
+    default:
+      return 0;
   }
-  return 0;
 }
 
 }  // namespace

@@ -850,7 +850,8 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   }
 }
 
-std::string_view Translator::treeArgumentType(const definefunc* f, int argument) {
+[[gnu::always_inline]] inline std::string_view Translator::treeArgumentType(const definefunc* f,
+                                                                        int argument) {
   // As getfuncargtype for a function's argument.
   if (argument >= static_cast<int>(f->_Args.size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);

@@ -789,7 +789,9 @@ constexpr int kTreeDepth = 16;
 
 }  // namespace
 
-int Translator::operationTreeEnd(int at, int last, int depth) {
+// Flattened: the tests of the name (operator, relation, function entry) and of the operands
+// are made in place for every node, without a call each.
+[[gnu::flatten]] int Translator::operationTreeEnd(int at, int last, int depth) {
   if (depth > kTreeDepth || at + 2 > last) return -1;
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;

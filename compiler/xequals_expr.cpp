@@ -789,7 +789,9 @@ constexpr int kTreeDepth = 16;
 
 }  // namespace
 
-int Translator::operationTreeEnd(int at, int last, int depth) {
+// Flattened: the tests of the name (operator, relation, function entry) and of the operands
+// are made in place for every node, without a call each.
+[[gnu::flatten]] int Translator::operationTreeEnd(int at, int last, int depth) {
   if (depth > kTreeDepth || at + 2 > last) return -1;
   const Item_* const code = Code.data();
   const std::string& name = code[at]._Item;
@@ -850,7 +852,8 @@ int Translator::operationTreeEnd(int at, int last, int depth) {
   }
 }
 
-std::string_view Translator::treeArgumentType(const definefunc* f, int argument) {
+[[gnu::always_inline]] inline std::string_view Translator::treeArgumentType(const definefunc* f,
+                                                                        int argument) {
   // As getfuncargtype for a function's argument.
   if (argument >= static_cast<int>(f->_Args.size())) {
     SetError(msg::kArgumentMismatch, kErrArgMismatch);

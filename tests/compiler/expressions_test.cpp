@@ -345,6 +345,46 @@ TEST_F(TranslatorTest, FloatingOperationsAndComparisonsOfEverySize) {
   }
 }
 
+// Every integer operation of both widths pops its two operands and leaves the result in
+// the accumulator; a name of no operator code behind its operator character writes nothing.
+TEST_F(TranslatorTest, IntegerOperationsOfBothWidthsAndNamesOfNoCode) {
+  static const struct {
+    const char* name;
+    std::vector<std::string> lines;
+  } kRows[] = {
+      {"+i", {"pop ax", "pop bx", "add ax,bx"}},
+      {"-i", {"pop ax", "pop bx", "sub ax,bx"}},
+      {"*i", {"pop ax", "pop bx", "mul bx"}},
+      {"/i", {"pop ax", "pop bx", "cwd", "idiv bx"}},
+      {"%i", {"pop ax", "pop bx", "cwd", "idiv bx", "mov ax,dx"}},
+      {"+xi", {"pop eax", "pop ebx", "add eax,ebx"}},
+      {"-xi", {"pop eax", "pop ebx", "sub eax,ebx"}},
+      {"*xi", {"pop eax", "pop ebx", "mul ebx"}},
+      {"/xi", {"pop eax", "pop ebx", "cdq", "idiv ebx"}},
+      {"%xi", {"pop eax", "pop ebx", "cdq", "idiv ebx", "mov eax,edx"}},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const int bytes = std::string(row.name).size() == 3 ? 8 : 4;
+    t.sp = bytes;
+    const size_t before = out.text().size();
+    t.writenumriccount(row.name);
+    std::vector<std::string> want;
+    for (const std::string& l : row.lines) want.push_back("        " + l);
+    EXPECT_EQ(asmLines(out.text().substr(before)), want);
+    EXPECT_EQ(t.sp, 0);
+  }
+  for (const char* other : {"+", "+xxi", "+yi", "+ix", "+xfi", "+fx", "+x", "+xxxf",
+                            "+xyf", "+yxf", "+iff"}) {
+    SCOPED_TRACE(other);
+    t.sp = 8;
+    const size_t before = out.text().size();
+    t.writenumriccount(other);
+    EXPECT_EQ(out.text().size(), before);
+    EXPECT_EQ(t.sp, 8);
+  }
+}
+
 TEST(Vectors, ElementsLoadedOutermostAndPushedAsArguments) {
   runRows({
       {"pi ( lv [ li ] ) ;",
